@@ -1,0 +1,80 @@
+#include "app/App.h"
+
+#include <filesystem>
+
+#include "content/ContentRegistry.h"
+#include "platform/GameLoop.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/Window.h"
+
+namespace hh {
+
+int App::Run() {
+    if (options_.seed) Random::Seed(*options_.seed);
+    else Random::Seed(static_cast<uint64_t>(WallClockSeconds() * 1e9) ^ 0x9e3779b97f4a7c15ull);
+
+    SceneManager scenes;
+    SceneManager::SetCurrent(&scenes);
+    RegisterGameScenes(scenes);
+    std::string first = options_.scene.empty() ? FirstSceneName() : options_.scene;
+    if (!scenes.IsRegistered(first)) {
+        Log::Error("there is no scene called '" + first + "'");
+        return 2;
+    }
+
+    Window window;
+    if (!options_.headless && !window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight,
+                                           options_.fullscreen)) {
+        Log::Error("no window could be opened; use --headless to run without one");
+        return 1;
+    }
+
+    GameLoop loop(scenes);
+    bool quit = false;
+    bool focused = true;
+    loop.GetHooks().pollInput = [&] {
+        if (!window.IsOpen()) return;
+        Window::Events events = window.PumpEvents();
+        if (events.quit) quit = true;
+        if (events.focusChanged && events.focused != focused) {
+            focused = events.focused;
+            for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
+        }
+    };
+    loop.GetHooks().render = [&] {
+        if (!window.IsOpen()) return;
+        window.Clear(Color::Hex(0x2b2530));
+        window.Present();
+    };
+
+    scenes.LoadSceneNow(first);
+
+    long frame = 0;
+    double last = WallClockSeconds();
+    while (!quit) {
+        const float target = 1.0f / static_cast<float>(Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60);
+        float dt = target;
+        if (!options_.headless) {
+            const double now = WallClockSeconds();
+            dt = static_cast<float>(now - last);
+            last = now;
+            if (dt > 0.25f) dt = 0.25f;  // a stall (debugger, window drag) must not fast-forward the game
+        }
+        loop.RunFrame(dt);
+        ++frame;
+        if (options_.frames >= 0 && frame >= options_.frames) break;
+        if (options_.quitAfter >= 0.0f && Time::RealtimeSinceStartup() >= options_.quitAfter) break;
+        if (!options_.headless) {
+            // Vsync usually paces the loop; this keeps to the target rate where it does not.
+            const double spent = WallClockSeconds() - last;
+            if (spent < target) SleepSeconds(target - spent);
+        }
+    }
+    SceneManager::SetCurrent(nullptr);
+    return 0;
+}
+
+}  // namespace hh

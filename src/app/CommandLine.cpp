@@ -1,0 +1,136 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace hh {
+namespace {
+
+bool ParseLong(const std::string& text, long& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+bool ParseSeconds(const std::string& text, float& out) {
+    try {
+        size_t used = 0;
+        float v = std::stof(text, &used);
+        if (used != text.size() || !std::isfinite(v) || v < 0.0f) return false;
+        out = v;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    long lw = 0, lh = 0;
+    if (!ParseLong(text.substr(0, x), lw) || !ParseLong(text.substr(x + 1), lh)) return false;
+    if (lw < 160 || lh < 120 || lw > 16384 || lh > 16384) return false;
+    w = static_cast<int>(lw);
+    h = static_cast<int>(lh);
+    return true;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    LaunchOptions& o = result.options;
+    using Setter = std::function<bool(const std::string&)>;
+    // Options that take a value: the setter returns false for a bad value.
+    const std::map<std::string, std::pair<std::string, Setter>> valued = {
+        {"--windowed", {"WxH", [&](const std::string& v) { return ParseSize(v, o.windowWidth, o.windowHeight); }}},
+        {"--data-dir", {"DIR", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }}},
+        {"--lang", {"NAME", [&](const std::string& v) { o.language = v; return !v.empty(); }}},
+        {"--seed", {"N", [&](const std::string& v) {
+             unsigned long long s = 0;
+             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+             if (ec != std::errc{} || end != v.data() + v.size()) return false;
+             o.seed = s;
+             return true;
+         }}},
+        {"--scene", {"NAME", [&](const std::string& v) { o.scene = v; return !v.empty(); }}},
+        {"--input", {"FILE", [&](const std::string& v) { o.inputFile = v; return !v.empty(); }}},
+        {"--screenshot", {"FILE", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }}},
+        {"--at", {"SECONDS", [&](const std::string& v) { return ParseSeconds(v, o.screenshotAt); }}},
+        {"--frames", {"N", [&](const std::string& v) { return ParseLong(v, o.frames) && o.frames >= 0; }}},
+        {"--quit-after", {"SECONDS", [&](const std::string& v) { return ParseSeconds(v, o.quitAfter); }}},
+        {"--audio-out", {"FILE", [&](const std::string& v) { o.audioOut = v; return !v.empty(); }}},
+    };
+    const std::map<std::string, bool*> flags = {
+        {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless},   {"--autopilot", &o.autopilot},
+        {"--print-settings", &o.printSettings}, {"--mute", &o.mute},  {"--help", &o.showHelp},
+        {"-h", &o.showHelp},           {"--version", &o.showVersion},
+    };
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        if (auto f = flags.find(arg); f != flags.end() && !hasInlineValue) {
+            *f->second = true;
+            continue;
+        }
+        auto v = valued.find(arg);
+        if (v == valued.end()) {
+            result.error = "unknown option '" + args[i] + "' (see --help)";
+            return result;
+        }
+        if (!hasInlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = "option " + arg + " needs a value " + v->second.first;
+                return result;
+            }
+            value = args[++i];
+        }
+        if (!v->second.second(value)) {
+            result.error = "option " + arg + ": bad value '" + value + "' (expected " + v->second.first + ")";
+            return result;
+        }
+    }
+    if (!o.screenshotFile.empty() && o.screenshotAt < 0.0f) o.screenshotAt = 0.0f;
+    return result;
+}
+
+std::string UsageText(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "\n"
+           "Window\n"
+           "  --windowed WxH         window size in pixels (default 1280x720)\n"
+           "  --fullscreen           full-screen on the current display\n"
+           "  --headless             no window: fixed frame time, as fast as the machine can\n"
+           "\n"
+           "Game\n"
+           "  --data-dir DIR         where the save lives (default $XDG_DATA_HOME/hillhavoc)\n"
+           "  --lang NAME            interface language for this run, e.g. German (not stored)\n"
+           "  --scene NAME           start in this scene, with the saved progress loaded\n"
+           "  --seed N               seed of the random source, for repeatable runs\n"
+           "  --mute                 no sound\n"
+           "\n"
+           "Scripted runs\n"
+           "  --input FILE           scripted input: '<seconds> <gas|turbo|left|right|pause|back> <down|up>'\n"
+           "                         or '<seconds> tap <x> <y>' per line, '#' starts a comment\n"
+           "  --autopilot            a bot drives: holds the gas, keeps the car level, uses the turbo\n"
+           "  --screenshot FILE      write a PNG of the frame at the time given by --at\n"
+           "  --at SECONDS           time of the screenshot (default 0)\n"
+           "  --frames N             quit after N frames\n"
+           "  --quit-after SECONDS   quit after this many seconds\n"
+           "  --audio-out FILE.wav   record the final sound mix of the run\n"
+           "\n"
+           "Information\n"
+           "  --print-settings       print every stored setting and quit\n"
+           "  --version              print the version and quit\n"
+           "  --help                 print this help and quit\n";
+}
+
+}  // namespace hh

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Color.h"
+
+namespace hh {
+
+// The game's window and its drawing surface. A headless run has none.
+class Window {
+public:
+    struct Events {
+        bool quit = false;          // the window was closed
+        bool focusChanged = false;  // input focus was gained or lost this frame
+        bool focused = true;
+    };
+
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens a resizable, high-DPI aware window with vsync. Returns false (and logs why) when it cannot.
+    bool Open(const std::string& title, int width, int height, bool fullscreen);
+    bool IsOpen() const;
+    Events PumpEvents();
+    void Clear(Color color);
+    void Present();
+    // Size of the drawable area in pixels.
+    int PixelWidth() const;
+    int PixelHeight() const;
+    // The SDL renderer, for the rendering layer inside the platform folder.
+    void* NativeRenderer() const;
+    void* NativeWindow() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Wall-clock seconds, for frame timing.
+double WallClockSeconds();
+void SleepSeconds(double seconds);
+
+}  // namespace hh

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Prefab.h"
+#include "support/EngineHarness.h"
+
+namespace hh {
+namespace {
+
+// Records every hook it sees, with its name, into a shared journal.
+class Recorder : public Behaviour {
+public:
+    Recorder(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { if (logFrames) Note("FixedUpdate"); }
+    void Update() override { if (logFrames) Note("Update"); }
+    void LateUpdate() override { if (logFrames) Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    bool logFrames = false;
+
+private:
+    void Note(const char* hook) { journal_.push_back(name_ + "." + hook); }
+    std::vector<std::string>& journal_;
+    std::string name_;
+};
+
+using Journal = std::vector<std::string>;
+
+TEST(BehaviourLifecycle, HooksRunInOrderThroughAFrameAndADestroy) {
+    test::EngineHarness engine;
+    Scene& scene = engine.EmptyScene();
+    Journal journal;
+    auto& r = scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+    r.logFrames = true;
+    journal.clear();
+    engine.Frames(1);  // one 1/60 s frame takes exactly one physics step
+    EXPECT_EQ(journal, (Journal{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+
+    journal.clear();
+    r.logFrames = false;
+    scene.Destroy(r.Object());
+    EXPECT_EQ(journal, (Journal{"a.OnDisable"}));  // deactivated at once, freed at the end of the frame
+    engine.Frames(1);
+    EXPECT_EQ(journal, (Journal{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST(BehaviourLifecycle, InactiveObjectsWakeWhenActivatedAndDisabledBehavioursGetNoFrames) {
+    test::EngineHarness engine;
+    Scene& scene = engine.EmptyScene();
+    Journal journal;
+    GameObject& parent = scene.CreateObject("parent", nullptr, false);
+    GameObject& child = scene.CreateObject("child", &parent);
+    auto& r = child.AddComponent<Recorder>(journal, "child");
+    engine.Frames(2);
+    EXPECT_TRUE(journal.empty());  // the parent is inactive, so the child is too
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"child.Awake", "child.OnEnable"}));
+
+    journal.clear();
+    r.SetEnabled(false);
+    r.logFrames = true;
+    engine.Frames(2);
+    EXPECT_EQ(journal, (Journal{"child.OnDisable"}));
+    EXPECT_FALSE(r.Started());
+    r.SetEnabled(true);
+    engine.Frames(1);
+    EXPECT_EQ(journal, (Journal{"child.OnDisable", "child.OnEnable", "child.Start", "child.FixedUpdate",
+                                "child.Update", "child.LateUpdate"}));
+}
+
+TEST(BehaviourLifecycle, ObjectsMadeDuringUpdateStartOnTheNextFrame) {
+    struct Spawner : Behaviour {
+        Journal* journal = nullptr;
+        bool spawned = false;
+        void Update() override {
+            if (spawned) return;
+            spawned = true;
+            auto& r = OwnerScene().CreateObject("late").AddComponent<Recorder>(*journal, "late");
+            r.logFrames = true;
+        }
+    };
+    test::EngineHarness engine;
+    Scene& scene = engine.EmptyScene();
+    Journal journal;
+    scene.CreateObject("spawner").AddComponent<Spawner>().journal = &journal;
+    engine.Frames(1);
+    EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable"}));
+    engine.Frames(1);
+    EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable", "late.Start", "late.FixedUpdate", "late.Update",
+                                "late.LateUpdate"}));
+}
+
+TEST(BehaviourLifecycle, PrefabCopiesAreConfiguredBeforeTheyWake) {
+    struct Speed : Behaviour {
+        float speed = 0.0f;
+        float seenOnAwake = -1.0f;
+        void Awake() override { seenOnAwake = speed; }
+    };
+    test::EngineHarness engine;
+    Scene& scene = engine.EmptyScene();
+    Prefab zombie("Zombie", [](GameObject& root) {
+        root.SetLayer(17);
+        root.AddComponent<Speed>().speed = 2.5f;
+        root.OwnerScene().CreateObject("head", &root);
+    });
+    GameObject& a = zombie.Instantiate(scene, {3.0f, 1.0f});
+    GameObject& b = zombie.Instantiate(scene, {6.0f, 1.0f});
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(a.GetComponent<Speed>()->seenOnAwake, 2.5f);
+    EXPECT_EQ(b.Layer(), 17);
+    EXPECT_EQ(b.GetTransform().ChildCount(), 1);
+    EXPECT_FLOAT_EQ(b.GetTransform().Child(0)->Position().x, 6.0f);
+}
+
+}  // namespace
+}  // namespace hh

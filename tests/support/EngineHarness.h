@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/GameLoop.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+
+namespace hh::test {
+
+// A headless engine for behaviour tests: a scene manager, the loop, a fresh clock, fixed frame times.
+// Register scenes, load one, then step frames.
+class EngineHarness {
+public:
+    EngineHarness() : loop(scenes) {
+        Time::ResetForTests();
+        Log::SetQuiet(true);
+        SceneManager::SetCurrent(&scenes);
+    }
+    ~EngineHarness() { SceneManager::SetCurrent(nullptr); }
+
+    // A scene with nothing in it, ready for a test to fill.
+    Scene& EmptyScene(const std::string& name = "test") {
+        if (!scenes.IsRegistered(name)) scenes.Register(name, [](Scene&) {});
+        return scenes.LoadSceneNow(name);
+    }
+    void Frames(int count, float frameSeconds = 1.0f / 60.0f) {
+        for (int i = 0; i < count; ++i) loop.RunFrame(frameSeconds);
+    }
+    // Steps frames of the given length until the real-time clock has advanced by seconds.
+    void Seconds(float seconds, float frameSeconds = 1.0f / 60.0f) {
+        const int count = static_cast<int>(seconds / frameSeconds + 0.5f);
+        Frames(count, frameSeconds);
+    }
+
+    SceneManager scenes;
+    GameLoop loop;
+};
+
+}  // namespace hh::test
