@@ -108,7 +108,7 @@ private:
     static inline bool isSoundsEnabled = true;
     static inline bool showTutorial = true;
     static inline bool showIntro = true;
-    // Named ShowOutro and IsGameFinished in the field list; lower-cased here because the properties own those names.
+    // Behind the properties ShowOutro and IsGameFinished, which own the upper-case names.
     static inline bool showOutro = false;
     static inline bool isGameFinished = false;
     static inline SettingsStore* store = nullptr;
