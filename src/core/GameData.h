@@ -90,6 +90,7 @@ public:
     static int GetUpgradePrice(int carIdx, int upgradeIdx);
     // Sum of the car's 8 levels, 0 to 40.
     static int GetTotalUpgrades(int carIdx);
+    // Car 0's tables for an index outside the cars.
     static const CarUpdateData& GetCarUpgradeProperties(int carIdx);
     // The car's Weight value at level 0: its largest crate weight factor.
     static float GetMaxWeight(int carIdx);
