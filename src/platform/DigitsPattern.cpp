@@ -1,36 +1,41 @@
 #include "platform/DigitsPattern.h"
 
 #include <charconv>
-#include <regex>
 
 namespace hh {
 namespace {
 
-const std::regex& Pattern() {
-    static const std::regex pattern(R"(\d+)");
-    return pattern;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The run starting at or after from; from is moved past it.
+std::string_view NextRun(std::string_view text, size_t& from) {
+    while (from < text.size() && !IsDigit(text[from])) ++from;
+    size_t start = from;
+    while (from < text.size() && IsDigit(text[from])) ++from;
+    return text.substr(start, from - start);
 }
 
-std::optional<int> Parse(const std::string& digits) {
+std::optional<int> Parse(std::string_view digits) {
     int value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return value;
 }
 
 }  // namespace
 
-std::optional<int> DigitsPattern::FirstNumber(const std::string& text) {
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), Pattern()); it != std::sregex_iterator(); ++it) {
-        if (auto value = Parse(it->str())) return value;
-    }
-    return std::nullopt;
+std::string_view DigitsPattern::FirstRun(std::string_view text) {
+    size_t from = 0;
+    return NextRun(text, from);
 }
 
-std::vector<int> DigitsPattern::AllNumbers(const std::string& text) {
+std::optional<int> DigitsPattern::FirstNumber(std::string_view text) { return Parse(FirstRun(text)); }
+
+std::vector<int> DigitsPattern::AllNumbers(std::string_view text) {
     std::vector<int> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), Pattern()); it != std::sregex_iterator(); ++it) {
-        if (auto value = Parse(it->str())) out.push_back(*value);
+    size_t from = 0;
+    while (from < text.size()) {
+        if (auto value = Parse(NextRun(text, from))) out.push_back(*value);
     }
     return out;
 }

@@ -45,7 +45,7 @@ double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 }  // namespace
 
-float PerlinNoise::Sample(float x, float y) {
+float PerlinNoise::Noise(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return 0.5f;
     double fx = std::floor(static_cast<double>(x));
     double fy = std::floor(static_cast<double>(y));
