@@ -44,6 +44,18 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
+// Runs a query and hands each row to onRow; gives SQLITE_DONE when every row was read.
+template <class OnRow>
+int ForEachRow(sqlite3* db, const char* sql, OnRow&& onRow) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) onRow(statement);
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+
 // Errors that mean the bytes are not a usable database, as opposed to a file we merely cannot reach.
 bool IsDamage(int rc) {
     int primary = rc & 0xff;
@@ -155,26 +167,18 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(std::string& proble
     // Read the list of tables first: garbage bytes fail here.
     bool hasPrefs = false;
     std::vector<std::string> otherTables;
-    {
-        sqlite3_stmt* statement = nullptr;
-        rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &statement, nullptr);
-        while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            std::string name = ColumnText(statement, 0);
-            if (name == "prefs") hasPrefs = true;
-            else otherTables.push_back(name);
-        }
-        sqlite3_finalize(statement);
-        if (rc != SQLITE_DONE) return failed(rc, connection->Error());
-    }
-    {
-        sqlite3_stmt* statement = nullptr;
-        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
-        std::string verdict;
-        if (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) verdict = ColumnText(statement, 0);
-        sqlite3_finalize(statement);
-        if (rc != SQLITE_ROW) return failed(rc, connection->Error());
-        if (verdict != "ok") return failed(SQLITE_CORRUPT, "integrity check: " + verdict);
-    }
+    rc = ForEachRow(db, "SELECT name FROM sqlite_master WHERE type = 'table'", [&](sqlite3_stmt* row) {
+        std::string name = ColumnText(row, 0);
+        if (name == "prefs") hasPrefs = true;
+        else otherTables.push_back(name);
+    });
+    if (rc != SQLITE_DONE) return failed(rc, connection->Error());
+    std::string verdict;
+    rc = ForEachRow(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
+        verdict += (verdict.empty() ? "" : "; ") + ColumnText(row, 0);
+    });
+    if (rc != SQLITE_DONE) return failed(rc, connection->Error());
+    if (verdict != "ok") return failed(SQLITE_CORRUPT, "integrity check: " + verdict);
 
     if (!hasPrefs && !otherTables.empty()) {
         std::string names;
@@ -185,13 +189,10 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(std::string& proble
         // Columns must be key TEXT primary key, kind TEXT, value (untyped), in this order, all NOT NULL.
         struct Column { std::string name, type; bool notNull; int pk; };
         std::vector<Column> columns;
-        sqlite3_stmt* statement = nullptr;
-        rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &statement, nullptr);
-        while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            columns.push_back({ColumnText(statement, 1), ColumnText(statement, 2), sqlite3_column_int(statement, 3) != 0,
-                               sqlite3_column_int(statement, 5)});
-        }
-        sqlite3_finalize(statement);
+        rc = ForEachRow(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) {
+            columns.push_back(
+                {ColumnText(row, 1), ColumnText(row, 2), sqlite3_column_int(row, 3) != 0, sqlite3_column_int(row, 5)});
+        });
         if (rc != SQLITE_DONE) return failed(rc, connection->Error());
         bool shapeOk = columns.size() == 3 && columns[0].name == "key" && columns[0].type == "TEXT" &&
                        columns[0].pk == 1 && columns[1].name == "kind" && columns[1].type == "TEXT" &&
@@ -213,41 +214,35 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(std::string& proble
         Log::Warn("Settings file " + path_ + " is read-only; changes will not be kept");
 
     std::map<std::string, Value> values;
-    {
-        sqlite3_stmt* statement = nullptr;
-        rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &statement, nullptr);
-        while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            std::string key = ColumnText(statement, 0);
-            std::string kind = ColumnText(statement, 1);
-            int type = sqlite3_column_type(statement, 2);
-            auto skip = [&](const std::string& why) {
-                Log::Warn("Settings file " + path_ + ": skipped key \"" + key + "\" (" + why + ")");
-            };
-            Value value;
-            if (kind == "int" && type == SQLITE_INTEGER) {
-                sqlite3_int64 v = sqlite3_column_int64(statement, 2);
-                if (v < INT_MIN || v > INT_MAX) { skip("int value does not fit 32 bits"); continue; }
-                value.kind = Kind::Int;
-                value.i = static_cast<int>(v);
-            } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-                // A whole number typed into the file by hand is still a fine float.
-                double v = sqlite3_column_double(statement, 2);
-                if (std::isfinite(v) && std::fabs(v) > FLT_MAX) { skip("float value out of range"); continue; }
-                value.kind = Kind::Float;
-                value.f = static_cast<float>(v);
-            } else if (kind == "text" && type == SQLITE_TEXT) {
-                value.kind = Kind::Text;
-                value.text = ColumnText(statement, 2);
-            } else {
-                static const char* typeNames[] = {"", "integer", "real", "text", "blob", "null"};
-                skip("kind '" + kind + "' with a " + typeNames[type >= 1 && type <= 5 ? type : 0] + " value");
-                continue;
-            }
-            values[key] = std::move(value);
+    rc = ForEachRow(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* row) {
+        std::string key = ColumnText(row, 0);
+        std::string kind = ColumnText(row, 1);
+        int type = sqlite3_column_type(row, 2);
+        auto skip = [&](const std::string& why) {
+            Log::Warn("Settings file " + path_ + ": skipped key \"" + key + "\" (" + why + ")");
+        };
+        Value value;
+        if (kind == "int" && type == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(row, 2);
+            if (v < INT_MIN || v > INT_MAX) return skip("int value does not fit 32 bits");
+            value.kind = Kind::Int;
+            value.i = static_cast<int>(v);
+        } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            // A whole number typed into the file by hand is still a fine float.
+            double v = sqlite3_column_double(row, 2);
+            if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return skip("float value out of range");
+            value.kind = Kind::Float;
+            value.f = static_cast<float>(v);
+        } else if (kind == "text" && type == SQLITE_TEXT) {
+            value.kind = Kind::Text;
+            value.text = ColumnText(row, 2);
+        } else {
+            static const char* typeNames[] = {"", "integer", "real", "text", "blob", "null"};
+            return skip("kind '" + kind + "' with a " + typeNames[type >= 1 && type <= 5 ? type : 0] + " value");
         }
-        sqlite3_finalize(statement);
-        if (rc != SQLITE_DONE) return failed(rc, connection->Error());
-    }
+        values[key] = std::move(value);
+    });
+    if (rc != SQLITE_DONE) return failed(rc, connection->Error());
     Connection& c = *connection;
     if (!c.Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
