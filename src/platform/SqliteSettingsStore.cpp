@@ -261,10 +261,11 @@ std::string SqliteSettingsStore::DefaultDataDir() {
     // The XDG rules ignore an empty or relative XDG_DATA_HOME.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return (fs::path(xdg) / "hillhavoc").string();
-    std::string home;
-    if (const char* env = std::getenv("HOME"); env && env[0]) home = env;
-    else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) home = user->pw_dir;
-    else home = ".";
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) {
+        const passwd* user = getpwuid(getuid());
+        home = user && user->pw_dir ? user->pw_dir : ".";
+    }
     return (fs::path(home) / ".local" / "share" / "hillhavoc").string();
 }
 
