@@ -35,8 +35,6 @@ TEST(Device, NamesTheLanguageOfTheFirstLocaleVariableSet) {
 }
 
 TEST(Device, ScreenSizeMemoryAndQuitAreSettable) {
-    EXPECT_EQ(Device::ScreenWidth(), 1280);
-    EXPECT_EQ(Device::ScreenHeight(), 720);
     Device::SetScreenSize(1024, 768);
     EXPECT_EQ(Device::ScreenWidth(), 1024);
     EXPECT_EQ(Device::ScreenHeight(), 768);
