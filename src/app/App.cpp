@@ -1,8 +1,13 @@
 #include "app/App.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "content/ContentRegistry.h"
+#include "core/GameData.h"
+#include "platform/Device.h"
+#include "platform/SettingsListing.h"
+#include "platform/SqliteSettingsStore.h"
 #include "platform/GameLoop.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -13,6 +18,18 @@
 namespace hh {
 
 int App::Run() {
+    const std::string dataDir = options_.dataDir.empty() ? SqliteSettingsStore::DefaultDataDir() : options_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!options_.printSettings) Log::OpenFile((std::filesystem::path(dataDir) / "log.txt").string());
+    SqliteSettingsStore store(SqliteSettingsStore::FileIn(dataDir));
+    if (options_.printSettings) {
+        std::fputs(SettingsListing::Format(store).c_str(), stdout);
+        return 0;
+    }
+    Log::Info(std::string(HILLHAVOC_NAME) + " " + HILLHAVOC_VERSION + ", save in " + store.Path());
+    GameData::UseStore(store);
+
     if (options_.seed) Random::Seed(*options_.seed);
     else Random::Seed(static_cast<uint64_t>(WallClockSeconds() * 1e9) ^ 0x9e3779b97f4a7c15ull);
 
@@ -39,6 +56,7 @@ int App::Run() {
         if (!window.IsOpen()) return;
         Window::Events events = window.PumpEvents();
         if (events.quit) quit = true;
+        if (Device::QuitRequested()) quit = true;
         if (events.focusChanged && events.focused != focused) {
             focused = events.focused;
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
@@ -74,6 +92,8 @@ int App::Run() {
         }
     }
     SceneManager::SetCurrent(nullptr);
+    Log::Info("quit after " + std::to_string(frame) + " frames");
+    Log::CloseFile();
     return 0;
 }
 

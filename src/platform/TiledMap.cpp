@@ -144,8 +144,9 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
     }
     map.properties_ = ReadProperties(root);
     const float ppu = static_cast<float>(map.tileWidth_);
+    const float originX = map.GetFloat("originX", 0.0f);
     const float originY = map.GetFloat("originY", 0.0f);
-    auto toWorld = [&](float px, float py) { return Vec2{px / ppu, originY - py / ppu}; };
+    auto toWorld = [&](float px, float py) { return Vec2{originX + px / ppu, originY - py / ppu}; };
 
     // Image-collection tilesets, embedded or external, for scenery tile objects.
     std::map<unsigned, TileImage> tiles;

@@ -10,8 +10,8 @@ namespace hh {
 
 // A map made in the Tiled editor (.tmx, orthogonal, XML encoding), reduced to what the game builds scenes
 // from: object layers with their objects, custom properties, and the image tiles that scenery objects use.
-// Coordinates are converted to world units: one tile width is one unit, y points up, and the map's top
-// edge is y = 0 ... unless the map moves it with the property "originY" (world y of the map's top edge).
+// Coordinates are converted to world units: one tile width is one unit and y points up. The map properties
+// "originX" and "originY" give the world position of the map's top-left corner (default 0, 0).
 class TiledMap {
 public:
     using Properties = std::map<std::string, std::string>;

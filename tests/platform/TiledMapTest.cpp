@@ -51,6 +51,7 @@ TEST(TiledMap, BrokenMapsNameTheFileLineAndProblem) {
         {"<map width='2'>\n<objectgroup>\n<object id='1' x='3'\n</objectgroup></map>", "", 4},
         {"<notamap/>", "not a Tiled map", 1},
         {"<map orientation='isometric'/>", "orthogonal", 1},
+        {"<map tilewidth='0'/>", "tile width", 1},
         {"<map>\n<objectgroup>\n<object id='4' x='zz' y='1'/></objectgroup></map>", "object 4 has no valid x/y", 3},
         {"<map>\n<objectgroup>\n<object id='5' x='1' y='1'>\n<polyline points='0,0 1;2'/></object></objectgroup></map>",
          "bad point", 4},
