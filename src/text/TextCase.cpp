@@ -46,7 +46,7 @@ bool InPairedRange(char32_t c, char32_t first, char32_t last, bool upperIsEven) 
 char32_t TextCase::ToUpper(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 0x20;
     if (c < 0x80) return c;
-    // Latin-1: à..þ except ÷; ß has no single upper-case letter and stays.
+    // Latin-1: à..þ except ÷; ß has no single upper-case letter here (the text form writes SS).
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
     if (c == 0xFF) return 0x178;  // ÿ
     if (c == 0xB5) return 0x39C;  // micro sign
@@ -83,7 +83,10 @@ std::string TextCase::ToUpper(std::string_view utf8) {
             out += utf8[i++];
             continue;
         }
-        Encode(ToUpper(c), out);
+        if (c == 0xDF)  // ß: German capitals write SS
+            out += "SS";
+        else
+            Encode(ToUpper(c), out);
         i += length;
     }
     return out;
