@@ -60,7 +60,12 @@ const std::string& Resources::AssetsDir() {
     return *g_assetsDir;
 }
 
-void Resources::SetAssetsDir(const std::string& dir) { g_assetsDir = dir; }
+void Resources::SetAssetsDir(const std::string& dir) {
+    if (dir.empty())
+        g_assetsDir.reset();
+    else
+        g_assetsDir = dir;
+}
 
 std::string Resources::PathOf(const std::string& relativePath) {
     fs::path p(relativePath);

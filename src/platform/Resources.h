@@ -11,7 +11,7 @@ public:
     // <exe dir>/assets, <exe dir>/../share/hillhavoc/assets, then the source tree's assets folder the
     // build was made from. "" when none exists (then every read fails with a message).
     static const std::string& AssetsDir();
-    // Uses this folder from now on instead of searching (tests, tools).
+    // Uses this folder from now on instead of searching (tests, tools); "" searches again on next use.
     static void SetAssetsDir(const std::string& dir);
 
     // The full path of an asset given by its path relative to the assets folder ("localized_texts/text.xml").

@@ -43,18 +43,22 @@ void LocalizationManager::initStrings() {
     if (!bytes) return;  // already logged; every lookup now gives ""
     XMLLocalizedStringContainer table = XMLLocalizedStringContainer::Read(*bytes, fileName);
 
+    // A missing language shows the English text rather than a blank widget; one line per entry says so.
+    for (const XMLLocalizedStringNode& node : table.xmlLocalizedStringNodes) {
+        std::string missing;
+        for (const std::string& code : languages)
+            if (const std::optional<std::string>* text = node.Field(code); !text || !*text)
+                missing += (missing.empty() ? "<" : ", <") + code + ">";
+        if (!missing.empty())
+            Log::Warn(fileName + ": line " + std::to_string(node.line) + ": \"" + node.id + "\" has no " + missing +
+                      " text" + (node.en ? "; the English one is used" : ""));
+    }
+
     for (const std::string& code : languages) {
         StringMap texts;
         for (const XMLLocalizedStringNode& node : table.xmlLocalizedStringNodes) {
             const std::optional<std::string>* text = node.Field(code);
-            if (text && *text) {
-                texts.emplace(node.id, **text);
-                continue;
-            }
-            // A missing language shows the English text rather than a blank widget.
-            Log::Warn(fileName + ": line " + std::to_string(node.line) + ": \"" + node.id + "\" has no <" + code +
-                      "> text" + (code == "en" ? "" : "; the English one is used"));
-            texts.emplace(node.id, node.en.value_or(""));
+            texts.emplace(node.id, text && *text ? **text : node.en.value_or(""));
         }
         localizedContent.emplace(code, std::move(texts));
     }
