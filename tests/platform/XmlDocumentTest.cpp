@@ -53,3 +53,21 @@ TEST(XmlDocument, ErrorsNameTheLineAndKeepWhatWasRead) {
     doc.Parse("<a>\n<b>1</b>\n<c></d>\n</a>");
     EXPECT_EQ(doc.Root().Child("b").Text(), "1");
 }
+
+TEST(XmlDocument, HandsOutUtf8WhateverTheFileEncoding) {
+    struct Case {
+        std::string bytes;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?><a>Stra\xC3\x9F" "e</a>", "utf-8"},
+        {"\xEF\xBB\xBF<a>Stra\xC3\x9F" "e</a>", "utf-8 with a byte order mark"},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>Stra\xDF" "e</a>", "latin-1"},
+        {std::string("\xFF\xFE<\0a\0>\0S\0t\0r\0a\0\xDF\0e\0<\0/\0a\0>\0", 28), "utf-16 little endian"},
+    };
+    for (const Case& c : cases) {
+        XmlDocument doc;
+        ASSERT_TRUE(doc.Parse(c.bytes)) << c.name << ": " << doc.Error();
+        EXPECT_EQ(doc.Root().Text(), "Straße") << c.name;
+    }
+}
