@@ -5,6 +5,7 @@
 
 #include "content/ContentRegistry.h"
 #include "core/GameData.h"
+#include "text/LocalizationManager.h"
 #include "platform/Device.h"
 #include "platform/SettingsListing.h"
 #include "platform/SqliteSettingsStore.h"
@@ -29,6 +30,10 @@ int App::Run() {
     }
     Log::Info(std::string(HILLHAVOC_NAME) + " " + HILLHAVOC_VERSION + ", save in " + store.Path());
     GameData::UseStore(store);
+    if (!options_.language.empty() && !LocalizationManager::OverrideLanguage(options_.language)) {
+        std::fprintf(stderr, "hillhavoc: option --lang: unknown language '%s'\n", options_.language.c_str());
+        return 2;
+    }
 
     if (options_.seed) Random::Seed(*options_.seed);
     else Random::Seed(static_cast<uint64_t>(WallClockSeconds() * 1e9) ^ 0x9e3779b97f4a7c15ull);

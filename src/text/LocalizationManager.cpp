@@ -4,7 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
-#include "text/SystemLanguage.h"
+#include "platform/Device.h"
 #include "text/XMLLocalizedStringContainer.h"
 
 namespace hh {
@@ -75,7 +75,7 @@ std::string LocalizationManager::GetText(const std::string& language, const std:
 
 std::string LocalizationManager::GetApplicationSystemLanguage() {
     const auto& query = SystemLanguageQuery();
-    std::string name = query ? query() : SystemLanguage::FromEnvironment();
+    std::string name = query ? query() : Device::SystemLanguage();
     return name.empty() ? "Unknown" : name;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/GameData.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/MemorySettingsStore.h"
 
 using hh::CoinManager;

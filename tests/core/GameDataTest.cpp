@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/PrefsCodec.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/MemorySettingsStore.h"
 
 using hh::GameData;

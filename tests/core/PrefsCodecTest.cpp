@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/MemorySettingsStore.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 using hh::PrefsCodec;
 

@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../text/LogCapture.h"
+#include "support/LogCapture.h"
+#include "../text/TextFixtures.h"
 
 using namespace hh;
 namespace fs = std::filesystem;

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
+#include "TextFixtures.h"
 
 using namespace hh;
 using test::Fixture;

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
+#include "TextFixtures.h"
 #include "platform/MemorySettingsStore.h"
 #include "text/LocalizationManager.h"
 

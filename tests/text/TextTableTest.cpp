@@ -4,7 +4,8 @@
 #include <cctype>
 #include <set>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
+#include "TextFixtures.h"
 #include "platform/Resources.h"
 #include "text/LString.h"
 #include "text/LocalizationManager.h"

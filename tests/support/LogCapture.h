@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace hh::test {
 // Collects the log lines written while it lives (through the log file; stderr is silenced).
 class LogCapture {
 public:
-    LogCapture() : path_(::testing::TempDir() + "hh_core_log_" + std::to_string(++counter_) + ".txt") {
+    LogCapture() : path_(::testing::TempDir() + "hh_log_" + std::to_string(++counter_) + ".txt") {
         std::remove(path_.c_str());
         Log::SetQuiet(true);
         Log::OpenFile(path_);
@@ -26,6 +27,13 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // Every line so far as one text.
+    std::string Text() const {
+        std::ifstream in(path_);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     std::vector<std::string> Lines() const {
         std::ifstream in(path_);
         std::vector<std::string> lines;
