@@ -30,13 +30,30 @@ void Fail(const std::string& path, const std::string& what) {
     Log::Warn("Audio clip '" + path + "' cannot be used: " + what + "; it plays as silence");
 }
 
-// RIFF/WAVE with a PCM "fmt " chunk (plain or extensible), 8 or 16 bits, mono or stereo.
+// One sample of a WAV data chunk as 16 bits: 8-bit is unsigned, wider PCM keeps its top 16 bits.
+int16_t ReadSample(const uint8_t* d, size_t i, int bits, bool isFloat) {
+    switch (bits) {
+        case 8: return int16_t((int(d[i]) - 128) << 8);
+        case 16: return int16_t(ReadU16(d + 2 * i));
+        case 24: return int16_t(ReadU16(d + 3 * i + 1));
+        default: break;
+    }
+    uint32_t raw = ReadU32(d + 4 * i);
+    if (!isFloat) return int16_t(raw >> 16);
+    float v;
+    std::memcpy(&v, &raw, sizeof v);
+    v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+    return int16_t(std::lround(v * 32767.0f));
+}
+
+// RIFF/WAVE with a PCM or float "fmt " chunk (plain or extensible), mono or stereo.
 std::optional<AudioClip::Samples> DecodeWav(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (bytes.size() < 12 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         Fail(path, "RIFF file without a WAVE form");
         return std::nullopt;
     }
     bool haveFormat = false;
+    bool isFloat = false;
     int channels = 0, sampleRate = 0, bits = 0;
     size_t pos = 12;
     while (pos + 8 <= bytes.size()) {
@@ -56,16 +73,19 @@ std::optional<AudioClip::Samples> DecodeWav(const std::string& path, const std::
             bits = ReadU16(f + 14);
             // WAVE_FORMAT_EXTENSIBLE keeps the real format in the first two bytes of its sub-format GUID.
             if (tag == 0xFFFE && size >= 26 && available >= 26) tag = ReadU16(f + 24);
-            if (tag != 1) {
-                Fail(path, "its samples are not PCM (format tag " + std::to_string(tag) + ")");
+            isFloat = tag == 3;
+            if (tag != 1 && tag != 3) {
+                Fail(path, "its samples are neither PCM nor float (format tag " + std::to_string(tag) + ")");
                 return std::nullopt;
             }
             if (channels != 1 && channels != 2) {
                 Fail(path, std::to_string(channels) + " channels (only mono and stereo play)");
                 return std::nullopt;
             }
-            if (bits != 8 && bits != 16) {
-                Fail(path, std::to_string(bits) + "-bit samples (only 8 and 16 bits play)");
+            bool knownDepth = isFloat ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+            if (!knownDepth) {
+                Fail(path, std::to_string(bits) + "-bit " + (isFloat ? "float" : "PCM") +
+                               " samples (8, 16, 24, 32-bit PCM and 32-bit float play)");
                 return std::nullopt;
             }
             if (sampleRate <= 0 || sampleRate > kMaxSampleRate) {
@@ -96,9 +116,7 @@ std::optional<AudioClip::Samples> DecodeWav(const std::string& path, const std::
             s.name = path;
             s.pcm.resize(frames * size_t(channels));
             const uint8_t* d = bytes.data() + body;
-            for (size_t i = 0; i < s.pcm.size(); ++i) {
-                s.pcm[i] = bits == 16 ? int16_t(ReadU16(d + 2 * i)) : int16_t((int(d[i]) - 128) << 8);
-            }
+            for (size_t i = 0; i < s.pcm.size(); ++i) s.pcm[i] = ReadSample(d, i, bits, isFloat);
             return s;
         }
         // Chunks are padded to an even size.

@@ -20,7 +20,7 @@ public:
 
     AudioClip() = default;
 
-    // Decodes a WAV (PCM 8/16-bit) or Ogg Vorbis file, told apart by its first bytes.
+    // Decodes a WAV (8/16/24/32-bit PCM or 32-bit float) or Ogg Vorbis file, told apart by its first bytes.
     // A missing or damaged file logs one line naming the file and gives an empty clip.
     static AudioClip Load(const std::string& path);
     // From interleaved samples (tests, generated sounds). Bad shapes log and give an empty clip.
