@@ -110,7 +110,8 @@ void AudioDevice::RenderFrame(double realSeconds) {
         return;
     }
     pendingFrames_ += realSeconds * kSampleRate;
-    auto frames = int64_t(std::floor(pendingFrames_));
+    // The small allowance keeps sums of frame times such as 100 x 0.007 s from losing a frame.
+    auto frames = int64_t(std::floor(pendingFrames_ + 1e-6));
     pendingFrames_ -= double(frames);
     while (frames > 0) {
         int n = int(std::min<int64_t>(frames, kChunkFrames));
