@@ -198,3 +198,27 @@ TEST_F(AudioDeviceTest, ARecordingThatCannotBeCreatedIsLoggedAndTheRunGoesOn) {
     device.RenderFrame(0.1);
     EXPECT_NE(log.Text().find(path), std::string::npos);
 }
+
+TEST_F(AudioDeviceTest, SixteenBitMixClipsLoudSoundsInsteadOfWrappingRound) {
+    struct Case {
+        float volumeScale;
+        double rms;       // of the 16-bit mix, in full-scale units
+        int16_t extreme;  // the largest sample
+    } cases[] = {{1.0f, kSineRms, 16384}, {4.0f, 0.884, 32767}};  // a sine at twice full scale, cut flat
+    ASSERT_EQ(device.Open(AudioDevice::Mode::Loopback), AudioDevice::Mode::Loopback);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volumeScale);
+        AudioSource source;
+        source.PlayOneShot(Sine(441, 0.2f), c.volumeScale);
+        std::vector<int16_t> mix(2 * 4410);
+        device.Render(mix.data(), 4410);
+        double sum = 0.0;
+        int16_t extreme = 0;
+        for (int16_t s : mix) {
+            sum += double(s) * s;
+            extreme = std::max(extreme, s);
+        }
+        EXPECT_NEAR(std::sqrt(sum / double(mix.size())) / 32767.0, c.rms, 0.01);
+        EXPECT_NEAR(extreme, c.extreme, 2);
+    }
+}
