@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -129,7 +130,7 @@ std::optional<AudioClip::Samples> DecodeWav(const std::string& path, const std::
 std::string VorbisError(int code) {
     switch (code) {
         case OV_EREAD: return "the file could not be read";
-        case OV_ENOTVORBIS: return "the Ogg stream holds no Vorbis audio";
+        case OV_ENOTVORBIS: return "it holds no readable Vorbis stream (cut short or damaged)";
         case OV_EVERSION: return "its Vorbis version is not supported";
         case OV_EBADHEADER: return "its Vorbis header is damaged";
         case OV_EFAULT: return "the decoder failed";
@@ -196,20 +197,35 @@ std::optional<AudioClip::Samples> DecodeOgg(const std::string& path) {
 }  // namespace
 
 AudioClip AudioClip::Load(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        Fail(path, "the file cannot be opened");
+    // Ogg files are read by the decoder itself; only a WAV is read whole.
+    char magic[4] = {};
+    size_t got = 0;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        Fail(path, "it is a folder");
         return {};
     }
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            Fail(path, "the file cannot be opened");
+            return {};
+        }
+        in.read(magic, sizeof magic);
+        got = size_t(in.gcount());
+    }
     std::optional<Samples> samples;
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) {
-        samples = DecodeWav(path, bytes);
-    } else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
-        bytes.clear();
-        bytes.shrink_to_fit();
+    if (got == 4 && std::memcmp(magic, "OggS", 4) == 0) {
         samples = DecodeOgg(path);
+    } else if (got == 4 && std::memcmp(magic, "RIFF", 4) == 0) {
+        std::vector<uint8_t> bytes;
+        if (!ReadWholeFile(path, bytes)) {
+            Fail(path, "the file cannot be read");
+            return {};
+        }
+        samples = DecodeWav(path, bytes);
     } else {
-        Fail(path, bytes.empty() ? "the file is empty" : "it is neither a WAV nor an Ogg Vorbis file");
+        Fail(path, got == 0 ? "the file is empty" : "it is neither a WAV nor an Ogg Vorbis file");
     }
     if (!samples) return {};
     return AudioClip(std::make_shared<const Samples>(std::move(*samples)));

@@ -109,6 +109,8 @@ TEST(AudioClip, DamagedFilesGiveASilentClipAndALogLineNamingTheFile) {
     std::string ogg = ReadText(kFixtures + "tone.ogg");
     std::string oggBadHeader = ogg;
     for (size_t i = 30; i < 90; ++i) oggBadHeader[i] = char(0x5A);
+    std::string oggBadAudio = ogg;  // the last page holds all of the clip's sound
+    for (size_t i = ogg.size() - 300; i < ogg.size() - 200; ++i) oggBadAudio[i] = char(0x5A);
     std::string samples16 = KnownSamples(16, false);
     struct Case {
         const char* name;
@@ -129,6 +131,7 @@ TEST(AudioClip, DamagedFilesGiveASilentClipAndALogLineNamingTheFile) {
         {"empty-data", Riff(Chunk("fmt ", Fmt(1, 1, 44100, 16)) + Chunk("data", "")), "no samples"},
         {"ogg-cut", ogg.substr(0, 120), "Vorbis"},
         {"ogg-bad-header", oggBadHeader, "Vorbis"},
+        {"ogg-bad-audio", oggBadAudio, "no samples could be decoded"},
     };
     ScratchDir dir;
     for (const Case& c : cases) {

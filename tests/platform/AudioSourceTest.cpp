@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace hh;
 using namespace hh::audiotest;
 
@@ -203,4 +205,27 @@ TEST_F(AudioSourceTest, ManyOneShotsCutTheOldestAndDoNotGrowWithoutBound) {
     for (int i = 0; i < 3 * AudioSource::kMaxOneShots; ++i) source.PlayOneShot(tone);
     EXPECT_EQ(AudioDevice::Instance().Mixer().SourcesInUse() - before, AudioSource::kMaxOneShots);
     EXPECT_NEAR(Rms(Render(0.1)), 0.01 / M_SQRT2 * AudioSource::kMaxOneShots, 0.002);
+}
+
+TEST_F(AudioSourceTest, AMovedSourceTakesItsSoundsAlong) {
+    auto moved = std::make_unique<AudioSource>();
+    moved->SetClip(Sine(441, 1.0f));
+    moved->SetLoop(true);
+    moved->Play();
+    AudioSource target;
+    target.SetClip(Sine(300, 1.0f));
+    target.Play();
+
+    target = std::move(*moved);  // target's own sound ends; the moved one goes on
+    EXPECT_FALSE(moved->IsPlaying());
+    moved->Stop();
+    moved.reset();
+    EXPECT_TRUE(target.IsPlaying());
+    std::vector<float> mix = Render(0.2);
+    EXPECT_NEAR(Rms(mix), kSineRms, 0.002);
+    EXPECT_NEAR(ZeroCrossingsPerSecond(mix) / 2.0, 441, 5);
+
+    AudioSource built(std::move(target));
+    EXPECT_TRUE(built.IsPlaying());
+    EXPECT_NEAR(Rms(Render(0.1)), kSineRms, 0.002);
 }
