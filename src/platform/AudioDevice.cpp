@@ -57,6 +57,12 @@ AudioDevice::Mode AudioDevice::Open(Mode mode) {
     return now;
 }
 
+AudioDevice::Mode AudioDevice::OpenForRun(bool mute, const std::string& audioOutPath) {
+    Mode mode = Open(ModeFor(mute, !audioOutPath.empty()));
+    if (!audioOutPath.empty()) StartRecording(audioOutPath);
+    return mode;
+}
+
 void AudioDevice::Close() {
     StopRecording();
     mixer_.Close();

@@ -12,6 +12,11 @@ namespace hh {
 // time and nothing is heard; Open() switches to the sound card or to the loopback mix, in which the
 // caller renders the final stereo mix itself (tests, and recording a run with --audio-out).
 // Sources made before a switch carry over to the new device.
+//
+// The main loop's part:
+//   AudioDevice::Instance().OpenForRun(mute, audioOutPath);   // at start
+//   AudioDevice::Instance().RenderFrame(realSeconds);         // once a frame
+//   AudioDevice::Instance().Close();                          // at exit (finishes a recording)
 class AudioDevice {
 public:
     enum class Mode { Null, Output, Loopback };
@@ -26,6 +31,8 @@ public:
     // Switches to `mode`; a sound card or loopback mix that cannot be opened gives the null device,
     // with one log line. Returns the mode now in use.
     Mode Open(Mode mode);
+    // Open(ModeFor(mute, recording)) and, given a path, StartRecording(path).
+    Mode OpenForRun(bool mute, const std::string& audioOutPath = "");
     // Back to the null device (stops a recording).
     void Close();
     Mode GetMode() const;

@@ -67,7 +67,7 @@ TEST_F(AudioDeviceTest, NullDeviceAcceptsEveryCallAndKeepsTime) {
     music.SetLoop(true);
     music.Play();
     music.SetTime(0.1f);
-    device.RenderFrame(10.0);
+    device.RenderFrame(3.0);
     EXPECT_TRUE(music.IsPlaying());
     music.Stop();
     EXPECT_FALSE(music.IsPlaying());
@@ -76,7 +76,7 @@ TEST_F(AudioDeviceTest, NullDeviceAcceptsEveryCallAndKeepsTime) {
     ASSERT_TRUE(device.StopRecording());
     AudioClip recorded = AudioClip::Load(dir / "null.wav");
     ASSERT_FALSE(recorded.IsEmpty());
-    EXPECT_EQ(recorded.Frames(), std::lround((0.15 + 1.0 + 0.03 + 10.0) * kRate));
+    EXPECT_EQ(recorded.Frames(), std::lround((0.15 + 1.0 + 0.03 + 3.0) * kRate));
     for (int16_t s : recorded.Data()->pcm) ASSERT_EQ(s, 0);
 }
 
@@ -108,13 +108,13 @@ TEST_F(AudioDeviceTest, RecordingHoldsTheMixForExactlyTheRunTime) {
         int64_t expectedFrames;
     } cases[] = {{1.0 / 60, 90, 66150}, {1.0 / 30, 45, 66150}, {0.007, 100, 30870}};
     ScratchDir dir;
-    ASSERT_EQ(device.Open(AudioDevice::Mode::Loopback), AudioDevice::Mode::Loopback);
     AudioSource source;
     source.SetClip(Sine(441, 1.0f));
     source.SetLoop(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frameSeconds);
-        ASSERT_TRUE(device.StartRecording(dir / "run.wav"));
+        ASSERT_EQ(device.OpenForRun(true, dir / "run.wav"), AudioDevice::Mode::Loopback);  // --mute does not silence it
+        ASSERT_TRUE(device.IsRecording());
         source.Play();
         for (int i = 0; i < c.frames; ++i) device.RenderFrame(c.frameSeconds);
         ASSERT_TRUE(device.StopRecording());
