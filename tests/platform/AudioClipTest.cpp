@@ -69,7 +69,9 @@ TEST(AudioClip, DecodesEveryWavSampleFormatTo16Bits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string fmt = Fmt(c.extensible ? 0xFFFE : c.tag, 1, 22050, c.bits);
-        if (c.extensible) fmt += U16(22) + U16(uint32_t(c.bits)) + U32(4) + U16(uint32_t(c.tag)) + std::string(14, 'x');
+        if (c.extensible) {
+            fmt += U16(22) + U16(uint32_t(c.bits)) + U32(4) + U16(uint32_t(c.tag)) + std::string(14, 'x');
+        }
         // An odd-sized chunk before the samples must be skipped with its pad byte.
         std::string file = dir / "clip.wav";
         WriteBytes(file, Riff(Chunk("fmt ", fmt) + Chunk("LIST", "odd") + Chunk("data", KnownSamples(c.bits, c.tag == 3))));

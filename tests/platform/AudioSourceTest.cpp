@@ -50,7 +50,8 @@ TEST_F(AudioSourceTest, PitchScalesTheFrequencyWhateverTheClipRate) {
         int clipRate;
         float pitch;
         double hz;
-    } cases[] = {{44100, 1.0f, 441}, {44100, 0.5f, 220.5}, {44100, 2.0f, 882}, {22050, 1.0f, 441}, {22050, 0.15f, 66.15}};
+    } cases[] = {{44100, 1.0f, 441},   {44100, 0.5f, 220.5},  {44100, 2.0f, 882},
+                 {22050, 1.0f, 441},   {22050, 0.15f, 66.15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.clipRate << " Hz clip at pitch " << c.pitch);
         AudioSource source;
@@ -189,7 +190,9 @@ TEST_F(AudioSourceTest, ANewClipStopsTheOldOneAndAnEmptyClipPlaysNothing) {
 
 TEST_F(AudioSourceTest, StereoClipKeepsItsSidesAndMonoPlaysOnBoth) {
     std::vector<int16_t> leftOnly(2 * 4410);
-    for (size_t i = 0; i < leftOnly.size(); i += 2) leftOnly[i] = int16_t(16384 * std::sin(2 * M_PI * 441 * double(i / 2) / kRate));
+    for (size_t i = 0; i < leftOnly.size(); i += 2) {
+        leftOnly[i] = int16_t(16384 * std::sin(2 * M_PI * 441 * double(i / 2) / kRate));
+    }
     AudioSource stereo;
     stereo.SetClip(AudioClip::FromSamples(leftOnly, 2, kRate));
     stereo.Play();
