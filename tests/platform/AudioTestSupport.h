@@ -55,7 +55,9 @@ inline double ZeroCrossingsPerSecond(const std::vector<float>& mix, int channel 
 struct ScratchDir {
     std::filesystem::path path;
     ScratchDir() {
-        path = std::filesystem::temp_directory_path() / ("hh-audio-" + std::to_string(::getpid()));
+        static int made = 0;
+        path = std::filesystem::temp_directory_path() /
+               ("hh-audio-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
