@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "content/ContentRegistry.h"
+#include "platform/AudioDevice.h"
 #include "core/GameData.h"
 #include "text/LocalizationManager.h"
 #include "platform/Device.h"
@@ -54,6 +55,8 @@ int App::Run() {
         return 1;
     }
 
+    AudioDevice::Instance().OpenForRun(options_.mute, options_.audioOut);
+
     GameLoop loop(scenes);
     bool quit = false;
     bool focused = true;
@@ -67,6 +70,7 @@ int App::Run() {
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
     };
+    loop.GetHooks().endOfFrame = [&](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
     loop.GetHooks().render = [&] {
         if (!window.IsOpen()) return;
         window.Clear(Color::Hex(0x2b2530));
@@ -96,6 +100,8 @@ int App::Run() {
             if (spent < target) SleepSeconds(target - spent);
         }
     }
+    scenes.UnloadEverything();
+    AudioDevice::Instance().Close();
     SceneManager::SetCurrent(nullptr);
     Log::Info("quit after " + std::to_string(frame) + " frames");
     Log::CloseFile();

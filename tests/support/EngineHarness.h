@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/AudioDevice.h"
 #include "platform/GameLoop.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -16,6 +17,8 @@ public:
         Time::ResetForTests();
         Log::SetQuiet(true);
         SceneManager::SetCurrent(&scenes);
+        // Sounds on the null device keep time by the frames rendered.
+        loop.GetHooks().endOfFrame = [](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
     }
     ~EngineHarness() { SceneManager::SetCurrent(nullptr); }
 
