@@ -42,7 +42,9 @@ void TweenCore::Advance(double seconds) {
 }
 
 void TweenCore::Complete() {
-    if (!IsActive() || IsNested()) return;
+    // A Complete from inside its own completion (an OnUpdate asking again) is already being done.
+    if (!IsActive() || IsNested() || completing_) return;
+    completing_ = true;
     Lock();
     if (loops < 0) {
         // An endless tween ends at the end of its current forward pass.
@@ -52,6 +54,7 @@ void TweenCore::Complete() {
         loops = Backward(loop) ? loop + 2 : loop + 1;
     }
     GoTo(Span());
+    completing_ = false;
 }
 
 void TweenCore::Split(double t, int& loop, double& local) const {

@@ -76,6 +76,7 @@ protected:
     void FinishMove(double t);
 
     unsigned moves_ = 0;
+    bool completing_ = false;
 };
 
 }  // namespace hh
