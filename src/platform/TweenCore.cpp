@@ -64,7 +64,12 @@ void TweenCore::Split(double t, int& loop, double& local) const {
         local = 0.0;
         return;
     }
-    if (loops >= 0 && u >= duration * loops) {
+    if (loops == 1) {  // the common case, without a division
+        loop = 0;
+        local = std::min(u, duration);
+        return;
+    }
+    if (loops > 1 && u >= duration * loops) {
         loop = loops - 1;
         local = duration;
         return;

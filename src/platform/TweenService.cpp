@@ -40,10 +40,11 @@ void TweenService::Tick(float realSeconds) {
     const double seconds = Seconds(realSeconds);
     {
         TickScope scope(ticking_);
-        // New tweens go to joining_ meanwhile, so tweens_ keeps its size; hold each core while it moves.
+        // New tweens go to joining_ meanwhile and nothing leaves tweens_ until Prune, so the list holds
+        // every core while it moves.
         for (size_t i = 0; i < tweens_.size(); ++i) {
-            CorePtr core = tweens_[i];
-            if (!core->IsNested()) core->Advance(seconds);
+            TweenCore& core = *tweens_[i];
+            if (!core.IsNested()) core.Advance(seconds);
         }
     }
     Prune();
