@@ -100,7 +100,7 @@ bool TweenControl<Self>::IsActive() const {
 template <class Self>
 bool TweenControl<Self>::IsPlaying() const {
     auto core = core_.lock();
-    return core && core->IsActive() && !core->Root().paused;
+    return core && core->IsActive() && !core->IsPaused();
 }
 
 template <class Self>

@@ -21,11 +21,10 @@ double TweenCore::Span() const {
     return delay + duration * loops;
 }
 
-const TweenCore& TweenCore::Root() const {
-    const TweenCore* node = this;
-    std::shared_ptr<TweenCore> up;  // keeps each parent alive while we look at it
-    while ((up = node->parent.lock())) node = up.get();
-    return *node;
+bool TweenCore::IsPaused() const {
+    if (paused) return true;
+    auto p = parent.lock();
+    return p && p->IsPaused();
 }
 
 std::string TweenCore::Describe() const {

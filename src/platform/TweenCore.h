@@ -47,8 +47,8 @@ public:
     bool IsActive() const;
     // Delay plus all loops; infinite for endless tweens.
     double Span() const;
-    // The top-level tween this one belongs to (itself when it is not nested).
-    const TweenCore& Root() const;
+    // Paused itself or through the sequence it is in.
+    bool IsPaused() const;
     std::string Describe() const;
 
     // Called by TweenService once per tick for live top-level tweens.
@@ -72,7 +72,8 @@ protected:
     // Loop index and seconds into that loop at play head t.
     void Split(double t, int& loop, double& local) const;
     bool Backward(int loop) const { return loopType == TweenLoop::Yoyo && loop % 2 == 1; }
-    // Ends the current move and runs OnComplete when t is at the end.
+    // Last step of a move: at the end, OnComplete (once until the play head leaves the end again, which
+    // only a looping sequence does to its elements).
     void FinishMove(double t);
 
     unsigned moves_ = 0;

@@ -11,8 +11,9 @@ namespace hh {
 // leaves the service's own list and is driven only by the sequence; it cannot be in two sequences, and
 // endless tweens cannot go in at all. Each element's own delay counts as part of its time on the
 // timeline. In Restart loops every element plays again from its start; in Yoyo loops the timeline runs
-// backward on odd loops (callbacks fire only when passed going forward). A sequence has no easing of its
-// own; its elements carry theirs.
+// backward on odd loops. An element's OnStart runs once, the first time the timeline reaches it; its
+// OnComplete and the sequence's callbacks run each time the timeline passes them going forward. A
+// sequence has no easing of its own; its elements carry theirs.
 class TweenSequence : public TweenControl<TweenSequence> {
 public:
     TweenSequence() = default;

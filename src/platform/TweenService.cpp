@@ -48,7 +48,8 @@ void TweenService::Tick(float realSeconds) {
         }
     }
     Prune();
-    tweens_.insert(tweens_.end(), joining_.begin(), joining_.end());
+    for (CorePtr& core : joining_)
+        if (!core->IsNested() && core->IsActive()) tweens_.push_back(std::move(core));
     joining_.clear();
 }
 

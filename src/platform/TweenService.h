@@ -28,6 +28,9 @@ concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::
 // move in the order they were made. Controls by id or target reach only top-level tweens and sequences,
 // not the tweens inside a sequence, and return how many tweens they affected. Kill, Complete, KillAll
 // and the rest are safe anywhere, inside any tween callback included.
+//
+// A tween calls its getter, setter and callbacks until it ends, so whatever they capture must outlive
+// it: give the tween its object as target and Kill(target) when the object goes. Main thread only.
 class TweenService {
 public:
     static TweenService& Instance();
