@@ -107,6 +107,25 @@ TEST_F(TweenSequenceTest, SequenceLoopsReplayOrRetraceTheTimeline) {
     }
 }
 
+TEST_F(TweenSequenceTest, AnEndlessSequenceCompletesAtTheEndOfAForwardPass) {
+    for (TweenLoop type : {TweenLoop::Restart, TweenLoop::Yoyo}) {
+        float x = 0.0f, y = 0.0f;
+        int completes = 0;
+        TweenSequence seq = tweens.NewSequence()
+            .Append(Ramp(x, 0, 1, 0.5f))
+            .Append(Ramp(y, 0, 1, 0.5f))
+            .SetLoops(-1, type)
+            .OnComplete([&] { ++completes; });
+        for (int i = 0; i < 13; ++i) tweens.Tick(0.25f);  // 3.25 s: yoyo runs back, restart runs on
+        EXPECT_TRUE(seq.IsActive());
+        seq.Complete();
+        EXPECT_EQ(x, 1.0f);
+        EXPECT_EQ(y, 1.0f);
+        EXPECT_EQ(completes, 1);
+        EXPECT_FALSE(seq.IsActive());
+    }
+}
+
 TEST_F(TweenSequenceTest, RelativeMovesDoNotDriftAcrossRestartLoops) {
     // A bounce: down by 10, back up by 10 with an elastic settle, three times.
     float y = 100.0f;
