@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/TweenService.h"
 #include "platform/Window.h"
 
 namespace hh {
@@ -70,6 +71,7 @@ int App::Run() {
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
     };
+    loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
     loop.GetHooks().endOfFrame = [&](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
     loop.GetHooks().render = [&] {
         if (!window.IsOpen()) return;

@@ -49,6 +49,15 @@ Self& TweenControl<Self>::SetTarget(const void* target) {
 }
 
 template <class Self>
+Self& TweenControl<Self>::SetLink(std::weak_ptr<bool> alive) {
+    if (auto core = core_.lock()) {
+        core->link = std::move(alive);
+        core->linked = true;
+    }
+    return Me();
+}
+
+template <class Self>
 Self& TweenControl<Self>::OnStart(std::function<void()> callback) {
     if (auto core = core_.lock()) core->onStart = std::move(callback);
     return Me();

@@ -32,6 +32,9 @@ public:
     Self& SetId(std::string id);
     // The object being animated; finds the tween through the service's by-target controls.
     Self& SetTarget(const void* target);
+    // Ties the tween to an owner's life token (a component's or object's AliveToken()): once the owner is
+    // destroyed the tween is killed without callbacks, so getters and setters never reach a freed object.
+    Self& SetLink(std::weak_ptr<bool> alive);
     // Once, when the delay is over and the first value is about to be applied.
     Self& OnStart(std::function<void()> callback);
     // After every applied value (every tick while it plays).

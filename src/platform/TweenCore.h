@@ -31,6 +31,9 @@ public:
     bool relative = false;
     std::string id;
     const void* target = nullptr;
+    // The owner's life: when it expires (its object was destroyed) the tween is killed quietly.
+    std::weak_ptr<bool> link;
+    bool linked = false;
     std::function<void()> onStart, onUpdate, onComplete;
 
     // State.

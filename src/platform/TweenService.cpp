@@ -44,7 +44,8 @@ void TweenService::Tick(float realSeconds) {
         // every core while it moves.
         for (size_t i = 0; i < tweens_.size(); ++i) {
             TweenCore& core = *tweens_[i];
-            if (!core.IsNested()) core.Advance(seconds);
+            if (core.linked && core.link.expired()) core.killed = true;
+            if (!core.IsNested() && core.IsActive()) core.Advance(seconds);
         }
     }
     Prune();

@@ -348,6 +348,21 @@ TEST_F(TweenServiceTest, TimingCannotChangeOnceATweenPlays) {
     EXPECT_FALSE(t.IsActive());
 }
 
+TEST_F(TweenServiceTest, ALinkedTweenDiesQuietlyWithItsOwner) {
+    auto owner = std::make_shared<bool>(true);
+    float value = 0.0f;
+    bool completed = false;
+    Ramp(value, 1.0f, 1.0f).SetLink(owner).SetId("fade").OnComplete([&] { completed = true; });
+    tweens.Tick(0.5f);
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+    owner.reset();  // the object that owned the tween is gone
+    tweens.Tick(0.25f);
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+    EXPECT_FALSE(tweens.IsTweening("fade"));
+    TickTimes(4, 0.25f);
+    EXPECT_FALSE(completed);
+}
+
 TEST(TweenServiceInstance, IsOneServiceForTheWholeProcess) {
     EXPECT_EQ(&TweenService::Instance(), &TweenService::Instance());
 }
