@@ -3,12 +3,15 @@
 
 #include "platform/GameLoop.h"
 #include "platform/Log.h"
+#include "platform/Physics2D.h"
+#include "platform/PhysicsWorld2D.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 
 namespace hh::test {
 
-// A headless engine for behaviour tests: a scene manager, the loop, a fresh clock, fixed frame times.
+// A headless engine for behaviour tests: a scene manager, the loop with physics, a fresh clock, fixed frame
+// times, every layer pair colliding.
 // Register scenes, load one, then step frames.
 class EngineHarness {
 public:
@@ -16,6 +19,8 @@ public:
         Time::ResetForTests();
         Log::SetQuiet(true);
         SceneManager::SetCurrent(&scenes);
+        Physics2D::ResetLayerCollisions();
+        loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
     }
     ~EngineHarness() { SceneManager::SetCurrent(nullptr); }
 
