@@ -18,9 +18,9 @@ LayerMatrix& Matrix() {
     return matrix;
 }
 
-Collider2D* ColliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
-bool Accepts(const b2Fixture* f, uint32_t layerMask, bool hitTriggers) {
+bool Accepts(b2Fixture* f, uint32_t layerMask, bool hitTriggers) {
     const Collider2D* c = ColliderOf(f);
     if (!c) return false;
     if (f->IsSensor() && !hitTriggers) return false;

@@ -16,7 +16,7 @@
 namespace hh {
 namespace {
 
-Collider2D* ColliderOf(const b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 // A contact that began during the step, kept until the step is over.
 struct ContactEvent {

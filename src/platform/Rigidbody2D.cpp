@@ -291,9 +291,9 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
 
 bool Rigidbody2D::IsTouchingLayers(unsigned layerMask) const {
     if (!body_) return false;
-    for (const b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
+    for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
         if (!e->contact->IsTouching()) continue;
-        const b2Fixture* otherFixture =
+        b2Fixture* otherFixture =
             e->contact->GetFixtureA()->GetBody() == body_ ? e->contact->GetFixtureB() : e->contact->GetFixtureA();
         auto* other = reinterpret_cast<const Collider2D*>(otherFixture->GetUserData().pointer);
         if (other && ((layerMask >> (other->Object().Layer() & 31)) & 1u)) return true;
