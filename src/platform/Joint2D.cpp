@@ -44,6 +44,9 @@ void Joint2D::TryCreate() {
         other = &world_->GroundBody();
     }
     if (other == own->Body()) return;
+    // The anchors are taken from where the objects stand now, even if the game moved them since the last step.
+    own->SyncFromTransformIfMoved();
+    if (connected_) connected_->SyncFromTransformIfMoved();
     if (autoConfigure_)
         connectedAnchor_ = physics::FromB2(other->GetLocalPoint(own->Body()->GetWorldPoint(physics::ToB2(anchor_))));
     joint_ = Create(world_->World(), *own->Body(), *other, anchor_, connectedAnchor_, enableCollision_);
