@@ -1,0 +1,29 @@
+#include "platform/CircleCollider2D.h"
+
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PhysicsConvert.h"
+
+namespace hh {
+
+void CircleCollider2D::SetRadius(float radius) {
+    if (!std::isfinite(radius)) return;
+    radius_ = radius;
+    if (InWorld() || IsActiveAndEnabled()) Rebuild();
+}
+
+void CircleCollider2D::BuildShapes(const BodySpace& space) {
+    const float r = radius_ * space.scale;
+    if (!(r > b2_linearSlop)) {
+        Log::Warn("circle collider on '" + Object().Name() + "' is too small (radius " + std::to_string(r) + "); no shape");
+        return;
+    }
+    b2CircleShape circle;
+    circle.m_p = physics::ToB2(space.point({0.0f, 0.0f}));
+    circle.m_radius = r;
+    AddShape(circle);
+}
+
+}  // namespace hh
