@@ -56,9 +56,20 @@ public:
 
     // Writes the current frame as PNG. Returns false (and logs why) when it cannot.
     bool SavePng(const std::string& path);
+    // The current frame as straight-alpha RGBA8, row by row from the top (empty when not ready).
+    std::vector<unsigned char> ReadPixels();
+
+    // Where the game's files live: the HILLHAVOC_ASSETS environment variable, else the source tree's assets.
+    static std::string AssetPath(const std::string& relative);
+
+    // Draw calls of the current frame so far (benchmarks, tests).
+    int DrawCallsThisFrame() const;
 
 private:
-    RenderDevice() = default;
+    friend class Texture;
+    RenderDevice();
+    ~RenderDevice();
+    void ReleaseNative(Texture& texture);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -17,6 +17,7 @@ public:
     void* Native() const { return native_; }  // SDL_Texture*, for the platform folder only
 
 private:
+    friend class RenderDevice;  // drops the native handle when the renderer goes away first
     void* native_;
     int width_;
     int height_;
