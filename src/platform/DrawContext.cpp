@@ -11,6 +11,7 @@ DrawContext::DrawContext(RenderDevice& device, const Camera& camera) : device_(d
     centre_ = camera.Position();
     screenCentre_ = {Screen::Width() * 0.5f, Screen::Height() * 0.5f};
     ppu_ = camera.PixelsPerUnit();
+    view_ = camera.ViewBounds();
     const float radians = camera.Roll() * 3.14159265358979f / 180.0f;
     cos_ = std::cos(radians);
     sin_ = std::sin(radians);

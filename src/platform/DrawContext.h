@@ -4,6 +4,7 @@
 #include "platform/Color.h"
 #include "platform/RenderDevice.h"
 #include "platform/Vec2.h"
+#include "platform/WorldRect.h"
 
 namespace hh {
 
@@ -23,6 +24,8 @@ public:
         return {screenCentre_.x + (d.x * cos_ + d.y * sin_) * ppu_, screenCentre_.y - (-d.x * sin_ + d.y * cos_) * ppu_};
     }
     float PixelsPerUnit() const { return ppu_; }
+    // The camera's view box, for renderers that cull parts of themselves.
+    const WorldRect& View() const { return view_; }
 
     // Corners in world units, counter-clockwise from the bottom left; uvs in the same order.
     void Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color);
@@ -37,6 +40,7 @@ private:
     Vec2 centre_;
     Vec2 screenCentre_;
     float ppu_ = 1.0f;
+    WorldRect view_{};
     float cos_ = 1.0f;
     float sin_ = 0.0f;
     const Texture* texture_ = nullptr;
