@@ -129,7 +129,7 @@ void ParticleSystem::EmitOverInterval(float from, float to) {
     for (const Burst& b : settings.bursts)
         if (b.time >= from && b.time < to) Emit(b.count);
     rateCarry_ += std::max(0.0f, settings.rateOverTime) * (to - from);
-    const int whole = static_cast<int>(rateCarry_);
+    const int whole = static_cast<int>(rateCarry_ + 1e-4f);  // 0.5 + 0.5 summed in floats may fall just short of 1
     rateCarry_ -= static_cast<float>(whole);
     Emit(whole);
 }
@@ -154,7 +154,10 @@ void ParticleSystem::Simulate(float seconds) {
         if (firstStep_) {
             // Bursts at the very start fire on the first step even when it has no length.
             firstStep_ = false;
-            if (left <= 0.0f) EmitOverInterval(0.0f, 1e-6f);
+            if (left <= 0.0f) {
+                EmitOverInterval(0.0f, 1e-6f);
+                time_ = 1e-6f;
+            }
         }
         for (int guard = 0; left > 0.0f && emitting_ && guard < 1000; ++guard) {
             const float step = std::min(left, duration - time_);
