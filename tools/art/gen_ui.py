@@ -68,15 +68,15 @@ def logo():
     c.add('<path d="M887,200 C905,205 925,204 945,196" fill="none" stroke="#6c8a50" stroke-width="6" stroke-linecap="round"/>')
     c.add('<path d="M868,236 L960,236 L955,214 L875,214 Z" fill="#7a5334" stroke="%s" stroke-width="6" stroke-linejoin="round"/>' % INK)
     # title
-    outlined_text(c, 470, 168, 150, "HILL", "#ffc02e", ow=18, rot=-4)
-    outlined_text(c, 200, 345, 190, "HAV", "#e8452c", anchor="start", ow=20)
+    outlined_text(c, 500, 168, 150, "HILL", "#ffc02e", ow=18, rot=-4)
+    outlined_text(c, 150, 345, 180, "HAV", "#e8452c", anchor="start", ow=20)
     # the O is a tyre; C follows it
-    tyre_px(c, 662, 276, 78, spin=10)
-    outlined_text(c, 742, 345, 190, "C", "#e8452c", anchor="start", ow=20)
+    tyre_px(c, 664, 280, 74, spin=10)
+    outlined_text(c, 744, 345, 180, "C", "#e8452c", anchor="start", ow=20)
     # speed streaks left of HAVOC
-    for i, (y, l) in enumerate(((250, 150), (290, 110), (330, 170))):
-        c.add('<path d="M%d,%d L%d,%d" stroke="%s" stroke-width="14" stroke-linecap="round"/>' % (175 - l, y, 170, y, INK))
-        c.add('<path d="M%d,%d L%d,%d" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>' % (175 - l, y, 170, y))
+    for i, (y, l) in enumerate(((250, 95), (290, 65), (330, 105))):
+        c.add('<path d="M%d,%d L%d,%d" stroke="%s" stroke-width="14" stroke-linecap="round"/>' % (125 - l, y, 120, y, INK))
+        c.add('<path d="M%d,%d L%d,%d" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>' % (125 - l, y, 120, y))
     c.save("ui/logo.svg")
 
 
