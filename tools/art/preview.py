@@ -1,0 +1,113 @@
+"""Contact sheets of the rendered sprites, for looking at the art: python3 preview.py OUT_DIR.
+
+cars.png shows every car assembled from its car_N.txt, bare and fully fitted, on a ground line;
+the other sheets are montages of the sprite folders (needs ImageMagick's montage)."""
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SPRITES = os.path.join(HERE, "..", "..", "assets", "sprites")
+PPU = 128
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def b64(path):
+    import base64
+    return base64.b64encode(open(path, "rb").read()).decode()
+
+
+def read_car(path):
+    car = {"wheels": [], "armor": [], "wheel_sprite": {}}
+    for line in open(path):
+        line = line.split("#")[0].split()
+        if not line:
+            continue
+        k, v = line[0], line[1:]
+        if k == "wheel":
+            car["wheels"].append(tuple(map(float, v)))
+        elif k == "wheel_sprite":
+            car["wheel_sprite"][int(v[0])] = v[1]
+        elif k == "armor":
+            car["armor"].append((v[1], float(v[2]), float(v[3]), int(v[4])))
+        elif k in ("body", "turbo", "gun"):
+            car[k] = (v[0], float(v[1]), float(v[2]), int(v[3]))
+        else:
+            car[k] = list(map(float, v))
+    return car
+
+
+def car_svg(car, level, ox, oy, scale):
+    """Image elements for one car whose body centre sits at pixel (ox, oy)."""
+    items = []
+
+    def put(rel, x, y, layer, angle=0):
+        w, h = png_size(os.path.join(SPRITES, rel))
+        items.append((layer, '<image href="data:image/png;base64,%s" x="%.1f" y="%.1f" width="%.1f" height="%.1f" transform="rotate(%s %.1f %.1f)"/>'
+                      % (b64(os.path.join(SPRITES, rel)), ox + x * PPU * scale - w * scale / 2, oy - y * PPU * scale - h * scale / 2,
+                         w * scale, h * scale, angle, ox + x * PPU * scale, oy - y * PPU * scale)))
+    put(car["body"][0], car["body"][1], car["body"][2], 0)
+    for (x, y, r) in car["wheels"]:
+        put(car["wheel_sprite"][level], x, y, 1, angle=17 * level)
+    if level:
+        for a in car["armor"]:
+            put(*a)
+        put(*car["turbo"])
+        put(*car["gun"])
+    items.sort(key=lambda t: t[0])
+    out = [s for _, s in items]
+    if level:
+        # collider outline and the nozzle and muzzle points, to check they match the drawing
+        pts = car["collider"]
+        d = " ".join("%.1f,%.1f" % (ox + pts[i] * PPU * scale, oy - pts[i + 1] * PPU * scale) for i in range(0, len(pts), 2))
+        out.append('<polygon points="%s" fill="none" stroke="#ff00ff" stroke-width="1.5" stroke-dasharray="4 3"/>' % d)
+        for key in ("turbo_nozzle", "muzzle", "exhaust"):
+            x, y = car[key][0], car[key][1]
+            out.append('<circle cx="%.1f" cy="%.1f" r="4" fill="#ff00ff"/>' % (ox + x * PPU * scale, oy - y * PPU * scale))
+    return "\n".join(out)
+
+
+def cars_sheet(out):
+    names = ["car_tutorial"] + ["car_%d" % i for i in range(6)]
+    scale = 0.5
+    cell_w, cell_h = 420, 300
+    parts = []
+    for row, n in enumerate(names):
+        car = read_car(os.path.join(SPRITES, "cars", n + ".txt"))
+        for col, level in enumerate((0, 3)):
+            ox, oy = 20 + col * cell_w + cell_w / 2, row * cell_h + cell_h * 0.55
+            ground = min(y - r for x, y, r in car["wheels"])
+            gy = oy - ground * PPU * scale
+            parts.append('<rect x="%d" y="%.1f" width="%d" height="%.1f" fill="#6a8f3c"/>' % (20 + col * cell_w, gy, cell_w - 10, cell_h * 0.45 - (gy - oy) + 2))
+            parts.append(car_svg(car, level, ox, oy, scale))
+        parts.append('<text x="10" y="%d" font-family="DejaVu Sans" font-size="18" fill="#fff">%s</text>' % (row * cell_h + 24, n))
+    w, h = 2 * cell_w + 40, len(names) * cell_h
+    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d"><rect width="100%%" height="100%%" fill="#7b93a8"/>%s</svg>'
+           % (w, h, "\n".join(parts)))
+    p = os.path.join(out, "cars.svg")
+    open(p, "w").write(svg)
+    subprocess.run(["rsvg-convert", p, "-o", os.path.join(out, "cars.png")], check=True)
+
+
+def montage(out, sub, name, bg="#7b93a8"):
+    files = []
+    for root, _, fs in os.walk(os.path.join(SPRITES, sub)):
+        files += [os.path.join(root, f) for f in sorted(fs) if f.endswith(".png")]
+    files.sort()
+    subprocess.run(["/usr/bin/montage", "-background", bg, "-fill", "white", "-label", "%t", "-pointsize", "12",
+                    "-geometry", "+6+6", "-tile", "6x"] + files + [os.path.join(out, name)], check=True)
+
+
+if __name__ == "__main__":
+    out = sys.argv[1] if len(sys.argv) > 1 else "/tmp/hh_preview"
+    os.makedirs(out, exist_ok=True)
+    cars_sheet(out)
+    for sub in ("ui", "fx"):
+        if os.path.isdir(os.path.join(SPRITES, sub)):
+            montage(out, sub, sub + ".png")
+    print("sheets in", out)
