@@ -111,3 +111,60 @@ if __name__ == "__main__":
         if os.path.isdir(os.path.join(SPRITES, sub)):
             montage(out, sub, sub + ".png")
     print("sheets in", out)
+
+
+def pivots():
+    p = {}
+    for line in open(os.path.join(SPRITES, "pivots.txt")):
+        f = line.split()
+        if f and not f[0].startswith("#"):
+            p[f[0]] = (float(f[1]), float(f[2]))
+    return p
+
+
+def dash_sheet(out):
+    """The in-level interface laid out on a 1280 x 720 screen over a plain sky and hill."""
+    piv = pivots()
+    items = ['<rect width="1280" height="720" fill="#f0b07a"/>',
+             '<path d="M0,520 C300,430 600,600 900,480 C1050,420 1200,470 1280,450 L1280,720 L0,720 Z" fill="#5d9b3a" stroke="#1f1a17" stroke-width="3"/>']
+
+    def put(rel, x, y, angle=0, scale=1.0):
+        w, h = png_size(os.path.join(SPRITES, rel))
+        fx, fy = piv.get(rel, (0.5, 0.5))
+        items.append('<image href="data:image/png;base64,%s" x="%.1f" y="%.1f" width="%.1f" height="%.1f" transform="rotate(%s %.1f %.1f)"/>'
+                     % (b64(os.path.join(SPRITES, rel)), x - fx * w * scale, y - (1 - fy) * h * scale, w * scale, h * scale, -angle, x, y))
+    put("ui/gauge_speed.png", 150, 150)
+    put("ui/hand_speed.png", 150, 150, angle=120 - 240 * 44 / 120)
+    put("ui/gauge_fuel.png", 350, 110)
+    put("ui/hand_fuel.png", 350, 110, angle=65 - 130 * 0.7)
+    put("ui/gauge_turbo.png", 350, 290)
+    put("ui/hand_turbo.png", 350, 290, angle=65 - 130 * 0.25)
+    bx, by = 640 - 300, 60
+    put("ui/distance_track.png", 640, by)
+    items.append('<clipPath id="fill"><rect x="%d" y="0" width="%d" height="200"/></clipPath>' % (bx + 9, 582 * 0.45))
+    items.append('<g clip-path="url(#fill)">')
+    put("ui/distance_fill.png", 640, by)
+    items.append('</g>')
+    for t in (0.3, 0.7):
+        put("ui/distance_tent.png", bx + 600 * t, by)
+    put("ui/distance_finish.png", bx + 600, by)
+    put("ui/distance_car.png", bx + 600 * 0.45, by)
+    put("ui/distance_best.png", bx + 600 * 0.58, by + 6)
+    put("ui/bullet.png", 1000, 140)
+    items.append('<text x="1030" y="154" font-family="DejaVu Sans" font-weight="bold" font-size="36" fill="#fff" '
+                 'stroke="#1f1a17" stroke-width="6" paint-order="stroke">12</text>')
+    put("ui/btn_pause.png", 1210, 70)
+    put("ui/btn_tilt_left.png", 110, 620)
+    put("ui/btn_tilt_right_pressed.png", 300, 620)
+    put("ui/btn_turbo.png", 990, 620)
+    put("ui/btn_gas.png", 1170, 600)
+    put("ui/warn_fuel.png", 560, 360)
+    put("ui/warn_turbo.png", 720, 360)
+    svg = '<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="720">%s</svg>' % "\n".join(items)
+    p = os.path.join(out, "dash.svg")
+    open(p, "w").write(svg)
+    subprocess.run(["rsvg-convert", p, "-o", os.path.join(out, "dash.png")], check=True)
+
+
+if __name__ == "__main__":
+    dash_sheet(sys.argv[1] if len(sys.argv) > 1 else "/tmp/hh_preview")
