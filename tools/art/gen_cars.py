@@ -172,7 +172,7 @@ def wheel(c, r, level, rim, accent):
 
 
 # ---------------------------------------------------------------- equipment
-def plate(c, x0, y0, x1, y1, spiky=False):
+def plate(c, x0, y0, x1, y1, spiky=False, col=ARMOR):
     ch = min(x1 - x0, y1 - y0) * 0.18
     pts = [(x0, y0 + ch), (x0 + ch, y0), (x1 - ch, y0), (x1, y0 + ch), (x1, y1 - ch), (x1 - ch, y1), (x0 + ch, y1), (x0, y1 - ch)]
     if spiky:
@@ -180,12 +180,12 @@ def plate(c, x0, y0, x1, y1, spiky=False):
             x = x0 + (x1 - x0) * (i + 0.5) / 4
             spike(c, x, y1 - 0.01, 90, 0.16, 0.12)
     d = c.rpath(pts, 0.03)
-    c.shape(d, ARMOR)
+    c.shape(d, col)
     cid = c.clip('<path d="%s"/>' % d)
-    inner = [path_s(c.rpath([(x0 - 1, y0 - 1), (x1 + 1, y0 - 1), (x1 + 1, y0 + 0.07), (x0 - 1, y0 + 0.07)], 0), shade(ARMOR, 0.72)),
-             path_s(c.rpath([(x0 - 1, y1 - 0.06), (x1 + 1, y1 - 0.06), (x1 + 1, y1 + 1), (x0 - 1, y1 + 1)], 0), shade(ARMOR, 1.35)),
-             line_s(c, [(x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.55), (x0 + (x1 - x0) * 0.45, y0 + (y1 - y0) * 0.42)], shade(ARMOR, 0.65), 2),
-             line_s(c, [(x0 + (x1 - x0) * 0.62, y0 + (y1 - y0) * 0.35), (x0 + (x1 - x0) * 0.7, y0 + (y1 - y0) * 0.3)], shade(ARMOR, 0.65), 2)]
+    inner = [path_s(c.rpath([(x0 - 1, y0 - 1), (x1 + 1, y0 - 1), (x1 + 1, y0 + 0.07), (x0 - 1, y0 + 0.07)], 0), shade(col, 0.72)),
+             path_s(c.rpath([(x0 - 1, y1 - 0.06), (x1 + 1, y1 - 0.06), (x1 + 1, y1 + 1), (x0 - 1, y1 + 1)], 0), shade(col, 1.35)),
+             line_s(c, [(x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.55), (x0 + (x1 - x0) * 0.45, y0 + (y1 - y0) * 0.42)], shade(col, 0.65), 2),
+             line_s(c, [(x0 + (x1 - x0) * 0.62, y0 + (y1 - y0) * 0.35), (x0 + (x1 - x0) * 0.7, y0 + (y1 - y0) * 0.3)], shade(col, 0.65), 2)]
     c.group("".join(inner), cid)
     c.shape(d, "none")
     inset = 0.07
@@ -332,13 +332,13 @@ def body_tutorial(c, k):
     c.rect(-0.78, 0.6, -0.52, 0.74, "#585f67", r=0.05, stroke=None)
     c.line([(0.3, 0.32), (0.1, 0.52)], INK, 6)
     c.circle(0.08, 0.55, 0.09, "#3a3f45", sw=2.5)
-    shell(c, k.sil, col, 0.1, belt=0.12, wells=k.wheels, well_r=k.r)
-    c.poly([(-1.6, -0.02), (1.45, -0.02), (1.35, 0.06), (-1.6, 0.06)], INK, r=0.02, stroke=None)
-    c.poly([(-1.6, -0.1), (1.5, -0.1), (1.42, -0.06), (-1.6, -0.06)], shade(col, 0.6), r=0.01, stroke=None)
+    stripes = (path_s(c.rpath([(-1.8, -0.2), (1.8, -0.2), (1.8, -0.12), (-1.8, -0.12)], 0), INK)
+               + path_s(c.rpath([(-1.8, -0.26), (1.8, -0.26), (1.8, -0.23), (-1.8, -0.23)], 0), shade(col, 0.6)))
+    shell(c, k.sil, col, 0.1, belt=0.12, wells=k.wheels, well_r=k.r, extra_inner=stripes)
     lamp(c, 1.6, 0.05, 0.12, 0.12)
     lamp(c, -1.68, 0.08, 0.07, 0.14, TAIL)
     bumper(c, 1.45, -0.38, 1.8, -0.2)
-    text(c, -0.25, -0.18, 0.32, "1", "#ffffff", stroke=INK, sw=5)
+    text(c, -0.1, -0.07, 0.26, "1", "#ffffff", stroke=INK, sw=5)
 
 
 def body_pickup(c, k):
@@ -371,12 +371,11 @@ def body_muscle(c, k):
     c.poly([(-2.22, 0.47), (-1.52, 0.5), (-1.52, 0.58), (-2.16, 0.62)], "#2b2b2e", r=0.03)
     c.line([(-2.14, 0.57), (-1.58, 0.55)], "#5a5a62", 2.5)
     tube(c, [(-2.2, -0.24), (-1.95, -0.24)], CHROME, 6)
-    shell(c, k.sil, col, 0.1, belt=0.26, wells=k.wheels, well_r=k.r)
+    stripes = (path_s(c.rpath([(-2.3, 0.02), (2.3, 0.06), (2.3, 0.13), (-2.3, 0.1)], 0), "#ffffff")
+               + path_s(c.rpath([(-2.3, -0.04), (2.3, 0.0), (2.3, 0.03), (-2.3, -0.01)], 0), "#ffffff"))
+    shell(c, k.sil, col, 0.1, belt=0.26, wells=k.wheels, well_r=k.r, extra_inner=stripes)
     glass(c, k.win)
     c.rect(-0.3, 0.34, -0.22, 0.64, shade(col, 0.7), r=0.02, sw=2.5)
-    # side stripe
-    c.poly([(-2.1, 0.02), (1.95, 0.06), (2.0, 0.12), (-2.1, 0.1)], "#ffffff", r=0.02, stroke=None)
-    c.poly([(-2.1, -0.04), (1.9, 0.0), (1.92, 0.03), (-2.1, -0.01)], "#ffffff", r=0.01, stroke=None)
     c.poly([(0.9, 0.25), (1.05, 0.4), (1.45, 0.38), (1.52, 0.22)], shade(col, 0.85), r=0.04)
     c.poly([(1.05, 0.27), (1.12, 0.34), (1.4, 0.33), (1.42, 0.25)], INK, r=0.02, stroke=None)
     seam(c, [(-0.9, -0.25), (-0.9, 0.3)], col)
@@ -418,7 +417,7 @@ def body_jeep(c, k):
     lamp(c, -1.98, -0.05, 0.06, 0.16, TAIL)
     bumper(c, 1.8, -0.42, 2.18, -0.18, "#3a3f45")
     bumper(c, -2.1, -0.42, -1.85, -0.2, "#3a3f45")
-    text(c, -1.1, -0.12, 0.26, "\u2605", "#e8e2c4")
+    text(c, 0.02, -0.2, 0.3, "\u2605", "#e8e2c4")
 
 
 def body_truck(c, k):
@@ -456,10 +455,10 @@ def body_raider(c, k):
     tube(c, [(-0.85, 0.92), (-1.4, 0.4)], "#3a3f45", 6)
     c.circle(-1.75, 0.62, 0.33, TYRE)               # spare in the bed
     c.circle(-1.75, 0.62, 0.18, "#c9cdd2")
-    shell(c, k.sil, col, 0.1, belt=0.4, wells=k.wheels, well_r=k.r)
+    line = (path_s(c.rpath([(-2.4, -0.42), (2.4, -0.42), (2.4, 0.12), (-2.4, 0.1)], 0), "#f4efe6")
+            + path_s(c.rpath([(-2.4, 0.1), (2.4, 0.12), (2.4, 0.19), (-2.4, 0.17)], 0), "#2f6fb3"))
+    shell(c, k.sil, col, 0.1, belt=0.4, wells=k.wheels, well_r=k.r, extra_inner=line)
     glass(c, k.win)
-    # white lower flank with a blue line
-    c.poly([(-2.2, 0.12), (2.25, 0.16), (2.25, 0.22), (-2.22, 0.18)], "#2f6fb3", r=0.01, stroke=None)
     c.circle(0.1, -0.06, 0.2, "#ffffff", sw=3)
     text(c, 0.1, -0.15, 0.26, "7", INK)
     seam(c, [(-0.55, -0.35), (-0.55, 0.4)], col)
@@ -512,7 +511,7 @@ CARS = [
         win=[(-0.86, 0.36), (0.3, 0.36), (0.06, 0.94), (-0.64, 0.94)],
         door=(-0.78, -0.24, 0.46, 0.24), ramy=(-0.32, 0.12), fx=1.72, gunpos=(-0.32, 1.04), gs=0.85,
         turbopos=(-1.3, 0.42, 0.8, 2), exhaust=(-1.75, -0.2)),
-    Car(id="car_0", name="rusty pickup", col="#5f9aa0", rim="#b0a898", accent="#9a5127", body=body_pickup, r=0.46,
+    Car(id="car_0", armor="#8f7d66", name="rusty pickup", col="#5f9aa0", rim="#b0a898", accent="#9a5127", body=body_pickup, r=0.46,
         wheels=[(-1.3, -0.45), (1.3, -0.45)],
         sil=[(-2.0, -0.38), (1.92, -0.38), (2.02, -0.08), (1.95, 0.16), (0.85, 0.24), (0.52, 0.86), (-0.32, 0.88), (-0.38, 0.24), (-2.0, 0.24)],
         win=[(-0.22, 0.34), (0.7, 0.34), (0.46, 0.78), (-0.22, 0.78)],
@@ -524,14 +523,14 @@ CARS = [
         win=[(-1.15, 0.34), (0.58, 0.34), (0.18, 0.64), (-0.72, 0.64)],
         door=(-0.88, -0.24, 0.62, 0.28), ramy=(-0.32, 0.12), fx=2.15, gunpos=(-0.3, 0.7), gs=0.9,
         turbopos=(-1.05, 0.42, 0.9, -1), exhaust=(-2.2, -0.24)),
-    Car(id="car_2", name="jeep", col="#74843a", rim="#4a5057", accent="#f2c12e", body=body_jeep, r=0.58,
+    Car(id="car_2", armor="#66703f", name="jeep", col="#74843a", rim="#4a5057", accent="#f2c12e", body=body_jeep, r=0.58,
         wheels=[(-1.35, -0.52), (1.38, -0.52)],
         sil=[(-2.0, -0.35), (2.02, -0.35), (2.1, 0.12), (1.98, 0.28), (0.8, 0.32), (0.56, 0.98), (-1.92, 0.98), (-2.02, 0.32)],
         wins=[[(-1.8, 0.44), (-0.68, 0.44), (-0.68, 0.88), (-1.8, 0.88)], [(-0.54, 0.44), (0.72, 0.44), (0.5, 0.88), (-0.54, 0.88)]],
         win=[(-0.54, 0.44), (0.72, 0.44), (0.5, 0.88), (-0.54, 0.88)],
         door=(-0.58, -0.28, 0.62, 0.36), ramy=(-0.38, 0.2), fx=2.1, gunpos=(0.0, 1.08), gs=1.0,
         turbopos=(-1.25, 1.22, 1.0, 2), exhaust=(-2.05, -0.36)),
-    Car(id="car_3", name="box truck", col="#2f6fb3", rim="#c9cdd2", accent="#e2452c", body=body_truck, r=0.6,
+    Car(id="car_3", armor="#7f8c99", name="box truck", col="#2f6fb3", rim="#c9cdd2", accent="#e2452c", body=body_truck, r=0.6,
         wheels=[(-1.75, -0.55), (-0.45, -0.55), (1.58, -0.55)],
         sil=[(0.8, -0.4), (2.3, -0.4), (2.38, -0.02), (2.3, 0.4), (1.95, 0.48), (1.62, 1.02), (0.8, 1.06)],
         box=[(-2.35, -0.4), (0.82, -0.4), (0.82, 1.38), (-2.35, 1.38)],
@@ -544,7 +543,7 @@ CARS = [
         win=[(-0.52, 0.46), (0.8, 0.46), (0.42, 0.88), (-0.52, 0.88)],
         door=(-0.5, -0.32, 0.74, 0.4), ramy=(-0.44, 0.18), fx=2.32, gunpos=(-0.35, 0.98), gs=1.05,
         turbopos=(-1.6, 0.55, 1.0, 2), exhaust=(-2.3, -0.3)),
-    Car(id="car_5", name="spiked monster truck", col="#6b3fa0", rim="#2b2b2e", accent="#8fd13a", body=body_monster, r=0.8,
+    Car(id="car_5", armor="#5d5866", name="spiked monster truck", col="#6b3fa0", rim="#2b2b2e", accent="#8fd13a", body=body_monster, r=0.8,
         wheels=[(-1.95, -0.78), (-0.2, -0.78), (1.8, -0.78)],
         sil=[(-2.5, -0.2), (2.42, -0.2), (2.55, 0.12), (2.42, 0.42), (1.12, 0.52), (0.72, 1.16), (-0.55, 1.18), (-0.85, 0.58), (-2.45, 0.56)],
         win=[(-0.45, 0.64), (0.95, 0.64), (0.62, 1.06), (-0.45, 1.06)],
@@ -608,7 +607,7 @@ def build(k):
         c.save(d + "wheel_%d.svg" % lv)
         lines.append("wheel_sprite %d %swheel_%d.png 1" % (lv, d, lv))
     spiky = getattr(k, "spiky", False)
-    pieces = [lambda c: plate(c, *k.door, spiky=spiky),
+    pieces = [lambda c: plate(c, *k.door, spiky=spiky, col=getattr(k, 'armor', ARMOR)),
               lambda c: ram(c, k.fx, k.ramy[0], k.ramy[1], spiky),
               lambda c: cage(c, k.win)]
     for i, f in enumerate(pieces):
