@@ -39,14 +39,15 @@ def shell(c, pts, col, r=0.1, belt=None, wells=(), well_r=0.0, extra_inner=""):
     xs = [p[0] for p in pts]
     y0, y1, x0, x1 = min(ys), max(ys), min(xs) - 0.2, max(xs) + 0.2
     band = y0 + (y1 - y0) * 0.28
-    inner = [path_s(c.rpath([(x0, y0 - 0.1), (x1, y0 - 0.1), (x1, band), (x0, band)], 0), shade(col, 0.8))]
-    if belt is not None:
-        inner.append(path_s(c.rpath([(x0, belt - 0.07), (x1, belt - 0.07), (x1, belt), (x0, belt)], 0), shade(col, 1.3)))
-    inner.append(extra_inner)
-    for (wx, wy) in wells:
-        inner.append(circle_s(c, wx, wy + 0.04, well_r * 1.13, shade(col, 0.55)))
-        inner.append(circle_s(c, wx, wy + 0.04, well_r * 1.06, WELL))
-    c.group("".join(inner), cid)
+    with c.unmeasured():
+        inner = [path_s(c.rpath([(x0, y0 - 0.1), (x1, y0 - 0.1), (x1, band), (x0, band)], 0), shade(col, 0.8))]
+        if belt is not None:
+            inner.append(path_s(c.rpath([(x0, belt - 0.07), (x1, belt - 0.07), (x1, belt), (x0, belt)], 0), shade(col, 1.3)))
+        inner.append(extra_inner)
+        for (wx, wy) in wells:
+            inner.append(circle_s(c, wx, wy + 0.04, well_r * 1.13, shade(col, 0.55)))
+            inner.append(circle_s(c, wx, wy + 0.04, well_r * 1.06, WELL))
+        c.group("".join(inner), cid)
     c.shape(d, "none")
     return cid
 
@@ -59,13 +60,14 @@ def glass(c, pts, r=0.06):
     xs = [p[0] for p in pts]
     y0, y1, x0, x1 = min(ys), max(ys), min(xs), max(xs)
     h = y1 - y0
-    inner = [path_s(c.rpath([(x0 - 1, y0 - 1), (x1 + 1, y0 - 1), (x1 + 1, y0 + h * 0.3), (x0 - 1, y0 + h * 0.3)], 0), "#6fb3cf")]
-    # two diagonal glints
-    for off, wdt in ((0.15, 0.12), (0.36, 0.05)):
-        xa = x0 + (x1 - x0) * off
-        inner.append(path_s(c.rpath([(xa, y0 - 0.1), (xa + wdt, y0 - 0.1), (xa + wdt + h * 0.9, y1 + 0.1), (xa + h * 0.9, y1 + 0.1)], 0),
-                            "#e6f7ff", 'fill-opacity="0.85"'))
-    c.group("".join(inner), cid)
+    with c.unmeasured():
+        inner = [path_s(c.rpath([(x0 - 1, y0 - 1), (x1 + 1, y0 - 1), (x1 + 1, y0 + h * 0.3), (x0 - 1, y0 + h * 0.3)], 0), "#6fb3cf")]
+        # two diagonal glints
+        for off, wdt in ((0.15, 0.12), (0.36, 0.05)):
+            xa = x0 + (x1 - x0) * off
+            inner.append(path_s(c.rpath([(xa, y0 - 0.1), (xa + wdt, y0 - 0.1), (xa + wdt + h * 0.9, y1 + 0.1), (xa + h * 0.9, y1 + 0.1)], 0),
+                                "#e6f7ff", 'fill-opacity="0.85"'))
+        c.group("".join(inner), cid)
     c.shape(d, "none")
 
 
@@ -182,11 +184,12 @@ def plate(c, x0, y0, x1, y1, spiky=False, col=ARMOR):
     d = c.rpath(pts, 0.03)
     c.shape(d, col)
     cid = c.clip('<path d="%s"/>' % d)
-    inner = [path_s(c.rpath([(x0 - 1, y0 - 1), (x1 + 1, y0 - 1), (x1 + 1, y0 + 0.07), (x0 - 1, y0 + 0.07)], 0), shade(col, 0.72)),
-             path_s(c.rpath([(x0 - 1, y1 - 0.06), (x1 + 1, y1 - 0.06), (x1 + 1, y1 + 1), (x0 - 1, y1 + 1)], 0), shade(col, 1.35)),
-             line_s(c, [(x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.55), (x0 + (x1 - x0) * 0.45, y0 + (y1 - y0) * 0.42)], shade(col, 0.65), 2),
-             line_s(c, [(x0 + (x1 - x0) * 0.62, y0 + (y1 - y0) * 0.35), (x0 + (x1 - x0) * 0.7, y0 + (y1 - y0) * 0.3)], shade(col, 0.65), 2)]
-    c.group("".join(inner), cid)
+    with c.unmeasured():
+        inner = [path_s(c.rpath([(x0 - 1, y0 - 1), (x1 + 1, y0 - 1), (x1 + 1, y0 + 0.07), (x0 - 1, y0 + 0.07)], 0), shade(col, 0.72)),
+                 path_s(c.rpath([(x0 - 1, y1 - 0.06), (x1 + 1, y1 - 0.06), (x1 + 1, y1 + 1), (x0 - 1, y1 + 1)], 0), shade(col, 1.35)),
+                 line_s(c, [(x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.55), (x0 + (x1 - x0) * 0.45, y0 + (y1 - y0) * 0.42)], shade(col, 0.65), 2),
+                 line_s(c, [(x0 + (x1 - x0) * 0.62, y0 + (y1 - y0) * 0.35), (x0 + (x1 - x0) * 0.7, y0 + (y1 - y0) * 0.3)], shade(col, 0.65), 2)]
+        c.group("".join(inner), cid)
     c.shape(d, "none")
     inset = 0.07
     for (bx, by) in ((x0 + inset, y0 + inset), (x1 - inset, y0 + inset), (x0 + inset, y1 - inset), (x1 - inset, y1 - inset),
@@ -207,12 +210,13 @@ def ram(c, fx, y0, y1, spiky=False):
     d = c.rpath(pts, 0.04)
     c.shape(d, HAZARD)
     cid = c.clip('<path d="%s"/>' % d)
-    inner = []
-    for i in range(-3, 8):
-        yy = y0 - 0.2 + i * 0.16
-        inner.append(path_s(c.rpath([(fx - 0.4, yy), (fx + 0.5, yy + 0.5), (fx + 0.5, yy + 0.58), (fx - 0.4, yy + 0.08)], 0), "#2b2622"))
-    inner.append(path_s(c.rpath([(fx - 1, y0 - 1), (fx + 1, y0 - 1), (fx + 1, y0 + 0.05), (fx - 1, y0 + 0.05)], 0), "#000000", 'fill-opacity="0.25"'))
-    c.group("".join(inner), cid)
+    with c.unmeasured():
+        inner = []
+        for i in range(-3, 8):
+            yy = y0 - 0.2 + i * 0.16
+            inner.append(path_s(c.rpath([(fx - 0.4, yy), (fx + 0.5, yy + 0.5), (fx + 0.5, yy + 0.58), (fx - 0.4, yy + 0.08)], 0), "#2b2622"))
+        inner.append(path_s(c.rpath([(fx - 1, y0 - 1), (fx + 1, y0 - 1), (fx + 1, y0 + 0.05), (fx - 1, y0 + 0.05)], 0), "#000000", 'fill-opacity="0.25"'))
+        c.group("".join(inner), cid)
     c.shape(d, "none")
     c.bolt(fx - 0.12, y0 + 0.06, 0.035)
     c.bolt(fx - 0.12, y1 - 0.06, 0.035)
@@ -226,17 +230,18 @@ def cage(c, win):
     x0, x1, y0, y1 = min(xs), max(xs), min(ys), max(ys)
     d = c.rpath(win, 0.05)
     cid = c.clip('<path d="%s"/>' % d)
-    bars = []
-    n = max(3, int((x1 - x0) / 0.17))
-    for i in range(1, n):
-        x = x0 + (x1 - x0) * i / n
-        bars.append(line_s(c, [(x, y0 - 0.1), (x, y1 + 0.1)], INK, 9))
-        bars.append(line_s(c, [(x, y0 - 0.1), (x, y1 + 0.1)], STEEL, 5))
-        bars.append(line_s(c, [(x - 0.01, y0 - 0.1), (x - 0.01, y1 + 0.1)], CHROME, 1.5))
-    ym = (y0 + y1) / 2
-    bars.append(line_s(c, [(x0 - 0.1, ym), (x1 + 0.1, ym)], INK, 9))
-    bars.append(line_s(c, [(x0 - 0.1, ym), (x1 + 0.1, ym)], STEEL, 5))
-    c.group("".join(bars), cid)
+    with c.unmeasured():
+        bars = []
+        n = max(3, int((x1 - x0) / 0.17))
+        for i in range(1, n):
+            x = x0 + (x1 - x0) * i / n
+            bars.append(line_s(c, [(x, y0 - 0.1), (x, y1 + 0.1)], INK, 9))
+            bars.append(line_s(c, [(x, y0 - 0.1), (x, y1 + 0.1)], STEEL, 5))
+            bars.append(line_s(c, [(x - 0.01, y0 - 0.1), (x - 0.01, y1 + 0.1)], CHROME, 1.5))
+        ym = (y0 + y1) / 2
+        bars.append(line_s(c, [(x0 - 0.1, ym), (x1 + 0.1, ym)], INK, 9))
+        bars.append(line_s(c, [(x0 - 0.1, ym), (x1 + 0.1, ym)], STEEL, 5))
+        c.group("".join(bars), cid)
     c.add('<path d="%s" fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round"/>' % (d, INK))
     c.add('<path d="%s" fill="none" stroke="%s" stroke-width="7" stroke-linejoin="round"/>' % (d, STEEL))
     c.add('<path d="%s" fill="none" stroke="%s" stroke-width="2" stroke-linejoin="round" transform="translate(-1,-1.5)"/>' % (d, CHROME))
@@ -268,12 +273,13 @@ def turbo(c, x, y, length, col):
     d = c.rpath(body, 0.05)
     c.shape(d, CHROME)
     cid = c.clip('<path d="%s"/>' % d)
-    inner = [path_s(c.rpath([(xb - 1, y - h - 1), (xf + 1, y - h - 1), (xf + 1, y - h * 0.35), (xb - 1, y - h * 0.35)], 0), "#9aa2a9"),
-             path_s(c.rpath([(xb - 1, y + h * 0.45), (xf + 1, y + h * 0.45), (xf + 1, y + h * 0.72), (xb - 1, y + h * 0.72)], 0), "#ffffff")]
-    for bx in (xb + length * 0.12, xf - length * 0.3):
-        inner.append(path_s(c.rpath([(bx, y - h - 1), (bx + length * 0.1, y - h - 1), (bx + length * 0.1, y + h + 1), (bx, y + h + 1)], 0), col))
-        inner.append(path_s(c.rpath([(bx, y + h * 0.45), (bx + length * 0.1, y + h * 0.45), (bx + length * 0.1, y + h * 0.72), (bx, y + h * 0.72)], 0), shade(col, 1.4)))
-    c.group("".join(inner), cid)
+    with c.unmeasured():
+        inner = [path_s(c.rpath([(xb - 1, y - h - 1), (xf + 1, y - h - 1), (xf + 1, y - h * 0.35), (xb - 1, y - h * 0.35)], 0), "#9aa2a9"),
+                 path_s(c.rpath([(xb - 1, y + h * 0.45), (xf + 1, y + h * 0.45), (xf + 1, y + h * 0.72), (xb - 1, y + h * 0.72)], 0), "#ffffff")]
+        for bx in (xb + length * 0.12, xf - length * 0.3):
+            inner.append(path_s(c.rpath([(bx, y - h - 1), (bx + length * 0.1, y - h - 1), (bx + length * 0.1, y + h + 1), (bx, y + h + 1)], 0), col))
+            inner.append(path_s(c.rpath([(bx, y + h * 0.45), (bx + length * 0.1, y + h * 0.45), (bx + length * 0.1, y + h * 0.72), (bx, y + h * 0.72)], 0), shade(col, 1.4)))
+        c.group("".join(inner), cid)
     c.shape(d, "none")
     # intake fins on the nose
     for k in (-0.4, 0.0, 0.4):
@@ -300,8 +306,9 @@ def gun(c, x, y, s, col):
     d = c.rpath(rec, 0.04)
     c.shape(d, col)
     cid = c.clip('<path d="%s"/>' % d)
-    c.group(path_s(c.rpath([(x - 1, y + 0.2 * s), (x + 1, y + 0.2 * s), (x + 1, y + 0.3 * s), (x - 1, y + 0.3 * s)], 0), shade(col, 0.7))
-            + path_s(c.rpath([(x - 1, y + 0.46 * s), (x + 1, y + 0.46 * s), (x + 1, y + 0.6 * s), (x - 1, y + 0.6 * s)], 0), shade(col, 1.35)), cid)
+    with c.unmeasured():
+        c.group(path_s(c.rpath([(x - 1, y + 0.2 * s), (x + 1, y + 0.2 * s), (x + 1, y + 0.3 * s), (x - 1, y + 0.3 * s)], 0), shade(col, 0.7))
+                + path_s(c.rpath([(x - 1, y + 0.46 * s), (x + 1, y + 0.46 * s), (x + 1, y + 0.6 * s), (x - 1, y + 0.6 * s)], 0), shade(col, 1.35)), cid)
     c.shape(d, "none")
     # barrel with a cooling jacket and a muzzle brake
     by = y + 0.38 * s
@@ -332,8 +339,9 @@ def body_tutorial(c, k):
     c.rect(-0.78, 0.6, -0.52, 0.74, "#585f67", r=0.05, stroke=None)
     c.line([(0.3, 0.32), (0.1, 0.52)], INK, 6)
     c.circle(0.08, 0.55, 0.09, "#3a3f45", sw=2.5)
-    stripes = (path_s(c.rpath([(-1.8, -0.2), (1.8, -0.2), (1.8, -0.12), (-1.8, -0.12)], 0), INK)
-               + path_s(c.rpath([(-1.8, -0.26), (1.8, -0.26), (1.8, -0.23), (-1.8, -0.23)], 0), shade(col, 0.6)))
+    with c.unmeasured():
+        stripes = (path_s(c.rpath([(-1.8, -0.2), (1.8, -0.2), (1.8, -0.12), (-1.8, -0.12)], 0), INK)
+                   + path_s(c.rpath([(-1.8, -0.26), (1.8, -0.26), (1.8, -0.23), (-1.8, -0.23)], 0), shade(col, 0.6)))
     shell(c, k.sil, col, 0.1, belt=0.12, wells=k.wheels, well_r=k.r, extra_inner=stripes)
     lamp(c, 1.6, 0.05, 0.12, 0.12)
     lamp(c, -1.68, 0.08, 0.07, 0.14, TAIL)
@@ -371,8 +379,9 @@ def body_muscle(c, k):
     c.poly([(-2.22, 0.47), (-1.52, 0.5), (-1.52, 0.58), (-2.16, 0.62)], "#2b2b2e", r=0.03)
     c.line([(-2.14, 0.57), (-1.58, 0.55)], "#5a5a62", 2.5)
     tube(c, [(-2.2, -0.24), (-1.95, -0.24)], CHROME, 6)
-    stripes = (path_s(c.rpath([(-2.3, 0.02), (2.3, 0.06), (2.3, 0.13), (-2.3, 0.1)], 0), "#ffffff")
-               + path_s(c.rpath([(-2.3, -0.04), (2.3, 0.0), (2.3, 0.03), (-2.3, -0.01)], 0), "#ffffff"))
+    with c.unmeasured():
+        stripes = (path_s(c.rpath([(-2.3, 0.02), (2.3, 0.06), (2.3, 0.13), (-2.3, 0.1)], 0), "#ffffff")
+                   + path_s(c.rpath([(-2.3, -0.04), (2.3, 0.0), (2.3, 0.03), (-2.3, -0.01)], 0), "#ffffff"))
     shell(c, k.sil, col, 0.1, belt=0.26, wells=k.wheels, well_r=k.r, extra_inner=stripes)
     glass(c, k.win)
     c.rect(-0.3, 0.34, -0.22, 0.64, shade(col, 0.7), r=0.02, sw=2.5)
@@ -455,8 +464,9 @@ def body_raider(c, k):
     tube(c, [(-0.85, 0.92), (-1.4, 0.4)], "#3a3f45", 6)
     c.circle(-1.75, 0.62, 0.33, TYRE)               # spare in the bed
     c.circle(-1.75, 0.62, 0.18, "#c9cdd2")
-    line = (path_s(c.rpath([(-2.4, -0.42), (2.4, -0.42), (2.4, 0.12), (-2.4, 0.1)], 0), "#f4efe6")
-            + path_s(c.rpath([(-2.4, 0.1), (2.4, 0.12), (2.4, 0.19), (-2.4, 0.17)], 0), "#2f6fb3"))
+    with c.unmeasured():
+        line = (path_s(c.rpath([(-2.4, -0.42), (2.4, -0.42), (2.4, 0.12), (-2.4, 0.1)], 0), "#f4efe6")
+                + path_s(c.rpath([(-2.4, 0.1), (2.4, 0.12), (2.4, 0.19), (-2.4, 0.17)], 0), "#2f6fb3"))
     shell(c, k.sil, col, 0.1, belt=0.4, wells=k.wheels, well_r=k.r, extra_inner=line)
     glass(c, k.win)
     c.circle(0.1, -0.06, 0.2, "#ffffff", sw=3)

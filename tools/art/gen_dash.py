@@ -167,12 +167,13 @@ def pennant(c, col, chequer=False):
     c.shape(d, col)
     if chequer:
         cid = c.clip('<path d="%s"/>' % d)
-        sq = []
-        for i in range(4):
-            for j in range(3):
-                if (i + j) % 2 == 0:
-                    sq.append(path_s(c.rpath([(2 + i * 8, 30 + j * 6.7), (10 + i * 8, 30 + j * 6.7), (10 + i * 8, 36.7 + j * 6.7), (2 + i * 8, 36.7 + j * 6.7)], 0), INK))
-        c.group("".join(sq), cid)
+        with c.unmeasured():
+            sq = []
+            for i in range(4):
+                for j in range(3):
+                    if (i + j) % 2 == 0:
+                        sq.append(path_s(c.rpath([(2 + i * 8, 30 + j * 6.7), (10 + i * 8, 30 + j * 6.7), (10 + i * 8, 36.7 + j * 6.7), (2 + i * 8, 36.7 + j * 6.7)], 0), INK))
+            c.group("".join(sq), cid)
         c.shape(d, "none")
     else:
         c.poly([(4, 46), (18, 43.5), (4, 40)], shade(col, 1.4), r=1, stroke=None)
@@ -291,10 +292,10 @@ def pedal(c, pressed):
 def buttons():
     for pressed in (False, True):
         suf = "_pressed" if pressed else ""
-        c = PxCanvas(150, 200)
+        c = PxCanvas(156, 216)
         pedal(c, pressed)
         c.save("ui/btn_gas%s.svg" % suf)
-        c = PxCanvas(176, 176)
+        c = PxCanvas(184, 184)
         round_button(c, 78, "#f08c1e", pressed)
         for i, (y, l) in enumerate(((18, 22), (0, 30), (-18, 22))):
             c.line([(-52, y), (-52 + l, y)], INK, 11)
@@ -302,11 +303,11 @@ def buttons():
         flame_icon(c, 8, 2, 104, outer="#ffffff", inner="#ffd23a", sw=5)
         c.save("ui/btn_turbo%s.svg" % suf)
         for side, ccw in (("left", True), ("right", False)):
-            c = PxCanvas(176, 176)
+            c = PxCanvas(184, 184)
             round_button(c, 78, "#2f8fd8", pressed)
             tilt_arrow(c, 78, ccw)
             c.save("ui/btn_tilt_%s%s.svg" % (side, suf))
-    c = PxCanvas(104, 104)
+    c = PxCanvas(120, 120)
     round_button(c, 44, "#3a4a5e", False)
     c.rect(-19, -20, -5, 20, "#ffffff", r=4, sw=4)
     c.rect(5, -20, 19, 20, "#ffffff", r=4, sw=4)

@@ -21,7 +21,7 @@ def blob(c, parts, fill, edge, hi=None, sw=3):
 
 def flame():
     # a round flame puff: orange rim, yellow body, white-hot core (tinted over its life by the system)
-    c = Canvas(64, 64)
+    c = Canvas(80, 80)
     pts = []
     for i in range(36):
         a = 2 * math.pi * i / 36

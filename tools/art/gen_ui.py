@@ -82,12 +82,14 @@ def logo():
 
 def coin():
     c = Canvas(64, 64)
+    c.add('<g transform="translate(32 32) scale(0.94) translate(-32 -32)">')
     c.add('<circle cx="32" cy="33" r="29" fill="#b9770e" stroke="%s" stroke-width="3"/>' % INK)
     c.add('<circle cx="32" cy="31" r="26" fill="#f6c22f"/>')
     c.add('<circle cx="32" cy="31" r="19" fill="#e4a516" stroke="#b9770e" stroke-width="2.5"/>')
     c.add('<path d="M32,17 L36,27 L47,27.5 L38.5,34 L41.5,44.5 L32,38.5 L22.5,44.5 L25.5,34 L17,27.5 L28,27 Z" '
           'fill="#ffe27a" stroke="#b9770e" stroke-width="2" stroke-linejoin="round"/>')
     c.add('<path d="M14,22 A20,20 0 0 1 30,9" fill="none" stroke="#fff6c8" stroke-width="4" stroke-linecap="round"/>')
+    c.add('</g>')
     c.save("ui/coin.svg")
 
 

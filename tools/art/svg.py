@@ -46,6 +46,18 @@ class Canvas:
         e[0] = min(e[0], x - pad); e[1] = min(e[1], y - pad)
         e[2] = max(e[2], x + pad); e[3] = max(e[3], y + pad)
 
+    def unmeasured(self):
+        """Context in which drawing does not grow the extents (for shapes that are clipped anyway)."""
+        canvas = self
+
+        class _Keep:
+            def __enter__(self):
+                self.saved = list(canvas.ext)
+
+            def __exit__(self, *a):
+                canvas.ext[:] = self.saved
+        return _Keep()
+
     @classmethod
     def around(cls, draw, margin=4, square_at=None):
         """Runs draw(canvas) once to measure it, then again on a canvas cropped to what it drew.
