@@ -25,6 +25,12 @@ LAMP = "#ffe27a"
 TAIL = "#e2452c"
 
 
+def mix(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(int(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
 def pol(r, a):
     return (r * math.cos(a), r * math.sin(a))
 
@@ -134,6 +140,8 @@ def wheel(c, r, level, rim, accent):
     c.add('<path d="M%s A%s,%s 0 0 1 %s" fill="none" stroke="#5a5a62" stroke-width="%s" stroke-linecap="round"/>'
           % (c.P(*pol(rs, a1)), fmt(rs * PPU), fmt(rs * PPU), c.P(*pol(rs, a0)), fmt(r * 0.07 * PPU)))
     rr = r * (0.5, 0.56, 0.6, 0.6)[level]
+    # upgraded rims get brighter metal, so the level reads even on dark cars
+    rim = (rim, shade(rim, 1.3), mix(rim, CHROME, 0.6), CHROME)[level]
     c.circle(0, 0, rr, rim)
     c.circle(0, 0.0, rr * 0.8, shade(rim, 0.72), stroke=shade(rim, 0.5), sw=2)
     if level == 0:

@@ -17,6 +17,16 @@ def png_size(path):
     return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
 
 
+def render(svg, png):
+    import tempfile
+    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
+        f.write(svg)
+    try:
+        subprocess.run(["rsvg-convert", f.name, "-o", png], check=True)
+    finally:
+        os.unlink(f.name)
+
+
 def b64(path):
     import base64
     return base64.b64encode(open(path, "rb").read()).decode()
@@ -89,9 +99,7 @@ def cars_sheet(out):
     w, h = 2 * cell_w + 40, len(names) * cell_h
     svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d"><rect width="100%%" height="100%%" fill="#7b93a8"/>%s</svg>'
            % (w, h, "\n".join(parts)))
-    p = os.path.join(out, "cars.svg")
-    open(p, "w").write(svg)
-    subprocess.run(["rsvg-convert", p, "-o", os.path.join(out, "cars.png")], check=True)
+    render(svg, os.path.join(out, "cars.png"))
 
 
 def montage(out, sub, name, bg="#7b93a8"):
@@ -161,9 +169,7 @@ def dash_sheet(out):
     put("ui/warn_fuel.png", 560, 360)
     put("ui/warn_turbo.png", 720, 360)
     svg = '<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="720">%s</svg>' % "\n".join(items)
-    p = os.path.join(out, "dash.svg")
-    open(p, "w").write(svg)
-    subprocess.run(["rsvg-convert", p, "-o", os.path.join(out, "dash.png")], check=True)
+    render(svg, os.path.join(out, "dash.png"))
 
 
 if __name__ == "__main__":
