@@ -58,7 +58,22 @@ def shell(c, pts, col, r=0.1, belt=None, wells=(), well_r=0.0, extra_inner=""):
     return cid
 
 
-def glass(c, pts, r=0.06):
+def driver_markup(c, x, y, r, helmet):
+    """A helmeted driver's head and shoulders facing +x, as markup for a clipped group."""
+    out = [path_s(c.rpath([(x - r * 1.5, y - r * 2.6), (x + r * 1.2, y - r * 2.6), (x + r * 1.0, y - r * 0.9), (x - r * 1.2, y - r * 0.9)], r * 0.5),
+                  "#3a3f45", 'stroke="%s" stroke-width="3"' % INK),
+           circle_s(c, x, y, r, helmet, 'stroke="%s" stroke-width="3"' % INK),
+           path_s(c.rpath([(x + r * 0.05, y - r * 0.35), (x + r * 1.0, y - r * 0.35), (x + r * 0.95, y + r * 0.35), (x + r * 0.05, y + r * 0.3)], r * 0.25),
+                  "#2b2b2e", 'stroke="%s" stroke-width="2.5"' % INK),
+           path_s(c.rpath([(x + r * 0.3, y + r * 0.05), (x + r * 0.8, y + r * 0.05), (x + r * 0.78, y + r * 0.18), (x + r * 0.3, y + r * 0.16)], r * 0.05),
+                  "#8fd0e6"),
+           path_s(c.rpath([(x - r * 0.95, y + r * 0.05), (x + r * 0.2, y + r * 0.05), (x + r * 0.2, y + r * 0.2), (x - r * 0.95, y + r * 0.2)], 0),
+                  shade(helmet, 0.6) if helmet != "#e2452c" else "#ffffff"),
+           circle_s(c, x - r * 0.35, y + r * 0.5, r * 0.22, "#ffffff", 'fill-opacity="0.7"')]
+    return "".join(out)
+
+
+def glass(c, pts, r=0.06, driver=None, helmet="#f4efe6"):
     d = c.rpath(pts, r)
     c.shape(d, GLASS)
     cid = c.clip('<path d="%s"/>' % d)
@@ -68,6 +83,8 @@ def glass(c, pts, r=0.06):
     h = y1 - y0
     with c.unmeasured():
         inner = [path_s(c.rpath([(x0 - 1, y0 - 1), (x1 + 1, y0 - 1), (x1 + 1, y0 + h * 0.3), (x0 - 1, y0 + h * 0.3)], 0), "#6fb3cf")]
+        if driver is not None:
+            inner.append(driver_markup(c, driver, y0 + h * 0.47, h * 0.36, helmet))
         # two diagonal glints
         for off, wdt in ((0.15, 0.12), (0.36, 0.05)):
             xa = x0 + (x1 - x0) * off
@@ -345,6 +362,7 @@ def body_tutorial(c, k):
     tube(c, [(-0.95, 0.28), (-0.68, 1.0), (0.05, 1.0), (0.32, 0.3)], "#3a3f45", 8)
     c.rect(-0.82, 0.25, -0.48, 0.78, "#3a3f45", r=0.08)
     c.rect(-0.78, 0.6, -0.52, 0.74, "#585f67", r=0.05, stroke=None)
+    c.add(driver_markup(c, k.driver, 0.58, 0.14, k.helmet))
     c.line([(0.3, 0.32), (0.1, 0.52)], INK, 6)
     c.circle(0.08, 0.55, 0.09, "#3a3f45", sw=2.5)
     with c.unmeasured():
@@ -361,7 +379,7 @@ def body_pickup(c, k):
     col = k.col
     shell(c, k.sil, col, 0.09, belt=0.22, wells=k.wheels, well_r=k.r)
     c.poly([(-1.98, 0.16), (-0.4, 0.16), (-0.4, 0.24), (-1.98, 0.24)], shade(col, 0.55), r=0.02, stroke=None)
-    glass(c, k.win)
+    glass(c, k.win, driver=k.driver, helmet=k.helmet)
     c.rect(0.06, 0.34, 0.14, 0.78, shade(col, 0.7), r=0.02, sw=2.5)
     # a primer-grey replacement door
     c.poly([(-0.3, -0.34), (0.74, -0.34), (0.74, 0.23), (-0.3, 0.23)], "#b3a78f", r=0.02, stroke=None)
@@ -370,7 +388,7 @@ def body_pickup(c, k):
     seam(c, [(0.74, -0.34), (0.74, 0.23)], col)
     seam(c, [(-1.88, -0.3), (-1.88, 0.14)], col)
     handle(c, 0.0, 0.14, col)
-    for (x, y, s) in ((-1.5, -0.12, 1.3), (0.45, -0.22, 0.9), (1.6, 0.02, 0.8), (-0.12, 0.66, 0.6), (-0.85, 0.05, 0.7)):
+    for (x, y, s) in ((-1.5, -0.12, 1.3), (0.45, -0.22, 0.9), (1.6, 0.02, 0.8), (-0.85, 0.05, 0.7)):
         rust(c, x, y, s)
     lamp(c, 1.95, 0.04, 0.09, 0.14)
     lamp(c, -1.98, 0.05, 0.07, 0.16, TAIL)
@@ -391,7 +409,7 @@ def body_muscle(c, k):
         stripes = (path_s(c.rpath([(-2.3, 0.02), (2.3, 0.06), (2.3, 0.13), (-2.3, 0.1)], 0), "#ffffff")
                    + path_s(c.rpath([(-2.3, -0.04), (2.3, 0.0), (2.3, 0.03), (-2.3, -0.01)], 0), "#ffffff"))
     shell(c, k.sil, col, 0.1, belt=0.26, wells=k.wheels, well_r=k.r, extra_inner=stripes)
-    glass(c, k.win)
+    glass(c, k.win, driver=k.driver, helmet=k.helmet)
     c.rect(-0.3, 0.34, -0.22, 0.64, shade(col, 0.7), r=0.02, sw=2.5)
     c.poly([(0.9, 0.25), (1.05, 0.4), (1.45, 0.38), (1.52, 0.22)], shade(col, 0.85), r=0.04)
     c.poly([(1.05, 0.27), (1.12, 0.34), (1.4, 0.33), (1.42, 0.25)], INK, r=0.02, stroke=None)
@@ -412,7 +430,7 @@ def body_jeep(c, k):
     c.circle(-2.08, 0.3, 0.08, STEEL, sw=2)
     shell(c, k.sil, col, 0.08, belt=0.34, wells=k.wheels, well_r=k.r)
     for w in k.wins:
-        glass(c, w)
+        glass(c, w, driver=k.driver if w is k.wins[-1] else None, helmet=k.helmet)
     seam(c, [(-0.6, -0.28), (-0.6, 0.32)], col)
     seam(c, [(0.62, -0.28), (0.62, 0.3)], col)
     handle(c, -0.4, 0.2, col)
@@ -453,7 +471,7 @@ def body_truck(c, k):
     seam(c, [(-2.2, -0.3), (-2.2, 1.3)], box)
     c.rect(-2.36, 1.3, 0.84, 1.4, "#b9b4a6", r=0.03)
     shell(c, k.sil, col, 0.08, belt=0.55, wells=k.wheels[2:], well_r=k.r)
-    glass(c, k.win)
+    glass(c, k.win, driver=k.driver, helmet=k.helmet)
     seam(c, [(0.95, -0.3), (0.95, 0.5)], col)
     handle(c, 1.12, 0.42, col)
     c.line([(2.28, 0.45), (2.35, 0.7)], INK, 4)     # mirror arm
@@ -476,7 +494,7 @@ def body_raider(c, k):
         line = (path_s(c.rpath([(-2.4, -0.42), (2.4, -0.42), (2.4, 0.12), (-2.4, 0.1)], 0), "#f4efe6")
                 + path_s(c.rpath([(-2.4, 0.1), (2.4, 0.12), (2.4, 0.19), (-2.4, 0.17)], 0), "#2f6fb3"))
     shell(c, k.sil, col, 0.1, belt=0.4, wells=k.wheels, well_r=k.r, extra_inner=line)
-    glass(c, k.win)
+    glass(c, k.win, driver=k.driver, helmet=k.helmet)
     c.circle(0.1, -0.06, 0.2, "#ffffff", sw=3)
     text(c, 0.1, -0.15, 0.26, "7", INK)
     seam(c, [(-0.55, -0.35), (-0.55, 0.4)], col)
@@ -506,7 +524,7 @@ def body_monster(c, k):
     for x in [-2.35 + i * 0.28 for i in range(5)]:
         spike(c, x, 0.55, 90, 0.18, 0.13)
     shell(c, k.sil, col, 0.1, belt=0.55, wells=[], well_r=k.r)
-    glass(c, k.win)
+    glass(c, k.win, driver=k.driver, helmet=k.helmet)
     # lime flames along the flank
     flame = [(2.35, 0.3), (1.2, 0.36), (0.6, 0.2), (0.95, 0.16), (0.2, 0.02), (0.75, -0.0), (-0.2, -0.12), (0.85, -0.12), (2.35, -0.05)]
     c.poly(flame, "#8fd13a", r=0.06, stroke=shade("#8fd13a", 0.5), sw=2.5)
@@ -523,45 +541,45 @@ def body_monster(c, k):
 
 
 CARS = [
-    Car(id="car_tutorial", name="buggy", col="#f2c12e", rim="#c9cdd2", accent="#e2452c", body=body_tutorial, r=0.45,
+    Car(id="car_tutorial", driver=-0.4, helmet="#e2452c", name="buggy", col="#f2c12e", rim="#c9cdd2", accent="#e2452c", body=body_tutorial, r=0.45,
         wheels=[(-1.15, -0.42), (1.2, -0.42)],
         sil=[(-1.72, -0.3), (1.5, -0.32), (1.75, -0.05), (1.62, 0.12), (0.65, 0.18), (0.3, 0.32), (-0.85, 0.32), (-1.2, 0.2), (-1.72, 0.18)],
         win=[(-0.86, 0.36), (0.3, 0.36), (0.06, 0.94), (-0.64, 0.94)],
         door=(-0.78, -0.24, 0.46, 0.24), ramy=(-0.32, 0.12), fx=1.72, gunpos=(-0.32, 1.04), gs=0.85,
         turbopos=(-1.3, 0.42, 0.8, 2), exhaust=(-1.75, -0.2)),
-    Car(id="car_0", armor="#8f7d66", name="rusty pickup", col="#5f9aa0", rim="#b0a898", accent="#9a5127", body=body_pickup, r=0.46,
+    Car(id="car_0", driver=0.34, helmet="#f2c12e", armor="#8f7d66", name="rusty pickup", col="#5f9aa0", rim="#b0a898", accent="#9a5127", body=body_pickup, r=0.46,
         wheels=[(-1.3, -0.45), (1.3, -0.45)],
         sil=[(-2.0, -0.38), (1.92, -0.38), (2.02, -0.08), (1.95, 0.16), (0.85, 0.24), (0.52, 0.86), (-0.32, 0.88), (-0.38, 0.24), (-2.0, 0.24)],
         win=[(-0.22, 0.34), (0.7, 0.34), (0.46, 0.78), (-0.22, 0.78)],
         door=(-0.26, -0.3, 0.78, 0.3), ramy=(-0.4, 0.16), fx=2.0, gunpos=(0.08, 0.88), gs=0.9,
         turbopos=(-1.2, 0.4, 1.0, -1), exhaust=(-2.0, -0.36)),
-    Car(id="car_1", name="muscle car", col="#d23c2a", rim="#d5dadf", accent="#2b2b2e", body=body_muscle, r=0.5,
+    Car(id="car_1", driver=0.0, helmet="#ffffff", name="muscle car", col="#d23c2a", rim="#d5dadf", accent="#2b2b2e", body=body_muscle, r=0.5,
         wheels=[(-1.42, -0.4), (1.42, -0.4)],
         sil=[(-2.15, -0.3), (2.08, -0.3), (2.18, -0.02), (2.08, 0.18), (0.72, 0.26), (0.22, 0.7), (-0.78, 0.7), (-1.38, 0.32), (-2.08, 0.28), (-2.18, 0.0)],
         win=[(-1.15, 0.34), (0.58, 0.34), (0.18, 0.64), (-0.72, 0.64)],
         door=(-0.88, -0.24, 0.62, 0.28), ramy=(-0.32, 0.12), fx=2.15, gunpos=(-0.3, 0.7), gs=0.9,
         turbopos=(-1.05, 0.42, 0.9, -1), exhaust=(-2.2, -0.24)),
-    Car(id="car_2", armor="#66703f", name="jeep", col="#74843a", rim="#4a5057", accent="#f2c12e", body=body_jeep, r=0.58,
+    Car(id="car_2", driver=0.12, helmet="#e2452c", armor="#66703f", name="jeep", col="#74843a", rim="#4a5057", accent="#f2c12e", body=body_jeep, r=0.58,
         wheels=[(-1.35, -0.52), (1.38, -0.52)],
         sil=[(-2.0, -0.35), (2.02, -0.35), (2.1, 0.12), (1.98, 0.28), (0.8, 0.32), (0.56, 0.98), (-1.92, 0.98), (-2.02, 0.32)],
         wins=[[(-1.8, 0.44), (-0.68, 0.44), (-0.68, 0.88), (-1.8, 0.88)], [(-0.54, 0.44), (0.72, 0.44), (0.5, 0.88), (-0.54, 0.88)]],
         win=[(-0.54, 0.44), (0.72, 0.44), (0.5, 0.88), (-0.54, 0.88)],
         door=(-0.58, -0.28, 0.62, 0.36), ramy=(-0.38, 0.2), fx=2.1, gunpos=(0.0, 1.08), gs=1.0,
         turbopos=(-1.25, 1.22, 1.0, 2), exhaust=(-2.05, -0.36)),
-    Car(id="car_3", armor="#7f8c99", name="box truck", col="#2f6fb3", rim="#c9cdd2", accent="#e2452c", body=body_truck, r=0.6,
+    Car(id="car_3", driver=1.32, helmet="#f2c12e", armor="#7f8c99", name="box truck", col="#2f6fb3", rim="#c9cdd2", accent="#e2452c", body=body_truck, r=0.6,
         wheels=[(-1.75, -0.55), (-0.45, -0.55), (1.58, -0.55)],
         sil=[(0.8, -0.4), (2.3, -0.4), (2.38, -0.02), (2.3, 0.4), (1.95, 0.48), (1.62, 1.02), (0.8, 1.06)],
         box=[(-2.35, -0.4), (0.82, -0.4), (0.82, 1.38), (-2.35, 1.38)],
         win=[(0.95, 0.58), (1.82, 0.58), (1.56, 0.94), (0.95, 0.94)],
         door=(0.9, -0.3, 1.92, 0.5), ramy=(-0.42, 0.3), fx=2.4, gunpos=(0.2, 1.4), gs=1.0,
         turbopos=(-1.55, 1.55, 1.1, 2), exhaust=(-2.3, -0.55)),
-    Car(id="car_4", name="desert raider", col="#ee7b1e", rim="#f4efe6", accent="#2f6fb3", body=body_raider, r=0.7,
+    Car(id="car_4", driver=0.12, helmet="#2f6fb3", name="desert raider", col="#ee7b1e", rim="#f4efe6", accent="#2f6fb3", body=body_raider, r=0.7,
         wheels=[(-1.48, -0.55), (1.5, -0.55)],
         sil=[(-2.3, -0.12), (-2.05, -0.42), (2.05, -0.42), (2.32, -0.1), (2.25, 0.22), (0.92, 0.36), (0.48, 0.96), (-0.62, 0.98), (-0.98, 0.42), (-2.25, 0.38)],
         win=[(-0.52, 0.46), (0.8, 0.46), (0.42, 0.88), (-0.52, 0.88)],
         door=(-0.5, -0.32, 0.74, 0.4), ramy=(-0.44, 0.18), fx=2.32, gunpos=(-0.35, 0.98), gs=1.05,
         turbopos=(-1.6, 0.55, 1.0, 2), exhaust=(-2.3, -0.3)),
-    Car(id="car_5", armor="#5d5866", name="spiked monster truck", col="#6b3fa0", rim="#2b2b2e", accent="#8fd13a", body=body_monster, r=0.8,
+    Car(id="car_5", driver=0.22, helmet="#8fd13a", armor="#5d5866", name="spiked monster truck", col="#6b3fa0", rim="#2b2b2e", accent="#8fd13a", body=body_monster, r=0.8,
         wheels=[(-1.95, -0.78), (-0.2, -0.78), (1.8, -0.78)],
         sil=[(-2.5, -0.2), (2.42, -0.2), (2.55, 0.12), (2.42, 0.42), (1.12, 0.52), (0.72, 1.16), (-0.55, 1.18), (-0.85, 0.58), (-2.45, 0.56)],
         win=[(-0.45, 0.64), (0.95, 0.64), (0.62, 1.06), (-0.45, 1.06)],

@@ -143,23 +143,23 @@ def dash_sheet(out):
                      % (b64(os.path.join(SPRITES, rel)), x - fx * w * scale, y - (1 - fy) * h * scale, w * scale, h * scale, -angle, x, y))
     put("ui/gauge_speed.png", 150, 150)
     put("ui/hand_speed.png", 150, 150, angle=120 - 240 * 44 / 120)
-    put("ui/gauge_fuel.png", 350, 110)
-    put("ui/hand_fuel.png", 350, 110, angle=65 - 130 * 0.7)
-    put("ui/gauge_turbo.png", 350, 290)
-    put("ui/hand_turbo.png", 350, 290, angle=65 - 130 * 0.25)
-    bx, by = 640 - 300, 60
-    put("ui/distance_track.png", 640, by)
+    put("ui/gauge_fuel.png", 390, 100)
+    put("ui/hand_fuel.png", 390, 100, angle=65 - 130 * 0.7)
+    put("ui/gauge_turbo.png", 390, 290)
+    put("ui/hand_turbo.png", 390, 290, angle=65 - 130 * 0.25)
+    bx, by = 780 - 300, 60
+    put("ui/distance_track.png", 780, by)
     items.append('<clipPath id="fill"><rect x="%d" y="0" width="%d" height="200"/></clipPath>' % (bx + 9, 582 * 0.45))
     items.append('<g clip-path="url(#fill)">')
-    put("ui/distance_fill.png", 640, by)
+    put("ui/distance_fill.png", 780, by)
     items.append('</g>')
     for t in (0.3, 0.7):
         put("ui/distance_tent.png", bx + 600 * t, by)
     put("ui/distance_finish.png", bx + 600, by)
     put("ui/distance_car.png", bx + 600 * 0.45, by)
     put("ui/distance_best.png", bx + 600 * 0.58, by + 6)
-    put("ui/bullet.png", 1000, 140)
-    items.append('<text x="1030" y="154" font-family="DejaVu Sans" font-weight="bold" font-size="36" fill="#fff" '
+    put("ui/bullet.png", 1010, 150)
+    items.append('<text x="1040" y="164" font-family="DejaVu Sans" font-weight="bold" font-size="36" fill="#fff" '
                  'stroke="#1f1a17" stroke-width="6" paint-order="stroke">12</text>')
     put("ui/btn_pause.png", 1210, 70)
     put("ui/btn_tilt_left.png", 110, 620)
