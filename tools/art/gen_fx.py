@@ -64,6 +64,15 @@ def muzzle_flash():
     c.save("fx/muzzle_flash.svg", pivot=(0.0, 0.0))
 
 
+def muzzle_glow():
+    # the additive partner of the flash: a warm soft disc behind it, pivot on the muzzle as well
+    c = Canvas(96, 96, px=24, py=48)
+    c.defn('<radialGradient id="g"><stop offset="0" stop-color="#fff2b0" stop-opacity="1"/>'
+           '<stop offset="0.5" stop-color="#ffb02e" stop-opacity="0.6"/><stop offset="1" stop-color="#ff8a1f" stop-opacity="0"/></radialGradient>')
+    c.add('<circle cx="48" cy="48" r="47" fill="url(#g)"/>')
+    c.save("fx/muzzle_glow.svg", pivot=(0.0, 0.0))
+
+
 def spark():
     c = Canvas(48, 16)
     c.poly([(-0.17, 0.0), (-0.05, 0.035), (0.17, 0.0), (-0.05, -0.035)], "#ffd23a", r=0.01, stroke="#c2410c", sw=2)
@@ -85,6 +94,7 @@ if __name__ == "__main__":
     dust()
     smoke()
     muzzle_flash()
+    muzzle_glow()
     spark()
     soft()
     write_pivots("fx")
