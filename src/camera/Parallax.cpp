@@ -30,6 +30,8 @@ void Parallax::Init() {
     if (CameraFollow::IsNarrowScreen(a)) parallaxOffset.y = 0.0f;
     if (Transform* camera = StageCamera()) GetTransform().SetPosition(camera->Position() + parallaxOffset);
     SetEnabled(true);
+    for (Parallax* band : linkedLayers)
+        if (band && band != this) band->Init();
 }
 
 void Parallax::LateUpdate() {

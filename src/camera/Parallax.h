@@ -22,6 +22,8 @@ public:
     int leftIndex = 0;
     int rightIndex = 0;
     float backgroundSize = 0.0f;               // width of one tile, world units
+    // Further bands of the same backdrop, set up together with this one.
+    std::vector<Parallax*> linkedLayers;
 
     void Awake() override { SetEnabled(false); }
     void Init();

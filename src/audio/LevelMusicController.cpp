@@ -1,0 +1,7 @@
+#include "audio/LevelMusicController.h"
+
+namespace hh {
+
+void LevelMusicController::Init() {}
+
+}  // namespace hh
