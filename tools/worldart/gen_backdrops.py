@@ -1,0 +1,145 @@
+"""Backdrop tiles per stage: sky.png (screen background), far.png and near.png (parallax layers).
+
+Every tile is 32 units wide at 64 px per unit (2048 px) and seamless: its left edge continues its right
+edge. The sky is 22 units high (the whole screen); far and near are 12 and 10 units high with a transparent
+top and a solid bottom, meant to stand with their bottom edge at the bottom of the screen.
+"""
+import math
+import sys
+
+from parts import building, cloud, dead_tree, pine, ridge, round_tree
+from wsvg import BG_PPU, Canvas, Registry, Wave, mix, rng, shade, wrapped
+
+W = 32.0          # tile width in units
+SKY_H = 22.0
+FAR_H = 12.0
+NEAR_H = 10.0
+
+
+def tile(h):
+    return Canvas(W * BG_PPU, h * BG_PPU, BG_PPU, 0, h * BG_PPU)
+
+
+def sky_base(c, stops):
+    c.rect(-0.1, -0.1, W + 0.1, SKY_H + 0.1, c.lin_grad(stops))
+
+
+def glow_disc(c, x, y, r, core, halo, rings=4):
+    """A sun or moon with flat rings of glow around it."""
+    for i in range(rings, 0, -1):
+        c.circle(x, y, r * (1 + 0.45 * i), halo, extra='opacity="%s"' % fmt_op(0.10 + 0.02 * (rings - i)))
+    c.circle(x, y, r, core)
+
+
+def fmt_op(v):
+    return "%.2f" % v
+
+
+def clouds(c, rnd, n, y0, y1, fill, lit, shadow, wmin=3.0, wmax=7.0, stroke=None, flat=0.24):
+    for i in range(n):
+        x = (i + rnd.uniform(0.1, 0.9)) * W / n
+        y = rnd.uniform(y0, y1)
+        w = rnd.uniform(wmin, wmax)
+        h = w * rnd.uniform(flat * 0.85, flat * 1.15)
+        seed = rnd.random()
+        wrapped(W, x, w, lambda dx: cloud(c, x + dx, y, w, h, fill, lit, shadow, rng("cl%f" % seed), stroke))
+
+
+def save(c, stage, name, hu):
+    rel = "backdrop/stage%d/%s" % (stage, name)
+    c.save(rel)
+    note = "seamless along x, 64 px/unit"
+    if name == "sky":
+        note += ", fills the screen (may be stretched)"
+    else:
+        note += ", transparent top; bottom edge at the bottom of the screen"
+    Registry.add("backdrop", rel, W, hu, "bottom" if name != "sky" else "centre", note)
+
+
+# ---------------------------------------------------------------- stage 1: farmland at dusk
+def stage1():
+    r = rng("s1")
+    c = tile(SKY_H)
+    sky_base(c, [(0, "#2f3163"), (0.35, "#6b4f86"), (0.62, "#d46f7c"), (0.8, "#f4a262"), (1, "#ffd68a")])
+    glow_disc(c, 21.0, 8.6, 1.7, "#fff0b8", "#ffd27a")
+    for i in range(40):
+        c.circle(r.uniform(0, W), r.uniform(15, 21.8), r.uniform(0.03, 0.07), "#fff6dd",
+                 extra='opacity="%s"' % fmt_op(r.uniform(0.4, 0.9)))
+    clouds(c, r, 7, 11.0, 18.5, "#a8668c", "#bd7894", "#f2a27f", 3, 7, flat=0.14)
+    save(c, 1, "sky", SKY_H)
+
+    haze = "#e8a07c"
+    c = tile(FAR_H)
+    w1 = Wave(r, W, [(1, 0.8), (2, 0.9), (3, 0.45), (5, 0.2)])
+    ridge(c, W, 7.4, w1, mix("#8a6f92", haze, 0.35))
+    # a far windmill and a barn on the back hills
+    w2 = Wave(r, W, [(1, 0.6), (2, 0.5), (4, 0.35), (7, 0.12)])
+    back = mix("#6f6a86", haze, 0.2)
+    for x in (6.0, 19.5):
+        y = 5.2 + w2(x) - 0.1
+        c.rect(x - 0.08, y, x + 0.08, y + 2.6, back)
+        for k in range(4):
+            a = math.radians(20 + 90 * k)
+            c.line([(x, y + 2.6), (x + 1.2 * math.cos(a), y + 2.6 + 1.2 * math.sin(a))], back, 7)
+    ridge(c, W, 5.2, w2, back)
+    for x in (12.0, 27.0):
+        y = 5.2 + w2(x) - 0.3
+        c.poly([(x - 1.0, y), (x - 1.0, y + 1.0), (x, y + 1.7), (x + 1.0, y + 1.0), (x + 1.0, y)], shade(back, 0.93))
+        c.poly([(x + 1.0, y), (x + 1.0, y + 0.7), (x + 2.0, y + 0.7), (x + 2.0, y)], shade(back, 0.93))
+        c.rect(x - 0.25, y + 0.9, x + 0.25, y + 1.15, "#f2c27a")
+    w3 = Wave(r, W, [(1, 0.4), (3, 0.35), (6, 0.15)])
+    mid = mix("#5e6f5a", haze, 0.12)
+    # rows of hazy round trees along the middle hills
+    for i in range(18):
+        x = r.uniform(0, W)
+        y = 3.0 + w3(x)
+        s = r.uniform(0.5, 0.9)
+        wrapped(W, x, 1, lambda dx, x=x, y=y, s=s: (c.rect(x + dx - 0.06, y, x + dx + 0.06, y + s * 1.2, mid),
+                                                     c.circle(x + dx, y + s * 1.3, s * 0.55, mid)))
+    ridge(c, W, 3.0, w3, mid)
+    # crop lines on the middle field
+    for i in range(6):
+        yy = 2.6 - i * 0.42
+        c.line([(x, yy + w3(x) * (0.9 - i * 0.12)) for x in [k * 0.5 for k in range(-1, 67)]],
+               shade(mid, 0.92), 3, extra='opacity="0.6"')
+    save(c, 1, "far", FAR_H)
+
+    c = tile(NEAR_H)
+    w4 = Wave(r, W, [(1, 0.7), (2, 0.5), (4, 0.3), (8, 0.08)])
+    grass = "#3f6a35"
+    dark = "#2b4a2c"
+    xs = [(i + r.uniform(0.15, 0.85)) * W / 8 for i in range(8)]
+    for i, x in enumerate(xs):
+        y = 3.2 + w4(x) - 0.15
+        hh = r.uniform(2.4, 4.2)
+        seed = r.random()
+        leaf = ["#4a7a3a", "#5a8236", "#437034"][i % 3]
+        wrapped(W, x, 1.8, lambda dx, x=x, y=y, hh=hh, seed=seed, leaf=leaf: round_tree(
+            c, x + dx, y, hh * r.uniform(0.6, 0.8), hh, leaf, "#3b2a26", rng("t%f" % seed), outline=dark, sw=2,
+            lit="#8aa84e", dark="#2f5a2e"))
+    # a post and rail fence along the near hill
+    fx = [k * 0.25 for k in range(-1, 130)]
+    for yy in (0.35, 0.6):
+        c.line([(x, 3.2 + w4(x) - 0.1 + yy) for x in fx], "#5a3d2e", 3)
+    for i in range(0, 64):
+        x = i * 0.5
+        y = 3.2 + w4(x) - 0.1
+        c.rect(x - 0.05, y, x + 0.05, y + 0.75, "#5a3d2e")
+    ridge(c, W, 3.2, w4, grass, stroke=dark, sw=2)
+    # warm light from the low sun along the hill tops
+    c.line([(x, 3.2 + w4(x) - 0.09) for x in fx], "#9fae4a", 5)
+    for i in range(3):
+        band = Wave(r, W, [(2, 0.25), (5, 0.1)])
+        c.line([(x, 3.2 + w4(x) - 0.7 - i * 0.6 + band(x) * 0.3) for x in [k * 0.5 for k in range(-1, 67)]],
+               shade(grass, 0.88), 4, smooth=True)
+    save(c, 1, "near", NEAR_H)
+
+
+STAGES = {1: stage1}
+
+
+if __name__ == "__main__":
+    which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)
+    for s in which:
+        STAGES[s]()
+    Registry.write("backdrops")
