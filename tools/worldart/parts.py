@@ -71,9 +71,10 @@ def round_tree(c, x, y, w, h, leaf, trunk, rnd, outline=INK, lit=None, dark=None
         c.circle(px, py, r, dark or shade(leaf, 0.78))
     for px, py, r in puffs:
         c.circle(px - r * 0.08, py + r * 0.12, r * 0.86, leaf)
-    for px, py, r in puffs:
-        if py > cr_cy - ry * 0.1:
-            c.circle(px - r * 0.25, py + r * 0.3, r * 0.42, lit or shade(leaf, 1.18))
+    for px, py, r in puffs[:-1]:
+        if py > cr_cy + ry * 0.05:
+            c.circle(px - r * 0.3, py + r * 0.38, r * 0.3, lit or shade(leaf, 1.18))
+            c.circle(px - r * 0.02, py + r * 0.55, r * 0.14, lit or shade(leaf, 1.18))
     if fruit:
         for i in range(7):
             a = rnd.uniform(0, 2 * math.pi)
@@ -174,36 +175,36 @@ def rock(c, x, y, w, h, col, rnd, outline=INK, sw=None, moss=None, snow=None):
 
 
 def bush(c, x, y, w, h, leaf, rnd, outline=INK, sw=None, flowers=None, dark=None, lit=None):
-    """A low rounded bush: puffs on the ground with one outline."""
+    """A low rounded bush: puffs on the ground with one outline, cut flat at the ground line."""
     lw = (c.lw if sw is None else sw) / c.ppu
-    puffs = []
-    n = 5
-    for i in range(n):
-        t = (i + 0.5) / n
-        r = (h - lw * 2) * (0.32 + 0.2 * math.sin(math.pi * t)) * rnd.uniform(0.92, 1.05)
-        px = x - w / 2 + lw + r + (w - 2 * lw - 2 * r) * t
-        puffs.append((px, y + r * 0.95, r))
-    top = max(py + r for px, py, r in puffs)
-    f = (h - lw - y) / (top - y) if top > y else 1
-    puffs = [(px, y + (py - y) * f, r * f if r * f < w / 2 else r) for px, py, r in puffs]
-    puffs.append((x, y + (h - lw) * 0.55, (h - lw) * 0.55))
-    base = [(x - w / 2 + lw * 1.5, y), (x + w / 2 - lw * 1.5, y), (x + w / 2 - lw * 1.5, y + h * 0.3),
-            (x - w / 2 + lw * 1.5, y + h * 0.3)]
+    base = [(-0.62, 0.3, 0.3), (-0.3, 0.5, 0.42), (0.12, 0.58, 0.45), (0.5, 0.42, 0.36), (0.72, 0.26, 0.26),
+            (-0.05, 0.25, 0.3), (0.35, 0.22, 0.3)]
+    base = [(px + rnd.uniform(-0.04, 0.04), py + rnd.uniform(-0.03, 0.03), pr * rnd.uniform(0.95, 1.05))
+            for px, py, pr in base]
+    # fit: widest reach to w/2 and top to h, leaving room for the outline
+    ext_x = max(abs(px) + pr for px, py, pr in base)
+    ext_y = max(py + pr for px, py, pr in base)
+    sx, sy = (w / 2 - lw) / ext_x, (h - lw) / ext_y
+    puffs = [(x + px * sx, y + py * sy, pr * min(sx, sy)) for px, py, pr in base]
+    # the puff radius uses the smaller scale; stretch x positions so the ends still reach the edges
+    puffs = [(x + (px - x) * 1.0, py, pr) for px, py, pr in puffs]
+    ground = [(x - w * 0.4, y - 0.2), (x + w * 0.4, y - 0.2), (x + w * 0.4, y + h * 0.3), (x - w * 0.4, y + h * 0.3)]
     if outline:
         for px, py, r in puffs:
             c.circle(px, py, r + lw, outline)
-        c.poly(base, outline, outline, lw * 2 * c.ppu)
+        c.poly(ground, outline, outline, lw * 2 * c.ppu)
     for px, py, r in puffs:
         c.circle(px, py, r, dark or shade(leaf, 0.78))
-    c.poly(base, dark or shade(leaf, 0.78))
+    c.poly(ground, dark or shade(leaf, 0.78))
     for px, py, r in puffs:
         c.circle(px - r * 0.06, py + r * 0.1, r * 0.86, leaf)
     for px, py, r in puffs:
-        c.circle(px - r * 0.3, py + r * 0.35, r * 0.35, lit or shade(leaf, 1.2))
+        if py > y + h * 0.35:
+            c.circle(px - r * 0.32, py + r * 0.38, r * 0.3, lit or shade(leaf, 1.2))
     if flowers:
         for i in range(6):
-            px = x + rnd.uniform(-0.38, 0.38) * w
-            py = y + rnd.uniform(0.3, 0.8) * h
+            px = x + rnd.uniform(-0.36, 0.36) * w
+            py = y + rnd.uniform(0.3, 0.75) * h
             c.circle(px, py, 0.04, flowers, outline, 1.5)
 
 
