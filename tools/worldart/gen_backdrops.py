@@ -112,10 +112,11 @@ def stage1():
     for i, x in enumerate(xs):
         y = 3.2 + w4(x) - 0.15
         hh = r.uniform(2.4, 4.2)
+        ww = hh * r.uniform(0.6, 0.8)
         seed = r.random()
         leaf = ["#4a7a3a", "#5a8236", "#437034"][i % 3]
-        wrapped(W, x, 1.8, lambda dx, x=x, y=y, hh=hh, seed=seed, leaf=leaf: round_tree(
-            c, x + dx, y, hh * r.uniform(0.6, 0.8), hh, leaf, "#3b2a26", rng("t%f" % seed), outline=dark, sw=2,
+        wrapped(W, x, 1.8, lambda dx, x=x, y=y, hh=hh, ww=ww, seed=seed, leaf=leaf: round_tree(
+            c, x + dx, y, ww, hh, leaf, "#3b2a26", rng("t%f" % seed), outline=dark, sw=2,
             lit="#8aa84e", dark="#2f5a2e"))
     # a post and rail fence along the near hill
     fx = [k * 0.25 for k in range(-1, 130)]
