@@ -2,12 +2,13 @@
 
 Every tile is 32 units wide at 64 px per unit (2048 px) and seamless: its left edge continues its right
 edge. The sky is 22 units high (the whole screen); far and near are 12 and 10 units high with a transparent
-top and a solid bottom, meant to stand with their bottom edge at the bottom of the screen.
+top and a solid bottom 3.5 units deep below the drawn land (15.5 and 13.5 units in all), meant to stand with
+their bottom edge at the bottom of the screen.
 """
 import math
 import sys
 
-from parts import building, cloud, dead_tree, pine, ridge, round_tree
+from parts import building, cactus, cloud, dead_tree, mesas, pine, ridge, round_tree
 from wsvg import BG_PPU, Canvas, Registry, Wave, mix, rng, shade, wrapped
 
 W = 32.0          # tile width in units
@@ -16,8 +17,13 @@ FAR_H = 12.0
 NEAR_H = 10.0
 
 
+LIFT = 3.5        # far and near: solid ground below the drawing's y = 0, so the drawn skyline stands higher
+
+
 def tile(h):
-    return Canvas(W * BG_PPU, h * BG_PPU, BG_PPU, 0, h * BG_PPU)
+    if h == SKY_H:
+        return Canvas(W * BG_PPU, h * BG_PPU, BG_PPU, 0, h * BG_PPU)
+    return Canvas(W * BG_PPU, (h + LIFT) * BG_PPU, BG_PPU, 0, h * BG_PPU)
 
 
 def sky_base(c, stops):
@@ -53,7 +59,7 @@ def save(c, stage, name, hu):
         note += ", fills the screen (may be stretched)"
     else:
         note += ", transparent top; bottom edge at the bottom of the screen"
-    Registry.add("backdrop", rel, W, hu, "bottom" if name != "sky" else "centre", note)
+    Registry.add("backdrop", rel, W, c.hu, "bottom" if name != "sky" else "centre", note)
 
 
 # ---------------------------------------------------------------- stage 1: farmland at dusk
@@ -136,7 +142,68 @@ def stage1():
     save(c, 1, "near", NEAR_H)
 
 
-STAGES = {1: stage1}
+# ---------------------------------------------------------------- stage 2: desert canyon
+def stage2():
+    r = rng("s2")
+    c = tile(SKY_H)
+    sky_base(c, [(0, "#3f7fc0"), (0.45, "#7fb6da"), (0.75, "#f2d7a2"), (1, "#f7c27e")])
+    glow_disc(c, 9.0, 15.5, 1.1, "#fffbe6", "#fff3c0", 3)
+    clouds(c, r, 4, 13.0, 19.0, "#fbf1dc", "#ffffff", "#e9c9a0", 3, 6, flat=0.12)
+    # two vultures circling
+    for x, y in ((24.0, 16.0), (25.6, 16.8)):
+        c.line([(x - 0.45, y + 0.12), (x - 0.2, y + 0.02), (x, y - 0.08), (x + 0.2, y + 0.02), (x + 0.45, y + 0.12)],
+               "#5a4030", 3, smooth=True)
+    save(c, 2, "sky", SKY_H)
+
+    c = tile(FAR_H)
+    haze = "#f2c89a"
+    mesas(c, W, r, 5.0, 6, 2.8, 5.2, mix("#c98867", haze, 0.45), lit=mix("#e8b08a", haze, 0.4))
+    mesas(c, W, r, 3.2, 5, 1.8, 3.4, mix("#b8683f", haze, 0.2), band=mix("#a65a36", haze, 0.2),
+          lit=mix("#d99060", haze, 0.2))
+    w = Wave(r, W, [(2, 0.3), (5, 0.15)])
+    ridge(c, W, 2.2, w, mix("#c07a48", haze, 0.1))
+    save(c, 2, "far", FAR_H)
+
+    c = tile(NEAR_H)
+    rockc, dark, lit = "#a84f2b", "#6d2f1a", "#cf7442"
+    w4 = Wave(r, W, [(1, 0.8), (3, 0.5), (6, 0.25), (11, 0.1)])
+    # hoodoos: stacked rounded pillars with a cap stone
+    for i in range(5):
+        x = (i + r.uniform(0.2, 0.8)) * W / 5
+        hh = r.uniform(2.5, 4.5)
+        ww = r.uniform(0.6, 1.1)
+        base = 2.8 + w4(x)
+
+        def hoodoo(dx, x=x, hh=hh, ww=ww, base=base):
+            X = x + dx
+            c.poly([(X - ww, base - 0.5), (X - ww * 0.8, base + hh * 0.4), (X - ww * 0.55, base + hh * 0.55),
+                    (X - ww * 0.7, base + hh * 0.8), (X - ww * 0.45, base + hh), (X + ww * 0.45, base + hh),
+                    (X + ww * 0.7, base + hh * 0.8), (X + ww * 0.55, base + hh * 0.55), (X + ww * 0.8, base + hh * 0.4),
+                    (X + ww, base - 0.5)], rockc, dark, 2, r=0.12)
+            c.poly([(X + ww * 0.2, base - 0.4), (X + ww * 0.35, base + hh * 0.45), (X + ww * 0.3, base + hh * 0.95),
+                    (X + ww * 0.6, base + hh * 0.8), (X + ww * 0.45, base + hh * 0.55), (X + ww * 0.7, base + hh * 0.4),
+                    (X + ww * 0.85, base - 0.4)], shade(rockc, 0.82), r=0.08)
+            c.ellipse(X, base + hh + 0.12, ww * 0.75, 0.2, shade(rockc, 0.9), dark, 2)
+            for k in range(1, 4):
+                yy = base + hh * k / 4.5
+                c.line([(X - ww * 0.75, yy), (X + ww * 0.75, yy)], dark, 2, extra='opacity="0.5"')
+        wrapped(W, x, ww + 0.3, hoodoo)
+    ridge(c, W, 2.8, w4, rockc, stroke=dark, sw=2)
+    c.line([(k * 0.25, 2.8 + w4(k * 0.25) - 0.08) for k in range(-1, 130)], lit, 5)
+    for k in range(4):
+        band = Wave(r, W, [(2, 0.2), (4, 0.1)])
+        c.line([(x * 0.5, 2.8 + w4(x * 0.5) * (0.8 - 0.15 * k) - 0.6 - k * 0.55 + band(x * 0.5))
+                for x in range(-1, 67)], shade(rockc, 0.8), 4, smooth=True)
+    # cacti on the near rim
+    for i in range(6):
+        x = (i + r.uniform(0.1, 0.9)) * W / 6
+        hh = r.uniform(1.0, 1.8)
+        y = 2.8 + w4(x) - 0.1
+        wrapped(W, x, 0.6, lambda dx, x=x, hh=hh, y=y: cactus(c, x + dx, y, hh * 0.6, hh, "#5f8a3a", dark, 2))
+    save(c, 2, "near", NEAR_H)
+
+
+STAGES = {1: stage1, 2: stage2}
 
 
 if __name__ == "__main__":

@@ -171,7 +171,47 @@ def stage1():
     save_top(c, 1, "grass")
 
 
-STAGES = {1: stage1}
+# ---------------------------------------------------------------- stage 2: sandstone and sand
+def stage2():
+    r = rng("g2")
+    stone = "#c27a3e"
+    c = fill_canvas()
+    base(c, stone)
+    for i, col in enumerate(["#b56c36", "#cf8a4a", "#a95f31", "#d9975a"]):
+        y0 = i * 1.0 + r.uniform(0.1, 0.5)
+        ph = r.uniform(0, 6.3)
+        top = [(x * 0.1, y0 + 0.35 + 0.1 * math.sin(2 * math.pi * x * 0.1 / FILL + ph)) for x in range(-1, 42)]
+        bot = [(x * 0.1, y0 + 0.1 * math.sin(2 * math.pi * 2 * x * 0.1 / FILL + ph)) for x in range(-1, 42)]
+        c.poly(top + list(reversed(bot)), col)
+    strata(c, r, 6, shade(stone, 0.78), 3, 0.1)
+    specks(c, r, 70, [shade(stone, 0.8), shade(stone, 1.2)])
+    stones(c, r, 9, ["#9c5a32", "#d8a36a", "#8a4c2a"], 0.07, 0.16, INK, 0.6)
+    save_fill(c, 2, "layered sandstone")
+
+    c = top_canvas()
+    ry = road_y(c)
+    sand, dark, lit = "#e7b96b", "#c9964e", "#f6d89a"
+    lower = edge_points(c, r, ry - 0.3, 0.06, [(3, 1), (8, 0.6), (15, 0.3)])
+    band(c, ry - 0.02, [(x, y - 0.08) for x, y in lower], shade(stone, 0.85))
+    band(c, ry, lower, sand, INK, 3)
+    band(c, ry - 0.02, [(x, y + 0.16) for x, y in lower], lit)
+    band(c, ry - 0.02, [(x, y + 0.22) for x, y in lower], sand)
+    # ripples and pebbles in the sand, a few dry tufts above it
+    for i in range(10):
+        x = (i + r.uniform(0, 1)) * TOP_W / 10
+        y = ry - r.uniform(0.08, 0.2)
+        wrapped(TOP_W, x, 0.2, lambda dx, x=x, y=y: c.line([(x + dx - 0.12, y), (x + dx, y + 0.02), (x + dx + 0.12, y)],
+                                                          dark, 2.5, smooth=True))
+    for i in range(7):
+        x = (i + r.uniform(0, 1)) * TOP_W / 7
+        rr = r.uniform(0.03, 0.06)
+        col = r.choice(["#a8643a", "#8f5a3a", "#d59a5a"])
+        wrapped(TOP_W, x, 0.1, lambda dx, x=x, rr=rr, col=col: c.ellipse(x + dx, ry + rr * 0.4, rr * 1.3, rr, col, INK, 2))
+    tufts(c, r, 6, ["#b39a4a", "#9a8440"], ry, 0.08, 0.16, "#5a4a22", blades=(3, 4))
+    save_top(c, 2, "sand")
+
+
+STAGES = {1: stage1, 2: stage2}
 
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)

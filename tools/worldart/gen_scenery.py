@@ -5,7 +5,7 @@ Sizes are truncated to whole pixels (3.2 units -> 409 px), as the map tileset ex
 import math
 import sys
 
-from parts import bush, dead_tree, pine, rock, round_tree
+from parts import bush, cactus, dead_tree, pine, rock, round_tree
 from wsvg import INK, PPU, Canvas, Registry, mix, rng, shade
 
 LW = 3.0
@@ -132,7 +132,59 @@ def stage1():
     save(c, 1, "hay", 1.6, 1.2, "round hay bale")
 
 
-STAGES = {1: stage1}
+def skull(c, wu, hu, bone="#efe6cf"):
+    """A cattle skull lying on the ground, horns up."""
+    lw = LW / PPU
+    dark = shade(bone, 0.78)
+    # horns
+    for side in (-1, 1):
+        c.path(c.d_smooth([(side * 0.15, 0.55), (side * 0.45, 0.62), (side * 0.7, 0.8), (side * (wu / 2 - lw), hu - lw),
+                           (side * 0.72, 0.92), (side * 0.5, 0.8), (side * 0.2, 0.75)]), "#d9c9a0", INK, LW)
+    c.poly([(-0.32, 0.78), (0.32, 0.78), (0.36, 0.5), (0.2, 0.12), (0.18, lw), (-0.18, lw), (-0.2, 0.12), (-0.36, 0.5)],
+           bone, INK, LW, r=0.1)
+    c.poly([(0.1, 0.75), (0.3, 0.76), (0.33, 0.5), (0.17, 0.14), (0.1, 0.12)], dark, r=0.05)
+    for side in (-1, 1):
+        c.ellipse(side * 0.15, 0.5, 0.09, 0.11, "#3a2e26", INK, 2)
+    c.ellipse(-0.05, 0.16, 0.03, 0.05, "#3a2e26")
+    c.ellipse(0.05, 0.16, 0.03, 0.05, "#3a2e26")
+    c.line([(-0.05, 0.32), (0.0, 0.28), (0.04, 0.33)], dark, 2.5)
+
+
+def stage2():
+    r = rng("sc2")
+    c = canvas(3.2, 4.6)
+    cactus(c, 0, 0, 3.2, 4.6, "#5f9a3c", lit="#8cc25a", arms=((0.42, -1, 0.32), (0.56, 1, 0.28)))
+    save(c, 2, "cactus_1", 3.2, 4.6, "saguaro with two arms")
+
+    c = canvas(2.6, 3.8)
+    cactus(c, 0, 0, 2.6, 3.8, "#6aa243", lit="#94c866", arms=((0.5, 1, 0.3),))
+    save(c, 2, "cactus_2", 2.6, 3.8, "saguaro with one arm")
+
+    c = canvas(1.8, 1.1)
+    bush(c, 0, 0, 1.8, 1.1, "#b39a58", r, dark="#8a7340", lit="#d2bb78")
+    for k in range(9):
+        x0, y0 = r.uniform(-0.7, 0.7), r.uniform(0.15, 0.8)
+        c.line([(x0, y0), (x0 + r.uniform(-0.2, 0.2), y0 + r.uniform(-0.15, 0.15))], "#6b5430", 2.5)
+    save(c, 2, "dry_bush", 1.8, 1.1, "dry scrub")
+
+    c = canvas(3.0, 1.1)
+    rail_fence(c, 3.0, 1.1, "#b59a7a", r, broken=True)
+    save(c, 2, "fence", 3.0, 1.1, "sun-bleached broken fence")
+
+    c = canvas(1.0, 1.6)
+    sign_board(c, 1.0, 1.6, "#c49a6a", "#f2e6c8", skull_icon)
+    save(c, 2, "sign", 1.0, 1.6, "sign with a skull")
+
+    c = canvas(1.4, 0.9)
+    rock(c, 0, 0, 1.4, 0.9, "#b5623a", r)
+    save(c, 2, "rock", 1.4, 0.9, "red sandstone")
+
+    c = canvas(1.6, 1.2)
+    skull(c, 1.6, 1.2)
+    save(c, 2, "skull", 1.6, 1.2, "cattle skull")
+
+
+STAGES = {1: stage1, 2: stage2}
 
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)

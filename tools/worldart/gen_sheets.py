@@ -104,6 +104,8 @@ class Sheet:
 # per stage: scenery names (left to right), crate kinds, barrel, vent
 STAGE_SET = {
     1: (["tree_1", "fence", "bush", "sign", "tree_2", "hay", "rock"], ["crate_wood", "crate_plank"], "barrel", "geyser_vent"),
+    2: (["cactus_1", "fence", "dry_bush", "sign", "cactus_2", "skull", "rock"], ["crate_desert", "crate_wood"], "barrel",
+        "geyser_vent"),
 }
 
 

@@ -4,7 +4,7 @@ import math
 from wsvg import INK, Wave, blob_ring, mix, shade, wrapped
 
 
-def ridge(c, period, base, wave, fill, bottom=-1.0, step=0.25, stroke=None, sw=None, dx=0.0):
+def ridge(c, period, base, wave, fill, bottom=-5.0, step=0.25, stroke=None, sw=None, dx=0.0):
     """A seamless band of land: top edge at base + wave(x), filled down to bottom."""
     n = int(round(period / step))
     pts = [(i * step + dx, base + wave(i * step)) for i in range(-1, n + 2)]
@@ -218,10 +218,10 @@ def building(c, x, y, w, h, wall, rnd, window=None, lit_window=None, outline=Non
         t = i / n
         dy = -rnd.uniform(0, h * 0.18) if broken and 0 < i < n else 0
         top.append((x - w / 2 + w * t, y + h + dy))
-    pts = [(x - w / 2, y - 1)] + top + [(x + w / 2, y - 1)]
+    pts = [(x - w / 2, y - 5)] + top + [(x + w / 2, y - 5)]
     c.poly(pts, wall, outline, lw * c.ppu if outline else None)
     if rim:
-        c.rect(x + w * 0.32, y - 1, x + w / 2, y + h * 0.8, rim)
+        c.rect(x + w * 0.32, y - 5, x + w / 2, y + h * 0.8, rim)
     if window:
         cols = max(2, int(w / 0.9))
         rows = max(2, int(h / 1.1))
@@ -233,3 +233,62 @@ def building(c, x, y, w, h, wall, rnd, window=None, lit_window=None, outline=Non
                     continue
                 col = lit_window if rnd.random() < lit_frac else window
                 c.rect(wx - 0.18, wy, wx + 0.18, wy + 0.42, col)
+
+
+def mesas(c, period, rnd, base, count, hmin, hmax, fill, stroke=None, sw=None, band=None, bottom=-5.0, lit=None):
+    """A seamless row of flat-topped buttes with steep, slightly stepped sides on a common base."""
+    pts = []
+    xs = sorted(rnd.uniform(0, period) for _ in range(count))
+    segs = []
+    for i, x in enumerate(xs):
+        w = rnd.uniform(1.5, 4.5)
+        h = rnd.uniform(hmin, hmax)
+        segs.append((x, w, h))
+    for dx in (-period, 0, period):
+        for x, w, h in segs:
+            x0 = x + dx
+            if x0 + w + 1.5 < -0.5 or x0 - 1.5 > period + 0.5:
+                continue
+            top = base + h
+            step = h * 0.35
+            shape = [(x0 - 1.4, base - 0.3), (x0 - 0.6, base + step), (x0 - 0.45, base + step + 0.1),
+                     (x0 - 0.15, top - 0.15), (x0, top), (x0 + w, top), (x0 + w + 0.2, top - 0.25),
+                     (x0 + w + 0.45, base + step + 0.1), (x0 + w + 0.6, base + step), (x0 + w + 1.4, base - 0.3)]
+            c.poly(shape, fill, stroke, sw)
+            if band:
+                for k in range(1, 4):
+                    yy = base + h * k / 4.2
+                    c.line([(x0 - 0.35 + (yy - base) * 0.05, yy), (x0 + w + 0.35, yy)], band, 2.5)
+            if lit:
+                c.poly([(x0, top), (x0 + w, top), (x0 + w - 0.1, top - 0.18), (x0 + 0.1, top - 0.18)], lit)
+    c.rect(-0.5, bottom, period + 0.5, base, fill)
+
+
+def cactus(c, x, y, w, h, col, outline=INK, sw=None, arms=((0.45, -1, 0.3), (0.6, 1, 0.25)), lit=None):
+    """A saguaro: a rounded trunk with arms that bend upward."""
+    lw = (c.lw if sw is None else sw) / c.ppu
+    tw = w * 0.26
+    top = y + h - lw
+
+    def trunk_shape(col, grow):
+        c.rect(x - tw / 2 - grow, y - 0.1, x + tw / 2 + grow, top + grow, col, r=tw / 2 + grow)
+        for at, side, rise in arms:
+            ay = y + h * at
+            ax = x + side * (w / 2 - lw - tw * 0.38)
+            aw = tw * 0.75
+            ah = h * rise
+            c.line([(x, ay), (ax, ay)], col, (aw + 2 * grow) * c.ppu)
+            c.rect(ax - aw / 2 - grow, ay - aw / 2 - grow, ax + aw / 2 + grow, min(top, ay + ah) + grow, col,
+                   r=aw / 2 + grow)
+    if outline:
+        trunk_shape(outline, lw)
+    trunk_shape(col, 0)
+    # ribs
+    for k in (-0.22, 0.0, 0.22):
+        c.line([(x + tw * k, y + 0.05), (x + tw * k, top - tw * 0.35)], shade(col, 0.8), 2.5)
+    if lit:
+        c.line([(x - tw * 0.32, y + h * 0.1), (x - tw * 0.32, top - tw * 0.4)], lit, 4)
+    for at, side, rise in arms:
+        ay = y + h * at
+        ax = x + side * (w / 2 - lw - tw * 0.38)
+        c.line([(ax, ay), (ax, min(top, ay + h * rise) - tw * 0.3)], shade(col, 0.8), 2.5)
