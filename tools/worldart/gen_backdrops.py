@@ -1,0 +1,213 @@
+"""Backdrop tiles per stage: sky.png (screen background), far.png and near.png (parallax layers).
+
+Every tile is 32 units wide at 64 px per unit (2048 px) and seamless: its left edge continues its right
+edge. The sky is 22 units high (the whole screen); far and near are 12 and 10 units high with a transparent
+top and a solid bottom 3.5 units deep below the drawn land (15.5 and 13.5 units in all), meant to stand with
+their bottom edge at the bottom of the screen.
+"""
+import math
+import sys
+
+from parts import building, cactus, cloud, dead_tree, mesas, pine, ridge, round_tree
+from wsvg import BG_PPU, Canvas, Registry, Wave, mix, rng, shade, wrapped
+
+W = 32.0          # tile width in units
+SKY_H = 22.0
+FAR_H = 12.0
+NEAR_H = 10.0
+
+
+LIFT = 3.5        # far and near: solid ground below the drawing's y = 0, so the drawn skyline stands higher
+
+
+def tile(h):
+    if h == SKY_H:
+        return Canvas(W * BG_PPU, h * BG_PPU, BG_PPU, 0, h * BG_PPU)
+    return Canvas(W * BG_PPU, (h + LIFT) * BG_PPU, BG_PPU, 0, h * BG_PPU)
+
+
+def sky_base(c, stops):
+    c.rect(-0.1, -0.1, W + 0.1, SKY_H + 0.1, c.lin_grad(stops))
+
+
+def glow_disc(c, x, y, r, core, halo, rings=4):
+    """A sun or moon with flat rings of glow around it."""
+    for i in range(rings, 0, -1):
+        c.circle(x, y, r * (1 + 0.45 * i), halo, extra='opacity="%s"' % fmt_op(0.10 + 0.02 * (rings - i)))
+    c.circle(x, y, r, core)
+
+
+def fmt_op(v):
+    return "%.2f" % v
+
+
+def clouds(c, rnd, n, y0, y1, fill, lit, shadow, wmin=3.0, wmax=7.0, stroke=None, flat=0.24):
+    for i in range(n):
+        x = (i + rnd.uniform(0.1, 0.9)) * W / n
+        y = rnd.uniform(y0, y1)
+        w = rnd.uniform(wmin, wmax)
+        h = w * rnd.uniform(flat * 0.85, flat * 1.15)
+        seed = rnd.random()
+        wrapped(W, x, w, lambda dx: cloud(c, x + dx, y, w, h, fill, lit, shadow, rng("cl%f" % seed), stroke))
+
+
+def save(c, stage, name, hu):
+    rel = "backdrop/stage%d/%s" % (stage, name)
+    c.save(rel)
+    note = "seamless along x, 64 px/unit"
+    if name == "sky":
+        note += ", fills the screen (may be stretched)"
+    else:
+        note += ", transparent top; bottom edge at the bottom of the screen"
+    Registry.add("backdrop", rel, W, c.hu, "bottom" if name != "sky" else "centre", note)
+
+
+# ---------------------------------------------------------------- stage 1: farmland at dusk
+def stage1():
+    r = rng("s1")
+    c = tile(SKY_H)
+    sky_base(c, [(0, "#2f3163"), (0.35, "#6b4f86"), (0.62, "#d46f7c"), (0.8, "#f4a262"), (1, "#ffd68a")])
+    glow_disc(c, 21.0, 8.6, 1.7, "#fff0b8", "#ffd27a")
+    for i in range(40):
+        c.circle(r.uniform(0, W), r.uniform(15, 21.8), r.uniform(0.03, 0.07), "#fff6dd",
+                 extra='opacity="%s"' % fmt_op(r.uniform(0.4, 0.9)))
+    clouds(c, r, 7, 11.0, 18.5, "#a8668c", "#bd7894", "#f2a27f", 3, 7, flat=0.14)
+    save(c, 1, "sky", SKY_H)
+
+    haze = "#e8a07c"
+    c = tile(FAR_H)
+    w1 = Wave(r, W, [(1, 0.8), (2, 0.9), (3, 0.45), (5, 0.2)])
+    ridge(c, W, 7.4, w1, mix("#8a6f92", haze, 0.35))
+    # a far windmill and a barn on the back hills
+    w2 = Wave(r, W, [(1, 0.6), (2, 0.5), (4, 0.35), (7, 0.12)])
+    back = mix("#6f6a86", haze, 0.2)
+    for x in (6.0, 19.5):
+        y = 5.2 + w2(x) - 0.1
+        c.rect(x - 0.08, y, x + 0.08, y + 2.6, back)
+        for k in range(4):
+            a = math.radians(20 + 90 * k)
+            c.line([(x, y + 2.6), (x + 1.2 * math.cos(a), y + 2.6 + 1.2 * math.sin(a))], back, 7)
+    ridge(c, W, 5.2, w2, back)
+    for x in (12.0, 27.0):
+        y = 5.2 + w2(x) - 0.3
+        c.poly([(x - 1.0, y), (x - 1.0, y + 1.0), (x, y + 1.7), (x + 1.0, y + 1.0), (x + 1.0, y)], shade(back, 0.93))
+        c.poly([(x + 1.0, y), (x + 1.0, y + 0.7), (x + 2.0, y + 0.7), (x + 2.0, y)], shade(back, 0.93))
+        c.rect(x - 0.25, y + 0.9, x + 0.25, y + 1.15, "#f2c27a")
+    w3 = Wave(r, W, [(1, 0.4), (3, 0.35), (6, 0.15)])
+    mid = mix("#5e6f5a", haze, 0.12)
+    # rows of hazy round trees along the middle hills
+    for i in range(18):
+        x = r.uniform(0, W)
+        y = 3.0 + w3(x)
+        s = r.uniform(0.5, 0.9)
+        wrapped(W, x, 1, lambda dx, x=x, y=y, s=s: (c.rect(x + dx - 0.06, y, x + dx + 0.06, y + s * 1.2, mid),
+                                                     c.circle(x + dx, y + s * 1.3, s * 0.55, mid)))
+    ridge(c, W, 3.0, w3, mid)
+    # crop lines on the middle field
+    for i in range(6):
+        yy = 2.6 - i * 0.42
+        c.line([(x, yy + w3(x) * (0.9 - i * 0.12)) for x in [k * 0.5 for k in range(-1, 67)]],
+               shade(mid, 0.92), 3, extra='opacity="0.6"')
+    save(c, 1, "far", FAR_H)
+
+    c = tile(NEAR_H)
+    w4 = Wave(r, W, [(1, 0.7), (2, 0.5), (4, 0.3), (8, 0.08)])
+    grass = "#3f6a35"
+    dark = "#2b4a2c"
+    xs = [(i + r.uniform(0.15, 0.85)) * W / 8 for i in range(8)]
+    for i, x in enumerate(xs):
+        y = 3.2 + w4(x) - 0.15
+        hh = r.uniform(2.4, 4.2)
+        ww = hh * r.uniform(0.6, 0.8)
+        seed = r.random()
+        leaf = ["#4a7a3a", "#5a8236", "#437034"][i % 3]
+        wrapped(W, x, 1.8, lambda dx, x=x, y=y, hh=hh, ww=ww, seed=seed, leaf=leaf: round_tree(
+            c, x + dx, y, ww, hh, leaf, "#3b2a26", rng("t%f" % seed), outline=dark, sw=2,
+            lit="#8aa84e", dark="#2f5a2e"))
+    # a post and rail fence along the near hill
+    fx = [k * 0.25 for k in range(-1, 130)]
+    for yy in (0.35, 0.6):
+        c.line([(x, 3.2 + w4(x) - 0.1 + yy) for x in fx], "#5a3d2e", 3)
+    for i in range(0, 64):
+        x = i * 0.5
+        y = 3.2 + w4(x) - 0.1
+        c.rect(x - 0.05, y, x + 0.05, y + 0.75, "#5a3d2e")
+    ridge(c, W, 3.2, w4, grass, stroke=dark, sw=2)
+    # warm light from the low sun along the hill tops
+    c.line([(x, 3.2 + w4(x) - 0.09) for x in fx], "#9fae4a", 5)
+    for i in range(3):
+        band = Wave(r, W, [(2, 0.25), (5, 0.1)])
+        c.line([(x, 3.2 + w4(x) - 0.7 - i * 0.6 + band(x) * 0.3) for x in [k * 0.5 for k in range(-1, 67)]],
+               shade(grass, 0.88), 4, smooth=True)
+    save(c, 1, "near", NEAR_H)
+
+
+# ---------------------------------------------------------------- stage 2: desert canyon
+def stage2():
+    r = rng("s2")
+    c = tile(SKY_H)
+    sky_base(c, [(0, "#3f7fc0"), (0.45, "#7fb6da"), (0.75, "#f2d7a2"), (1, "#f7c27e")])
+    glow_disc(c, 9.0, 15.5, 1.1, "#fffbe6", "#fff3c0", 3)
+    clouds(c, r, 4, 13.0, 19.0, "#fbf1dc", "#ffffff", "#e9c9a0", 3, 6, flat=0.12)
+    # two vultures circling
+    for x, y in ((24.0, 16.0), (25.6, 16.8)):
+        c.line([(x - 0.45, y + 0.12), (x - 0.2, y + 0.02), (x, y - 0.08), (x + 0.2, y + 0.02), (x + 0.45, y + 0.12)],
+               "#5a4030", 3, smooth=True)
+    save(c, 2, "sky", SKY_H)
+
+    c = tile(FAR_H)
+    haze = "#f2c89a"
+    mesas(c, W, r, 5.0, 6, 2.8, 5.2, mix("#c98867", haze, 0.45), lit=mix("#e8b08a", haze, 0.4))
+    mesas(c, W, r, 3.2, 5, 1.8, 3.4, mix("#b8683f", haze, 0.2), band=mix("#a65a36", haze, 0.2),
+          lit=mix("#d99060", haze, 0.2))
+    w = Wave(r, W, [(2, 0.3), (5, 0.15)])
+    ridge(c, W, 2.2, w, mix("#c07a48", haze, 0.1))
+    save(c, 2, "far", FAR_H)
+
+    c = tile(NEAR_H)
+    rockc, dark, lit = "#a84f2b", "#6d2f1a", "#cf7442"
+    w4 = Wave(r, W, [(1, 0.8), (3, 0.5), (6, 0.25), (11, 0.1)])
+    # hoodoos: stacked rounded pillars with a cap stone
+    for i in range(5):
+        x = (i + r.uniform(0.2, 0.8)) * W / 5
+        hh = r.uniform(2.5, 4.5)
+        ww = r.uniform(0.6, 1.1)
+        base = 2.8 + w4(x)
+
+        def hoodoo(dx, x=x, hh=hh, ww=ww, base=base):
+            X = x + dx
+            c.poly([(X - ww, base - 0.5), (X - ww * 0.8, base + hh * 0.4), (X - ww * 0.55, base + hh * 0.55),
+                    (X - ww * 0.7, base + hh * 0.8), (X - ww * 0.45, base + hh), (X + ww * 0.45, base + hh),
+                    (X + ww * 0.7, base + hh * 0.8), (X + ww * 0.55, base + hh * 0.55), (X + ww * 0.8, base + hh * 0.4),
+                    (X + ww, base - 0.5)], rockc, dark, 2, r=0.12)
+            c.poly([(X + ww * 0.2, base - 0.4), (X + ww * 0.35, base + hh * 0.45), (X + ww * 0.3, base + hh * 0.95),
+                    (X + ww * 0.6, base + hh * 0.8), (X + ww * 0.45, base + hh * 0.55), (X + ww * 0.7, base + hh * 0.4),
+                    (X + ww * 0.85, base - 0.4)], shade(rockc, 0.82), r=0.08)
+            c.ellipse(X, base + hh + 0.12, ww * 0.75, 0.2, shade(rockc, 0.9), dark, 2)
+            for k in range(1, 4):
+                yy = base + hh * k / 4.5
+                c.line([(X - ww * 0.75, yy), (X + ww * 0.75, yy)], dark, 2, extra='opacity="0.5"')
+        wrapped(W, x, ww + 0.3, hoodoo)
+    ridge(c, W, 2.8, w4, rockc, stroke=dark, sw=2)
+    c.line([(k * 0.25, 2.8 + w4(k * 0.25) - 0.08) for k in range(-1, 130)], lit, 5)
+    for k in range(4):
+        band = Wave(r, W, [(2, 0.2), (4, 0.1)])
+        c.line([(x * 0.5, 2.8 + w4(x * 0.5) * (0.8 - 0.15 * k) - 0.6 - k * 0.55 + band(x * 0.5))
+                for x in range(-1, 67)], shade(rockc, 0.8), 4, smooth=True)
+    # cacti on the near rim
+    for i in range(6):
+        x = (i + r.uniform(0.1, 0.9)) * W / 6
+        hh = r.uniform(1.0, 1.8)
+        y = 2.8 + w4(x) - 0.1
+        wrapped(W, x, 0.6, lambda dx, x=x, hh=hh, y=y: cactus(c, x + dx, y, hh * 0.6, hh, "#5f8a3a", dark, 2))
+    save(c, 2, "near", NEAR_H)
+
+
+STAGES = {1: stage1, 2: stage2}
+
+
+if __name__ == "__main__":
+    which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)
+    for s in which:
+        STAGES[s]()
+    Registry.write("backdrops")

@@ -1,0 +1,193 @@
+"""Scenery sprites per stage at 128 px per unit; each one stands on the ground (pivot bottom centre).
+
+Sizes are truncated to whole pixels (3.2 units -> 409 px), as the map tileset expects.
+"""
+import math
+import sys
+
+from parts import bush, cactus, dead_tree, pine, rock, round_tree
+from wsvg import INK, PPU, Canvas, Registry, mix, rng, shade
+
+LW = 3.0
+
+
+def canvas(wu, hu):
+    w, h = int(wu * PPU), int(hu * PPU)
+    return Canvas(w, h, PPU, w / 2, h)
+
+
+def save(c, stage, name, wu, hu, note=""):
+    rel = "scenery/stage%d/%s" % (stage, name)
+    c.save(rel)
+    Registry.add("scenery", rel, wu, hu, "bottom centre", note)
+
+
+def post(c, x, y0, y1, w, col, cap=True):
+    c.rect(x - w / 2, y0, x + w / 2, y1, col, INK, LW, r=0.03)
+    c.rect(x + w * 0.1, y0 + 0.03, x + w / 2 - 0.02, y1 - 0.04, shade(col, 0.8))
+    if cap:
+        c.poly([(x - w / 2, y1 - 0.02), (x, y1 + w * 0.35), (x + w / 2, y1 - 0.02)], col, INK, LW, r=0.02)
+
+
+def rail_fence(c, wu, hu, wood, rnd, broken=False, snow=None):
+    lw = LW / PPU
+    for yy in (0.38, 0.74):
+        y0, y1 = hu * yy - 0.07, hu * yy + 0.07
+        if broken and yy > 0.5:
+            c.poly([(-wu / 2, y0), (0.3, y0 - 0.1), (0.35, y1 - 0.1), (-wu / 2, y1)], wood, INK, LW, r=0.02)
+            continue
+        c.rect(-wu / 2, y0, wu / 2, y1, wood, INK, LW, r=0.02)
+        c.line([(-wu / 2 + 0.05, y0 + 0.04), (wu / 2 - 0.05, y0 + 0.04)], shade(wood, 0.8), 3)
+        if snow:
+            c.rect(-wu / 2, y1 - 0.01, wu / 2, y1 + 0.05, snow, INK, 2, r=0.03)
+    for x in (-wu / 2 + 0.2, 0.0, wu / 2 - 0.2):
+        top = hu - lw - 0.09 - (rnd.uniform(0, 0.15) if broken else 0)
+        post(c, x, 0.0, top, 0.16, shade(wood, 0.92))
+        if snow:
+            c.ellipse(x, top + 0.04, 0.11, 0.05, snow, INK, 2)
+
+
+def sign_board(c, wu, hu, wood, paint, icon):
+    lw = LW / PPU
+    post(c, 0, 0, hu * 0.72, 0.14, shade(wood, 0.9), cap=False)
+    bw, bh = wu / 2 - lw, 0.5
+    y0 = hu - lw - bh
+    c.rect(-bw, y0, bw, y0 + bh, wood, INK, LW, r=0.05)
+    c.line([(-bw + 0.06, y0 + bh * 0.5), (bw - 0.06, y0 + bh * 0.5)], shade(wood, 0.8), 2.5)
+    c.circle(-bw + 0.08, y0 + bh - 0.08, 0.025, "#cfc7b8", INK, 1.5)
+    c.circle(bw - 0.08, y0 + bh - 0.08, 0.025, "#cfc7b8", INK, 1.5)
+    cy = y0 + bh / 2
+    icon(c, cy, paint)
+
+
+def arrow_icon(c, cy, paint):
+    c.poly([(-0.3, cy - 0.07), (0.08, cy - 0.07), (0.08, cy - 0.16), (0.32, cy), (0.08, cy + 0.16),
+            (0.08, cy + 0.07), (-0.3, cy + 0.07)], paint, INK, 2.5, r=0.015)
+
+
+def skull_icon(c, cy, paint):
+    c.circle(0, cy + 0.03, 0.15, paint, INK, 2.5)
+    c.rect(-0.08, cy - 0.16, 0.08, cy - 0.05, paint, INK, 2.5, r=0.02)
+    c.circle(-0.06, cy + 0.03, 0.04, INK)
+    c.circle(0.06, cy + 0.03, 0.04, INK)
+
+
+def hazard_icon(c, cy, paint):
+    c.poly([(0, cy + 0.2), (0.22, cy - 0.17), (-0.22, cy - 0.17)], paint, INK, 2.5, r=0.03)
+    c.rect(-0.02, cy - 0.05, 0.02, cy + 0.09, INK)
+    c.circle(0, cy - 0.1, 0.025, INK)
+
+
+def hay_bale(c, wu, hu):
+    lw = LW / PPU
+    hay, dark, lit = "#e3b64a", "#b8862e", "#f4d57a"
+    h = hu - 2 * lw
+    rr = h / 2
+    x0, x1 = -wu / 2 + lw + rr * 0.55, wu / 2 - lw - rr * 0.55
+    # the rolled body seen from the side, its round face at the left
+    c.rect(x0, lw, x1 + rr * 0.55 - 0.0, lw + h, hay, INK, LW, r=rr * 0.5)
+    for k in range(5):
+        y = lw + h * (0.15 + 0.17 * k)
+        c.line([(x0 + 0.3, y), (x1 + 0.2, y + 0.02)], dark, 3)
+    for f in (0.4, 0.75):
+        sx = x0 + (x1 + rr * 0.55 - x0) * f
+        c.rect(sx - 0.06, lw, sx + 0.06, lw + h, "#b9473a", INK, 2, r=0.02)
+    c.ellipse(x0, lw + rr, rr * 0.55, rr, dark, INK, LW)
+    c.ellipse(x0, lw + rr, rr * 0.45, rr * 0.86, hay)
+    for k in range(4):
+        f = 0.75 - 0.18 * k
+        c.ellipse(x0 + 0.01, lw + rr, rr * 0.45 * f, rr * 0.86 * f, "none", dark, 2.5)
+    c.line([(x0 + 0.7, lw + h * 0.93), (x1 - 0.1, lw + h * 0.93)], lit, 5)
+
+
+# ---------------------------------------------------------------- stage 1: farmland
+def stage1():
+    r = rng("sc1")
+    c = canvas(3.2, 4.6)
+    round_tree(c, 0, 0, 3.2, 4.6, "#5b9a3c", "#6b4630", r, lit="#84bd52", dark="#3f7430")
+    save(c, 1, "tree_1", 3.2, 4.6, "broadleaf tree")
+
+    c = canvas(2.6, 3.8)
+    round_tree(c, 0, 0, 2.6, 3.8, "#4d8c3a", "#5e3d2a", r, lit="#73ad4c", dark="#356a2c", fruit="#d8402f")
+    save(c, 1, "tree_2", 2.6, 3.8, "apple tree")
+
+    c = canvas(1.8, 1.1)
+    bush(c, 0, 0, 1.8, 1.1, "#5d9c3e", r, flowers="#f2d64b", dark="#3f7430", lit="#86bf55")
+    save(c, 1, "bush", 1.8, 1.1)
+
+    c = canvas(3.0, 1.1)
+    rail_fence(c, 3.0, 1.1, "#9a6a42", r)
+    save(c, 1, "fence", 3.0, 1.1, "rails reach both edges, so fences placed side by side join")
+
+    c = canvas(1.0, 1.6)
+    sign_board(c, 1.0, 1.6, "#a87448", "#f2e6c8", arrow_icon)
+    save(c, 1, "sign", 1.0, 1.6, "arrow pointing right")
+
+    c = canvas(1.4, 0.9)
+    rock(c, 0, 0, 1.4, 0.9, "#8e8a84", r, moss="#6c9a44")
+    save(c, 1, "rock", 1.4, 0.9)
+
+    c = canvas(1.6, 1.2)
+    hay_bale(c, 1.6, 1.2)
+    save(c, 1, "hay", 1.6, 1.2, "round hay bale")
+
+
+def skull(c, wu, hu, bone="#efe6cf"):
+    """A cattle skull lying on the ground, horns up."""
+    lw = LW / PPU
+    dark = shade(bone, 0.78)
+    # horns
+    for side in (-1, 1):
+        c.path(c.d_smooth([(side * 0.15, 0.55), (side * 0.45, 0.62), (side * 0.7, 0.8), (side * (wu / 2 - lw), hu - lw),
+                           (side * 0.72, 0.92), (side * 0.5, 0.8), (side * 0.2, 0.75)]), "#d9c9a0", INK, LW)
+    c.poly([(-0.32, 0.78), (0.32, 0.78), (0.36, 0.5), (0.2, 0.12), (0.18, lw), (-0.18, lw), (-0.2, 0.12), (-0.36, 0.5)],
+           bone, INK, LW, r=0.1)
+    c.poly([(0.1, 0.75), (0.3, 0.76), (0.33, 0.5), (0.17, 0.14), (0.1, 0.12)], dark, r=0.05)
+    for side in (-1, 1):
+        c.ellipse(side * 0.15, 0.5, 0.09, 0.11, "#3a2e26", INK, 2)
+    c.ellipse(-0.05, 0.16, 0.03, 0.05, "#3a2e26")
+    c.ellipse(0.05, 0.16, 0.03, 0.05, "#3a2e26")
+    c.line([(-0.05, 0.32), (0.0, 0.28), (0.04, 0.33)], dark, 2.5)
+
+
+def stage2():
+    r = rng("sc2")
+    c = canvas(3.2, 4.6)
+    cactus(c, 0, 0, 3.2, 4.6, "#5f9a3c", lit="#8cc25a", arms=((0.42, -1, 0.32), (0.56, 1, 0.28)))
+    save(c, 2, "cactus_1", 3.2, 4.6, "saguaro with two arms")
+
+    c = canvas(2.6, 3.8)
+    cactus(c, 0, 0, 2.6, 3.8, "#6aa243", lit="#94c866", arms=((0.5, 1, 0.3),))
+    save(c, 2, "cactus_2", 2.6, 3.8, "saguaro with one arm")
+
+    c = canvas(1.8, 1.1)
+    bush(c, 0, 0, 1.8, 1.1, "#b39a58", r, dark="#8a7340", lit="#d2bb78")
+    for k in range(9):
+        x0, y0 = r.uniform(-0.7, 0.7), r.uniform(0.15, 0.8)
+        c.line([(x0, y0), (x0 + r.uniform(-0.2, 0.2), y0 + r.uniform(-0.15, 0.15))], "#6b5430", 2.5)
+    save(c, 2, "dry_bush", 1.8, 1.1, "dry scrub")
+
+    c = canvas(3.0, 1.1)
+    rail_fence(c, 3.0, 1.1, "#b59a7a", r, broken=True)
+    save(c, 2, "fence", 3.0, 1.1, "sun-bleached broken fence")
+
+    c = canvas(1.0, 1.6)
+    sign_board(c, 1.0, 1.6, "#c49a6a", "#f2e6c8", skull_icon)
+    save(c, 2, "sign", 1.0, 1.6, "sign with a skull")
+
+    c = canvas(1.4, 0.9)
+    rock(c, 0, 0, 1.4, 0.9, "#b5623a", r)
+    save(c, 2, "rock", 1.4, 0.9, "red sandstone")
+
+    c = canvas(1.6, 1.2)
+    skull(c, 1.6, 1.2)
+    save(c, 2, "skull", 1.6, 1.2, "cattle skull")
+
+
+STAGES = {1: stage1, 2: stage2}
+
+if __name__ == "__main__":
+    which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)
+    for s in which:
+        STAGES[s]()
+    Registry.write("scenery")
