@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/PhysicsWorld2D.h"
 #include "platform/Random.h"
 #include "platform/RenderDevice.h"
 #include "platform/RenderWorld.h"
@@ -101,6 +102,7 @@ int App::Run() {
     };
     loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
     loop.GetHooks().endOfFrame = [&](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
+    loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
     loop.GetHooks().visibility = [] { RenderWorld::UpdateVisibility(); };
     loop.GetHooks().render = [&] {
         if (!device.IsReady()) return;

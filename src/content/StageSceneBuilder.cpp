@@ -101,6 +101,18 @@ SpritePtr LoadPicture(const std::string& path, const StageStyle& fallbackStyle, 
     return nullptr;
 }
 
+// Drops the corners where the outline runs straight on (flat road), which fill the same and would only
+// give the triangulation corners without area.
+std::vector<Vec2> WithoutStraightCorners(const std::vector<Vec2>& outline) {
+    std::vector<Vec2> kept;
+    const size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = outline[(i + n - 1) % n], b = outline[i], c = outline[(i + 1) % n];
+        if (std::fabs(Vec2::Cross(b - a, c - b)) > 1e-5f) kept.push_back(b);
+    }
+    return kept.size() >= 3 ? kept : outline;
+}
+
 void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     const StageStyle& farmland = StageStyle::ForStage(1);
     GameObject& ground = scene.CreateObject("ground");
@@ -109,19 +121,31 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     edge.SetPoints(map.ground);
     edge.SetMaterial({0.9f, 0.0f});
 
-    std::vector<Vec2> outline = map.ground;
+    // The body of the ground, in pieces of a few metres: each a simple outline of the road above it and a
+    // flat bottom, cheap to fill and skipped whole when the camera does not see it.
     const float bottom = std::min(map.groundBottom, map.ground.front().y - kGroundBottomMargin);
-    outline.push_back({map.ground.back().x, bottom});
-    outline.push_back({map.ground.front().x, bottom});
-    auto& fill = ground.AddComponent<PolygonRenderer>();
-    fill.SetPoints(outline);
-    fill.SetSortingLayer("Default");
-    fill.SetOrderInLayer(10);
-    if (SpritePtr texture = LoadPicture(style.groundFill, style, farmland.groundFill)) {
-        fill.SetTexture(texture->GetTexture(), {4.0f, 4.0f});
-        fill.SetColor(style.groundTint);
-    } else {
-        fill.SetColor(Color::Hex(0x6b4a2f));
+    SpritePtr fillTexture = LoadPicture(style.groundFill, style, farmland.groundFill);
+    constexpr size_t kPointsPerPiece = 16;
+    for (size_t first = 0; first + 1 < map.ground.size(); first += kPointsPerPiece) {
+        // One segment of overlap with the next piece hides the seam between them.
+        const size_t last = std::min(first + kPointsPerPiece, map.ground.size() - 1);
+        std::vector<Vec2> outline(map.ground.begin() + static_cast<long>(first), map.ground.begin() + static_cast<long>(last) + 1);
+        // A sliver of overlap with the next piece hides the seam between them.
+        outline.back().x += 0.03f;
+        outline.push_back({outline.back().x, bottom});
+        outline.push_back({map.ground[first].x, bottom});
+        outline = WithoutStraightCorners(outline);
+        GameObject& piece = scene.CreateObject("groundFill", &ground);
+        auto& fill = piece.AddComponent<PolygonRenderer>();
+        fill.SetPoints(outline);
+        fill.SetSortingLayer("Default");
+        fill.SetOrderInLayer(10);
+        if (fillTexture) {
+            fill.SetTexture(fillTexture->GetTexture(), {4.0f, 4.0f});
+            fill.SetColor(style.groundTint);
+        } else {
+            fill.SetColor(Color::Hex(0x6b4a2f));
+        }
     }
 
     GameObject& top = scene.CreateObject("groundTop", &ground);

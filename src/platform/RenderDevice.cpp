@@ -1,5 +1,7 @@
 #include "platform/RenderDevice.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -212,7 +214,8 @@ void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Verte
         const Vertex& v = vertices[i];
         out[i].position = {v.position.x, v.position.y};
         out[i].color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b), Color::ToByte(v.color.a)};
-        out[i].tex_coord = {v.uv.x, v.uv.y};
+        // SDL refuses a whole batch when one coordinate strays outside 0..1, which clipping rounding can do.
+        out[i].tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
     }
     auto* native = texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
     if (texture && !native) return;  // its renderer is gone
