@@ -33,7 +33,11 @@ bool CarController::IsRunOver() const { return LevelController::gameLost; }
 float CarController::Speed() const { return _rigidbody2D ? _rigidbody2D->Velocity().Length() : 0.0f; }
 
 float CarController::Angle() const {
-    return _rigidbody2D ? Mathf::NormalizeAngle360(_rigidbody2D->Rotation()) : 0.0f;
+    if (!_rigidbody2D) return 0.0f;
+    // Rounded to a thousandth of a degree: the body keeps its angle in radians, and 80 degrees set must
+    // read back as 80, not 79.99999.
+    const float a = std::round(Mathf::NormalizeAngle360(_rigidbody2D->Rotation()) * 1000.0f) / 1000.0f;
+    return a >= 360.0f ? a - 360.0f : a;
 }
 
 void CarController::Start() {
