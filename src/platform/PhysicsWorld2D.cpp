@@ -164,14 +164,16 @@ void PhysicsWorld2D::DispatchEvents() {
     events.swap(impl_->events);
     std::vector<std::pair<Behaviour*, std::weak_ptr<bool>>> listeners;
     for (const ContactEvent& e : events) {
+        // A handler may free a collider of a later event (or of this one): check before every call.
+        auto bothAlive = [&e] { return !e.aliveA.expired() && !e.aliveB.expired(); };
         for (int side = 0; side < 2; ++side) {
-            if (e.aliveA.expired() || e.aliveB.expired()) break;
+            if (!bothAlive()) break;
             Collider2D& own = side == 0 ? *e.a : *e.b;
             Collider2D& other = side == 0 ? *e.b : *e.a;
             CollectListeners(own, listeners);
             if (e.trigger) {
                 for (auto& [b, alive] : listeners)
-                    if (!alive.expired() && b->IsActiveAndEnabled() && !other.IsDestroyed()) b->OnTriggerEnter2D(other);
+                    if (bothAlive() && !alive.expired() && b->IsActiveAndEnabled()) b->OnTriggerEnter2D(other);
                 continue;
             }
             Collision2D c;
@@ -186,8 +188,7 @@ void PhysicsWorld2D::DispatchEvents() {
             // Box2D's normal points from a to b; each side's normal points from the other towards it.
             for (int i = 0; i < e.pointCount; ++i) c.contacts[i] = {e.points[i], e.normal * -sign};
             for (auto& [b, alive] : listeners)
-                if (!alive.expired() && b->IsActiveAndEnabled() && !e.aliveA.expired() && !e.aliveB.expired())
-                    b->OnCollisionEnter2D(c);
+                if (bothAlive() && !alive.expired() && b->IsActiveAndEnabled()) b->OnCollisionEnter2D(c);
         }
     }
 }

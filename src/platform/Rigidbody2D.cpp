@@ -62,7 +62,7 @@ void Rigidbody2D::CreateBody() {
     def.gravityScale = gravityScale_;
     def.fixedRotation = freezeRotation_;
     def.bullet = continuous_;
-    def.awake = !sleeping_;
+    def.awake = true;  // every body enters the world awake, even if it was put to sleep before it left
     def.enabled = simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.World().CreateBody(&def);
@@ -99,6 +99,7 @@ void Rigidbody2D::DestroyBody() {
     world_ = nullptr;
     velocity_ = {};
     angularVelocity_ = 0.0f;
+    sleeping_ = false;
     // Colliders still switched on (this component alone was disabled) find their next body.
     for (Collider2D* c : colliders)
         if (!c->IsDestroyed() && c->IsActiveAndEnabled()) c->OnEnable();
