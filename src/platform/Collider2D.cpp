@@ -149,6 +149,8 @@ void Collider2D::RefilterIfLayerChanged() {
     if (Object().Layer() == filteredLayer_) return;
     filteredLayer_ = Object().Layer();
     for (b2Fixture* f : fixtures_) f->Refilter();
+    if (!fixtures_.empty() && fixtures_.front()->GetBody()->GetType() == b2_dynamicBody)
+        fixtures_.front()->GetBody()->SetAwake(true);
 }
 
 void Collider2D::SetOffset(Vec2 offset) {

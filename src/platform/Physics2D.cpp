@@ -87,9 +87,16 @@ private:
 
 }  // namespace
 
-void Physics2D::SetLayerCollision(int layerA, int layerB, bool collide) { Matrix().SetCollision(layerA, layerB, collide); }
+void Physics2D::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (Matrix().Collides(layerA, layerB) == collide) return;
+    Matrix().SetCollision(layerA, layerB, collide);
+    PhysicsWorld2D::RefilterEveryWorld();
+}
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) { return !Matrix().Collides(layerA, layerB); }
-void Physics2D::ResetLayerCollisions() { Matrix().Reset(); }
+void Physics2D::ResetLayerCollisions() {
+    Matrix().Reset();
+    PhysicsWorld2D::RefilterEveryWorld();
+}
 const LayerMatrix& Physics2D::Layers() { return Matrix(); }
 
 uint32_t Physics2D::LayerMask(std::initializer_list<int> layers) {

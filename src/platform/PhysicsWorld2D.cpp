@@ -42,6 +42,12 @@ void CollectListeners(Collider2D& collider, std::vector<std::pair<Behaviour*, st
     if (Rigidbody2D* rb = collider.AttachedRigidbody(); rb && &rb->Object() != &collider.Object()) add(rb->Object());
 }
 
+// Every live world, so that a change of the layer matrix reaches them all (main thread only).
+std::vector<PhysicsWorld2D*>& LiveWorlds() {
+    static std::vector<PhysicsWorld2D*> worlds;
+    return worlds;
+}
+
 }  // namespace
 
 struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionListener {
@@ -98,9 +104,12 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
     void SayGoodbye(b2Fixture*) override {}  // colliders always remove their fixtures themselves
 };
 
-PhysicsWorld2D::PhysicsWorld2D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {}
+PhysicsWorld2D::PhysicsWorld2D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {
+    LiveWorlds().push_back(this);
+}
 
 PhysicsWorld2D::~PhysicsWorld2D() {
+    std::erase(LiveWorlds(), this);
     // Components that outlive the world (an object moved to another scene) must not touch it again.
     for (Rigidbody2D* b : bodies_) b->ForgetWorld();
     for (Collider2D* c : colliders_) c->ForgetWorld();
@@ -113,6 +122,16 @@ void PhysicsWorld2D::StepScene(Scene& scene) {
 
 void PhysicsWorld2D::InterpolateScene(Scene& scene, float alpha) {
     if (auto* world = scene.FindService<PhysicsWorld2D>()) world->Interpolate(alpha);
+}
+
+void PhysicsWorld2D::RefilterEveryWorld() {
+    for (PhysicsWorld2D* w : LiveWorlds()) {
+        if (w->IsLocked()) continue;
+        for (b2Body* b = w->impl_->world.GetBodyList(); b; b = b->GetNext()) {
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+            if (b->GetType() == b2_dynamicBody) b->SetAwake(true);  // a resting body may now fall through
+        }
+    }
 }
 
 void PhysicsWorld2D::Step(float dtSeconds) {

@@ -33,6 +33,9 @@ public:
     // for a frame drawn between steps. The next step starts from the simulated pose again.
     static void InterpolateScene(Scene& scene, float alpha);
 
+    // The layer matrix changed: pairs already met or rejected are judged again before the next step.
+    static void RefilterEveryWorld();
+
     void Step(float dtSeconds);
     void Interpolate(float alpha);
 
