@@ -84,6 +84,7 @@ void Collider2D::AttachTo(Rigidbody2D* rb) {
         rigidbody_->Attach(*this);
         rigidbody_->RefreshMass();
     }
+    if (ownBody_ && isTrigger_) world.WakeBodiesTouching(*ownBody_);
     world.Register(*this);
     registered_ = true;
     filteredLayer_ = Object().Layer();
@@ -143,6 +144,8 @@ void Collider2D::SyncStaticBodyIfMoved() {
     ownBodyPosition_ = p;
     ownBodyRotation_ = r;
     ownBody_->SetTransform(ToB2(p), r * physics::kDegToRad);
+    // A resting body that the moved shape now covers must notice it (a trigger sweeping over sleeping crates).
+    world_->WakeBodiesTouching(*ownBody_);
 }
 
 void Collider2D::RefilterIfLayerChanged() {

@@ -227,6 +227,24 @@ b2Body& PhysicsWorld2D::GroundBody() {
     return *impl_->ground;
 }
 
+void PhysicsWorld2D::WakeBodiesTouching(b2Body& body) {
+    struct Waker : b2QueryCallback {
+        b2Body* self = nullptr;
+        bool ReportFixture(b2Fixture* f) override {
+            b2Body* b = f->GetBody();
+            if (b != self && b->GetType() == b2_dynamicBody && !b->IsAwake()) b->SetAwake(true);
+            return true;
+        }
+    } waker;
+    waker.self = &body;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body.GetTransform(), child);
+            impl_->world.QueryAABB(&waker, box);
+        }
+}
+
 void PhysicsWorld2D::CreatePendingJoints() {
     for (size_t i = 0; i < joints_.size(); ++i) joints_[i]->TryCreate();
 }

@@ -316,6 +316,7 @@ void Rigidbody2D::SyncFromTransformIfMoved() {
     if (!physics::Finite(p) || !std::isfinite(r)) return;
     body_->SetTransform(physics::ToB2(p), r * kDegToRad);
     if (body_->GetType() == b2_dynamicBody) body_->SetAwake(true);
+    else if (body_->IsEnabled()) world_->WakeBodiesTouching(*body_);
     lastPosition_ = p;
     lastRotation_ = r;
     previousPosition_ = currentPosition_ = p;
