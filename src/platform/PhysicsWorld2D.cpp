@@ -1,7 +1,9 @@
 #include "platform/PhysicsWorld2D.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/Behaviour.h"
 #include "platform/Collider2D.h"
@@ -54,6 +56,19 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
     b2World world{b2Vec2(0.0f, -9.81f)};
     b2Body* ground = nullptr;
     std::vector<ContactEvent> events;
+    // Touching Box2D contacts per pair of colliders. A chain or a cut polygon meets another collider through
+    // several contacts (one per edge or piece); the pair "enters" only when the first of them begins, so a
+    // box sliding along the terrain does not hit it again at every vertex.
+    struct PairHash {
+        size_t operator()(const std::pair<const Collider2D*, const Collider2D*>& p) const {
+            return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
+        }
+    };
+    std::unordered_map<std::pair<const Collider2D*, const Collider2D*>, int, PairHash> touching;
+
+    static std::pair<const Collider2D*, const Collider2D*> Key(const Collider2D* a, const Collider2D* b) {
+        return std::less<const Collider2D*>()(a, b) ? std::pair{a, b} : std::pair{b, a};
+    }
 
     Impl() {
         world.SetContactListener(this);
@@ -74,6 +89,7 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
         if (!a || !b) return;
+        if (touching[Key(a, b)]++ > 0) return;  // already touching through another part
         ContactEvent e;
         e.a = a;
         e.b = b;
@@ -96,6 +112,15 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
             e.velocityBA = physics::FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity());
         }
         events.push_back(std::move(e));
+    }
+
+    // Also called outside the step, when fixtures or bodies leave the world while touching.
+    void EndContact(b2Contact* contact) override {
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (!a || !b) return;
+        auto it = touching.find(Key(a, b));
+        if (it != touching.end() && --it->second <= 0) touching.erase(it);
     }
 
     void SayGoodbye(b2Joint* joint) override {

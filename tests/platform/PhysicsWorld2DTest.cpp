@@ -22,10 +22,13 @@ struct ContactRecorder : Behaviour {
     void OnTriggerEnter2D(Collider2D& other) override { triggers.push_back(&other); }
 };
 
+// Flat terrain with a vertex every half unit, as the stages have.
 GameObject& Ground(Scene& scene, int layer = 0) {
     GameObject& g = scene.CreateObject("ground");
     g.SetLayer(layer);
-    g.AddComponent<EdgeCollider2D>().SetPoints({{-50, 0}, {50, 0}});
+    std::vector<Vec2> points;
+    for (float x = -50; x <= 50; x += 0.5f) points.push_back({x, 0});
+    g.AddComponent<EdgeCollider2D>().SetPoints(points);
     return g;
 }
 
@@ -59,7 +62,7 @@ TEST(PhysicsWorld2D, LayersThatMustNotMeetPassThroughEachOther) {
     }
 }
 
-TEST(PhysicsWorld2D, CollisionEnterReportsBothSidesWithTheImpactVelocity) {
+TEST(PhysicsWorld2D, CollisionEnterReportsBothSidesWithTheImpactVelocityOncePerTouch) {
     test::EngineHarness engine;
     Scene& scene = engine.EmptyScene();
     GameObject& ground = Ground(scene, 9);
@@ -88,6 +91,13 @@ TEST(PhysicsWorld2D, CollisionEnterReportsBothSidesWithTheImpactVelocity) {
     EXPECT_EQ(seenByGround.OtherLayer(), 8);
     EXPECT_NEAR(seenByGround.relativeVelocity.y, -seenByBox.relativeVelocity.y, 1e-4f);
     EXPECT_NEAR(seenByGround.contacts[0].normal.y, -1.0f, 1e-3f);
+
+    // Sliding across the terrain's vertices is still the same touch.
+    box.GetComponent<Rigidbody2D>()->SetVelocity({8, 0});
+    engine.Seconds(1.0f);
+    EXPECT_GT(box.GetTransform().Position().x, 2.0f);
+    EXPECT_EQ(boxRecorder.collisions.size(), 1u);
+    EXPECT_EQ(groundRecorder.collisions.size(), 1u);
 }
 
 TEST(PhysicsWorld2D, ATriggerFiresOncePerEntry) {
