@@ -59,6 +59,11 @@ void Collider2D::AttachTo(Rigidbody2D* rb) {
         def.type = b2_staticBody;
         ownBodyPosition_ = own.Position().XY();
         ownBodyRotation_ = own.Rotation();
+        if (!physics::Finite(ownBodyPosition_) || !std::isfinite(ownBodyRotation_)) {
+            Log::Warn("collider on '" + Object().Name() + "': the object's pose is not a number; it stays out of the world");
+            world_ = nullptr;
+            return;
+        }
         def.position = ToB2(ownBodyPosition_);
         def.angle = ownBodyRotation_ * physics::kDegToRad;
         ownBody_ = world.World().CreateBody(&def);

@@ -19,7 +19,8 @@ public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
     // Layer collision matrix, shared by every scene. Colliders whose object layers do not collide pass
-    // through each other and make no contacts or trigger entries.
+    // through each other and make no contacts or trigger entries. A change applies from the next step, also
+    // to pairs already touching.
     static void SetLayerCollision(int layerA, int layerB, bool collide);
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true) {
         SetLayerCollision(layerA, layerB, !ignore);

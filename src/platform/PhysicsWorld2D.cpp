@@ -238,7 +238,9 @@ void PhysicsWorld2D::DispatchEvents() {
 }
 
 Vec2 PhysicsWorld2D::Gravity() const { return physics::FromB2(impl_->world.GetGravity()); }
-void PhysicsWorld2D::SetGravity(Vec2 gravity) { impl_->world.SetGravity(physics::ToB2(gravity)); }
+void PhysicsWorld2D::SetGravity(Vec2 gravity) {
+    if (physics::Finite(gravity)) impl_->world.SetGravity(physics::ToB2(gravity));
+}
 bool PhysicsWorld2D::IsLocked() const { return impl_->world.IsLocked(); }
 int PhysicsWorld2D::BodyCount() const { return impl_->world.GetBodyCount(); }
 int PhysicsWorld2D::ContactCount() const { return impl_->world.GetContactCount(); }

@@ -53,8 +53,15 @@ void Rigidbody2D::CreateBody() {
     const Transform& t = GetTransform();
     b2BodyDef def;
     def.type = ToB2Body(type_);
-    def.position = physics::ToB2(t.Position().XY());
-    def.angle = t.Rotation() * kDegToRad;
+    Vec2 position = t.Position().XY();
+    float rotation = t.Rotation();
+    if (!physics::Finite(position) || !std::isfinite(rotation)) {
+        Log::Warn("Rigidbody2D on '" + Object().Name() + "': the object's pose is not a number; the body starts at the origin");
+        position = {};
+        rotation = 0.0f;
+    }
+    def.position = physics::ToB2(position);
+    def.angle = rotation * kDegToRad;
     def.linearVelocity = physics::ToB2(velocity_);
     def.angularVelocity = angularVelocity_ * kDegToRad;
     def.linearDamping = drag_;
@@ -129,8 +136,12 @@ void Rigidbody2D::RefreshMass() {
     const b2Vec2 centre = explicitCenter_ ? physics::ToB2(center_) : md.center;
     md.mass = mass;
     md.center = centre;
-    // The shapes' inertia scaled to the new mass; a body without shapes does not turn.
-    md.I = centreInertia > 0.0f && autoMass > 0.0f ? centreInertia * mass / autoMass + mass * b2Dot(centre, centre) : 0.0f;
+    // The shapes' inertia scaled to the new mass; a body without shapes does not turn. Box2D takes the inertia
+    // about the body origin and subtracts the centre's share again, so a share too small to survive that in
+    // floating point counts as none.
+    const float inertia = autoMass > 0.0f ? centreInertia * mass / autoMass : 0.0f;
+    const float originShare = mass * b2Dot(centre, centre);
+    md.I = inertia > 1e-5f * (1.0f + originShare) ? inertia + originShare : 0.0f;
     body_->SetMassData(&md);
 }
 
@@ -218,17 +229,18 @@ void Rigidbody2D::SetCenterOfMass(Vec2 local) {
 Vec2 Rigidbody2D::WorldCenterOfMass() const { return body_ ? FromB2(body_->GetWorldCenter()) : GetRelativePoint(center_); }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    if (!std::isfinite(scale)) return;
     gravityScale_ = scale;
     if (body_) body_->SetGravityScale(scale);
 }
 
 void Rigidbody2D::SetDrag(float drag) {
-    drag_ = std::max(0.0f, drag);
+    drag_ = std::isfinite(drag) ? std::max(0.0f, drag) : 0.0f;
     if (body_) body_->SetLinearDamping(drag_);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
-    angularDrag_ = std::max(0.0f, drag);
+    angularDrag_ = std::isfinite(drag) ? std::max(0.0f, drag) : 0.0f;
     if (body_) body_->SetAngularDamping(angularDrag_);
 }
 
