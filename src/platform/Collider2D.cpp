@@ -202,7 +202,7 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     return std::any_of(fixtures_.begin(), fixtures_.end(), [&](const b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
 }
 
-bool Collider2D::IsTouchingLayers(unsigned layerMask) const {
+bool Collider2D::IsTouchingLayers(uint32_t layerMask) const {
     if (fixtures_.empty()) return false;
     for (const b2ContactEdge* e = fixtures_.front()->GetBody()->GetContactList(); e; e = e->next) {
         b2Contact* c = e->contact;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     bool InWorld() const { return !fixtures_.empty(); }
 
     bool OverlapPoint(Vec2 worldPoint) const;
-    bool IsTouchingLayers(unsigned layerMask = 0xFFFFFFFFu) const;
+    bool IsTouchingLayers(uint32_t layerMask = 0xFFFFFFFFu) const;
 
     // Engine layer only.
     const std::vector<b2Fixture*>& Fixtures() const { return fixtures_; }

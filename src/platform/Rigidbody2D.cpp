@@ -302,7 +302,7 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
     return FromB2(body_->GetLinearVelocityFromWorldPoint(physics::ToB2(worldPoint)));
 }
 
-bool Rigidbody2D::IsTouchingLayers(unsigned layerMask) const {
+bool Rigidbody2D::IsTouchingLayers(uint32_t layerMask) const {
     if (!body_) return false;
     for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
         if (!e->contact->IsTouching()) continue;
