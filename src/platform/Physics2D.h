@@ -38,9 +38,9 @@ public:
     static std::optional<RaycastHit2D> Raycast(Scene& scene, Vec2 origin, Vec2 direction, float distance,
                                                uint32_t layerMask = kAllLayers, bool hitTriggers = false);
     // Every collider on a layer of layerMask that overlaps the circle, each once, in the order the world
-    // finds them.
+    // finds them; triggers too unless hitTriggers is false.
     static std::vector<Collider2D*> OverlapCircleAll(Scene& scene, Vec2 centre, float radius,
-                                                     uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+                                                     uint32_t layerMask = kAllLayers, bool hitTriggers = true);
 };
 
 }  // namespace hh
