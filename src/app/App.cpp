@@ -12,6 +12,7 @@
 #include "platform/SqliteSettingsStore.h"
 #include "platform/GameLoop.h"
 #include "platform/Log.h"
+#include "platform/PhysicsWorld2D.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
@@ -71,6 +72,7 @@ int App::Run() {
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
     };
+    loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
     loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
     loop.GetHooks().endOfFrame = [&](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
     loop.GetHooks().render = [&] {
