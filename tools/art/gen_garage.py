@@ -26,7 +26,7 @@ def k_turbo(c):
     # a booster can lying at a slant with its flame
     g = '<g transform="rotate(-30 56 56)">'
     c.add(g)
-    flame(c, -44, 0, 44)
+    flame(c, -40, 0, 38)
     c.poly([(-22, -12), (-34, -20), (-34, 20), (-22, 12)], "#5d646b", r=3)
     c.rect(-22, -16, 30, 16, CHROME, r=8)
     c.rect(-22, 4, 30, 9, "#ffffff", r=3, stroke=None)
