@@ -632,7 +632,7 @@ def build(k):
     d = "cars/%s/" % k.id
     lines = ["# %s (%s): where each picture of this car goes, in world units from the body centre, y up," % (k.id, k.name),
              "# the car facing +x. Picture lines give the picture's centre and a draw layer relative to the body",
-             "# (negative behind it). Every picture is 128 px per unit. Read by the car template."]
+             "# (negative behind it). Every picture is 128 px per unit. Format: tools/art/README.md."]
     bx = part(d + "body.svg", lambda c: k.body(c, k))
     lines.append("body %s.png %s %s 0" % (d + "body", fmt3(bx[0]), fmt3(bx[1])))
     lines.append("collider " + " ".join("%s %s" % (fmt3(x), fmt3(y)) for x, y in collider(k)))
