@@ -100,6 +100,7 @@ int App::Run() {
         }
         RenderWorld::DispatchTaps(input);
     };
+    loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
     loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
     loop.GetHooks().endOfFrame = [&](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
     loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };

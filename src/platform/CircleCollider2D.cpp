@@ -16,12 +16,13 @@ void CircleCollider2D::SetRadius(float radius) {
 
 void CircleCollider2D::BuildShapes(const BodySpace& space) {
     const float r = radius_ * space.scale;
-    if (!(r > b2_linearSlop)) {
+    const Vec2 centre = space.point({0.0f, 0.0f});
+    if (!(r > b2_linearSlop) || !std::isfinite(r) || !physics::Finite(centre)) {
         Log::Warn("circle collider on '" + Object().Name() + "' is too small (radius " + std::to_string(r) + "); no shape");
         return;
     }
     b2CircleShape circle;
-    circle.m_p = physics::ToB2(space.point({0.0f, 0.0f}));
+    circle.m_p = physics::ToB2(centre);
     circle.m_radius = r;
     AddShape(circle);
 }

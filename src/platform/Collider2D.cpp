@@ -59,6 +59,11 @@ void Collider2D::AttachTo(Rigidbody2D* rb) {
         def.type = b2_staticBody;
         ownBodyPosition_ = own.Position().XY();
         ownBodyRotation_ = own.Rotation();
+        if (!physics::Finite(ownBodyPosition_) || !std::isfinite(ownBodyRotation_)) {
+            Log::Warn("collider on '" + Object().Name() + "': the object's pose is not a number; it stays out of the world");
+            world_ = nullptr;
+            return;
+        }
         def.position = ToB2(ownBodyPosition_);
         def.angle = ownBodyRotation_ * physics::kDegToRad;
         ownBody_ = world.World().CreateBody(&def);
@@ -84,6 +89,7 @@ void Collider2D::AttachTo(Rigidbody2D* rb) {
         rigidbody_->Attach(*this);
         rigidbody_->RefreshMass();
     }
+    if (ownBody_ && isTrigger_) world.WakeBodiesTouching(*ownBody_);
     world.Register(*this);
     registered_ = true;
     filteredLayer_ = Object().Layer();
@@ -143,12 +149,16 @@ void Collider2D::SyncStaticBodyIfMoved() {
     ownBodyPosition_ = p;
     ownBodyRotation_ = r;
     ownBody_->SetTransform(ToB2(p), r * physics::kDegToRad);
+    // A resting body that the moved shape now covers must notice it (a trigger sweeping over sleeping crates).
+    world_->WakeBodiesTouching(*ownBody_);
 }
 
 void Collider2D::RefilterIfLayerChanged() {
     if (Object().Layer() == filteredLayer_) return;
     filteredLayer_ = Object().Layer();
     for (b2Fixture* f : fixtures_) f->Refilter();
+    if (!fixtures_.empty() && fixtures_.front()->GetBody()->GetType() == b2_dynamicBody)
+        fixtures_.front()->GetBody()->SetAwake(true);
 }
 
 void Collider2D::SetOffset(Vec2 offset) {
@@ -192,7 +202,7 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     return std::any_of(fixtures_.begin(), fixtures_.end(), [&](const b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
 }
 
-bool Collider2D::IsTouchingLayers(unsigned layerMask) const {
+bool Collider2D::IsTouchingLayers(uint32_t layerMask) const {
     if (fixtures_.empty()) return false;
     for (const b2ContactEdge* e = fixtures_.front()->GetBody()->GetContactList(); e; e = e->next) {
         b2Contact* c = e->contact;

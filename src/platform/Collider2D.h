@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -18,7 +19,9 @@ class PhysicsWorld2D;
 // A shape of the physics world. It belongs to the nearest enabled Rigidbody2D on its object or a parent
 // (placed by its transform relative to that body's object); without one it is static, on a body of its own
 // that follows the object's transform. Its layer is its own object's layer. Changing the shape, the offset
-// or the trigger flag rebuilds it, which counts as a new entry for contacts it had.
+// or the trigger flag rebuilds it, which counts as a new entry for contacts it had. The shape's place on its
+// body is fixed when it enters the world: moving a child collider's object relative to the body's object
+// takes effect when the collider is enabled again.
 class Collider2D : public Component {
 public:
     ~Collider2D() override;
@@ -39,7 +42,7 @@ public:
     bool InWorld() const { return !fixtures_.empty(); }
 
     bool OverlapPoint(Vec2 worldPoint) const;
-    bool IsTouchingLayers(unsigned layerMask = 0xFFFFFFFFu) const;
+    bool IsTouchingLayers(uint32_t layerMask = 0xFFFFFFFFu) const;
 
     // Engine layer only.
     const std::vector<b2Fixture*>& Fixtures() const { return fixtures_; }

@@ -25,7 +25,9 @@ void EdgeCollider2D::BuildShapes(const BodySpace& space) {
     p.reserve(points_.size());
     for (Vec2 v : points_) {
         if (!physics::Finite(v)) continue;
-        const b2Vec2 b = physics::ToB2(space.point(v));
+        const Vec2 mapped = space.point(v);
+        if (!physics::Finite(mapped)) continue;
+        const b2Vec2 b = physics::ToB2(mapped);
         if (p.empty() || b2DistanceSquared(p.back(), b) > 4.0f * b2_linearSlop * b2_linearSlop) p.push_back(b);
     }
     if (p.size() < 2) {

@@ -87,9 +87,16 @@ private:
 
 }  // namespace
 
-void Physics2D::SetLayerCollision(int layerA, int layerB, bool collide) { Matrix().SetCollision(layerA, layerB, collide); }
+void Physics2D::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (Matrix().Collides(layerA, layerB) == collide) return;
+    Matrix().SetCollision(layerA, layerB, collide);
+    PhysicsWorld2D::RefilterEveryWorld();
+}
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) { return !Matrix().Collides(layerA, layerB); }
-void Physics2D::ResetLayerCollisions() { Matrix().Reset(); }
+void Physics2D::ResetLayerCollisions() {
+    Matrix().Reset();
+    PhysicsWorld2D::RefilterEveryWorld();
+}
 const LayerMatrix& Physics2D::Layers() { return Matrix(); }
 
 uint32_t Physics2D::LayerMask(std::initializer_list<int> layers) {
@@ -103,7 +110,9 @@ std::optional<RaycastHit2D> Physics2D::Raycast(Scene& scene, Vec2 origin, Vec2 d
                                                uint32_t layerMask, bool hitTriggers) {
     auto* world = scene.FindService<PhysicsWorld2D>();
     const float length = direction.Length();
-    if (!world || world->IsLocked() || length < 1e-6f || !(distance > 0.0f) || !physics::Finite(origin)) return std::nullopt;
+    if (!world || world->IsLocked() || length < 1e-6f || !(distance > 1e-6f) || !physics::Finite(origin) ||
+        !physics::Finite(direction))
+        return std::nullopt;
     distance = std::min(distance, 1e6f);
     const Vec2 unit = direction / length;
     const b2Vec2 from = physics::ToB2(origin);
@@ -125,7 +134,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Scene& scene, Vec2 centre, 
                                                      bool hitTriggers) {
     std::vector<Collider2D*> found;
     auto* world = scene.FindService<PhysicsWorld2D>();
-    if (!world || world->IsLocked() || !(radius > 0.0f) || !physics::Finite(centre)) return found;
+    if (!world || world->IsLocked() || !(radius > 0.0f) || !std::isfinite(radius) || !physics::Finite(centre)) return found;
     CircleOverlap query(physics::ToB2(centre), radius, layerMask, hitTriggers, found);
     world->World().QueryAABB(&query, query.Box());
     return found;

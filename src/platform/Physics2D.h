@@ -19,7 +19,8 @@ public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
     // Layer collision matrix, shared by every scene. Colliders whose object layers do not collide pass
-    // through each other and make no contacts or trigger entries.
+    // through each other and make no contacts or trigger entries. A change applies from the next step, also
+    // to pairs already touching.
     static void SetLayerCollision(int layerA, int layerB, bool collide);
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true) {
         SetLayerCollision(layerA, layerB, !ignore);
@@ -37,9 +38,9 @@ public:
     static std::optional<RaycastHit2D> Raycast(Scene& scene, Vec2 origin, Vec2 direction, float distance,
                                                uint32_t layerMask = kAllLayers, bool hitTriggers = false);
     // Every collider on a layer of layerMask that overlaps the circle, each once, in the order the world
-    // finds them.
+    // finds them; triggers too unless hitTriggers is false.
     static std::vector<Collider2D*> OverlapCircleAll(Scene& scene, Vec2 centre, float radius,
-                                                     uint32_t layerMask = kAllLayers, bool hitTriggers = false);
+                                                     uint32_t layerMask = kAllLayers, bool hitTriggers = true);
 };
 
 }  // namespace hh

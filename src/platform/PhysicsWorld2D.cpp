@@ -1,7 +1,9 @@
 #include "platform/PhysicsWorld2D.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/Behaviour.h"
 #include "platform/Collider2D.h"
@@ -42,12 +44,31 @@ void CollectListeners(Collider2D& collider, std::vector<std::pair<Behaviour*, st
     if (Rigidbody2D* rb = collider.AttachedRigidbody(); rb && &rb->Object() != &collider.Object()) add(rb->Object());
 }
 
+// Every live world, so that a change of the layer matrix reaches them all (main thread only).
+std::vector<PhysicsWorld2D*>& LiveWorlds() {
+    static std::vector<PhysicsWorld2D*> worlds;
+    return worlds;
+}
+
 }  // namespace
 
 struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionListener {
     b2World world{b2Vec2(0.0f, -9.81f)};
     b2Body* ground = nullptr;
     std::vector<ContactEvent> events;
+    // Touching Box2D contacts per pair of colliders. A chain or a cut polygon meets another collider through
+    // several contacts (one per edge or piece); the pair "enters" only when the first of them begins, so a
+    // box sliding along the terrain does not hit it again at every vertex.
+    struct PairHash {
+        size_t operator()(const std::pair<const Collider2D*, const Collider2D*>& p) const {
+            return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
+        }
+    };
+    std::unordered_map<std::pair<const Collider2D*, const Collider2D*>, int, PairHash> touching;
+
+    static std::pair<const Collider2D*, const Collider2D*> Key(const Collider2D* a, const Collider2D* b) {
+        return std::less<const Collider2D*>()(a, b) ? std::pair{a, b} : std::pair{b, a};
+    }
 
     Impl() {
         world.SetContactListener(this);
@@ -68,6 +89,7 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
         if (!a || !b) return;
+        if (touching[Key(a, b)]++ > 0) return;  // already touching through another part
         ContactEvent e;
         e.a = a;
         e.b = b;
@@ -92,15 +114,27 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
         events.push_back(std::move(e));
     }
 
+    // Also called outside the step, when fixtures or bodies leave the world while touching.
+    void EndContact(b2Contact* contact) override {
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (!a || !b) return;
+        auto it = touching.find(Key(a, b));
+        if (it != touching.end() && --it->second <= 0) touching.erase(it);
+    }
+
     void SayGoodbye(b2Joint* joint) override {
         if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) j->ForgetJoint();
     }
     void SayGoodbye(b2Fixture*) override {}  // colliders always remove their fixtures themselves
 };
 
-PhysicsWorld2D::PhysicsWorld2D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {}
+PhysicsWorld2D::PhysicsWorld2D(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {
+    LiveWorlds().push_back(this);
+}
 
 PhysicsWorld2D::~PhysicsWorld2D() {
+    std::erase(LiveWorlds(), this);
     // Components that outlive the world (an object moved to another scene) must not touch it again.
     for (Rigidbody2D* b : bodies_) b->ForgetWorld();
     for (Collider2D* c : colliders_) c->ForgetWorld();
@@ -113,6 +147,16 @@ void PhysicsWorld2D::StepScene(Scene& scene) {
 
 void PhysicsWorld2D::InterpolateScene(Scene& scene, float alpha) {
     if (auto* world = scene.FindService<PhysicsWorld2D>()) world->Interpolate(alpha);
+}
+
+void PhysicsWorld2D::RefilterEveryWorld() {
+    for (PhysicsWorld2D* w : LiveWorlds()) {
+        if (w->IsLocked()) continue;
+        for (b2Body* b = w->impl_->world.GetBodyList(); b; b = b->GetNext()) {
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+            if (b->GetType() == b2_dynamicBody) b->SetAwake(true);  // a resting body may now fall through
+        }
+    }
 }
 
 void PhysicsWorld2D::Step(float dtSeconds) {
@@ -164,14 +208,16 @@ void PhysicsWorld2D::DispatchEvents() {
     events.swap(impl_->events);
     std::vector<std::pair<Behaviour*, std::weak_ptr<bool>>> listeners;
     for (const ContactEvent& e : events) {
+        // A handler may free a collider of a later event (or of this one): check before every call.
+        auto bothAlive = [&e] { return !e.aliveA.expired() && !e.aliveB.expired(); };
         for (int side = 0; side < 2; ++side) {
-            if (e.aliveA.expired() || e.aliveB.expired()) break;
+            if (!bothAlive()) break;
             Collider2D& own = side == 0 ? *e.a : *e.b;
             Collider2D& other = side == 0 ? *e.b : *e.a;
             CollectListeners(own, listeners);
             if (e.trigger) {
                 for (auto& [b, alive] : listeners)
-                    if (!alive.expired() && b->IsActiveAndEnabled() && !other.IsDestroyed()) b->OnTriggerEnter2D(other);
+                    if (bothAlive() && !alive.expired() && b->IsActiveAndEnabled()) b->OnTriggerEnter2D(other);
                 continue;
             }
             Collision2D c;
@@ -186,14 +232,15 @@ void PhysicsWorld2D::DispatchEvents() {
             // Box2D's normal points from a to b; each side's normal points from the other towards it.
             for (int i = 0; i < e.pointCount; ++i) c.contacts[i] = {e.points[i], e.normal * -sign};
             for (auto& [b, alive] : listeners)
-                if (!alive.expired() && b->IsActiveAndEnabled() && !e.aliveA.expired() && !e.aliveB.expired())
-                    b->OnCollisionEnter2D(c);
+                if (bothAlive() && !alive.expired() && b->IsActiveAndEnabled()) b->OnCollisionEnter2D(c);
         }
     }
 }
 
 Vec2 PhysicsWorld2D::Gravity() const { return physics::FromB2(impl_->world.GetGravity()); }
-void PhysicsWorld2D::SetGravity(Vec2 gravity) { impl_->world.SetGravity(physics::ToB2(gravity)); }
+void PhysicsWorld2D::SetGravity(Vec2 gravity) {
+    if (physics::Finite(gravity)) impl_->world.SetGravity(physics::ToB2(gravity));
+}
 bool PhysicsWorld2D::IsLocked() const { return impl_->world.IsLocked(); }
 int PhysicsWorld2D::BodyCount() const { return impl_->world.GetBodyCount(); }
 int PhysicsWorld2D::ContactCount() const { return impl_->world.GetContactCount(); }
@@ -205,6 +252,24 @@ b2Body& PhysicsWorld2D::GroundBody() {
         impl_->ground = impl_->world.CreateBody(&def);
     }
     return *impl_->ground;
+}
+
+void PhysicsWorld2D::WakeBodiesTouching(b2Body& body) {
+    struct Waker : b2QueryCallback {
+        b2Body* self = nullptr;
+        bool ReportFixture(b2Fixture* f) override {
+            b2Body* b = f->GetBody();
+            if (b != self && b->GetType() == b2_dynamicBody && !b->IsAwake()) b->SetAwake(true);
+            return true;
+        }
+    } waker;
+    waker.self = &body;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body.GetTransform(), child);
+            impl_->world.QueryAABB(&waker, box);
+        }
 }
 
 void PhysicsWorld2D::CreatePendingJoints() {

@@ -33,6 +33,9 @@ public:
     // for a frame drawn between steps. The next step starts from the simulated pose again.
     static void InterpolateScene(Scene& scene, float alpha);
 
+    // The layer matrix changed: pairs already met or rejected are judged again before the next step.
+    static void RefilterEveryWorld();
+
     void Step(float dtSeconds);
     void Interpolate(float alpha);
 
@@ -54,6 +57,8 @@ public:
     void Unregister(Joint2D& joint);
     // A fixed body for joints that have no connected body.
     b2Body& GroundBody();
+    // Wakes the sleeping bodies near the body's shapes (Box2D only updates contacts that have a moving side).
+    void WakeBodiesTouching(b2Body& body);
     // Makes every registered joint whose two bodies are now in the world.
     void CreatePendingJoints();
 

@@ -65,7 +65,8 @@ void PolygonCollider2D::BuildShapes(const BodySpace& space) {
     std::vector<Vec2> p;
     for (Vec2 v : points_) {
         if (!physics::Finite(v)) continue;
-        Vec2 b = space.point(v);
+        const Vec2 b = space.point(v);
+        if (!physics::Finite(b)) continue;
         if (p.empty() || Vec2::Distance(p.back(), b) > b2_linearSlop) p.push_back(b);
     }
     if (p.size() > 1 && Vec2::Distance(p.front(), p.back()) <= b2_linearSlop) p.pop_back();

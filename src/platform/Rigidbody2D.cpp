@@ -53,8 +53,15 @@ void Rigidbody2D::CreateBody() {
     const Transform& t = GetTransform();
     b2BodyDef def;
     def.type = ToB2Body(type_);
-    def.position = physics::ToB2(t.Position().XY());
-    def.angle = t.Rotation() * kDegToRad;
+    Vec2 position = t.Position().XY();
+    float rotation = t.Rotation();
+    if (!physics::Finite(position) || !std::isfinite(rotation)) {
+        Log::Warn("Rigidbody2D on '" + Object().Name() + "': the object's pose is not a number; the body starts at the origin");
+        position = {};
+        rotation = 0.0f;
+    }
+    def.position = physics::ToB2(position);
+    def.angle = rotation * kDegToRad;
     def.linearVelocity = physics::ToB2(velocity_);
     def.angularVelocity = angularVelocity_ * kDegToRad;
     def.linearDamping = drag_;
@@ -62,7 +69,7 @@ void Rigidbody2D::CreateBody() {
     def.gravityScale = gravityScale_;
     def.fixedRotation = freezeRotation_;
     def.bullet = continuous_;
-    def.awake = !sleeping_;
+    def.awake = true;  // every body enters the world awake, even if it was put to sleep before it left
     def.enabled = simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.World().CreateBody(&def);
@@ -99,6 +106,7 @@ void Rigidbody2D::DestroyBody() {
     world_ = nullptr;
     velocity_ = {};
     angularVelocity_ = 0.0f;
+    sleeping_ = false;
     // Colliders still switched on (this component alone was disabled) find their next body.
     for (Collider2D* c : colliders)
         if (!c->IsDestroyed() && c->IsActiveAndEnabled()) c->OnEnable();
@@ -128,8 +136,12 @@ void Rigidbody2D::RefreshMass() {
     const b2Vec2 centre = explicitCenter_ ? physics::ToB2(center_) : md.center;
     md.mass = mass;
     md.center = centre;
-    // The shapes' inertia scaled to the new mass; a body without shapes does not turn.
-    md.I = centreInertia > 0.0f && autoMass > 0.0f ? centreInertia * mass / autoMass + mass * b2Dot(centre, centre) : 0.0f;
+    // The shapes' inertia scaled to the new mass; a body without shapes does not turn. Box2D takes the inertia
+    // about the body origin and subtracts the centre's share again, so a share too small to survive that in
+    // floating point counts as none.
+    const float inertia = autoMass > 0.0f ? centreInertia * mass / autoMass : 0.0f;
+    const float originShare = mass * b2Dot(centre, centre);
+    md.I = inertia > 1e-5f * (1.0f + originShare) ? inertia + originShare : 0.0f;
     body_->SetMassData(&md);
 }
 
@@ -217,17 +229,18 @@ void Rigidbody2D::SetCenterOfMass(Vec2 local) {
 Vec2 Rigidbody2D::WorldCenterOfMass() const { return body_ ? FromB2(body_->GetWorldCenter()) : GetRelativePoint(center_); }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    if (!std::isfinite(scale)) return;
     gravityScale_ = scale;
     if (body_) body_->SetGravityScale(scale);
 }
 
 void Rigidbody2D::SetDrag(float drag) {
-    drag_ = std::max(0.0f, drag);
+    drag_ = std::isfinite(drag) ? std::max(0.0f, drag) : 0.0f;
     if (body_) body_->SetLinearDamping(drag_);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
-    angularDrag_ = std::max(0.0f, drag);
+    angularDrag_ = std::isfinite(drag) ? std::max(0.0f, drag) : 0.0f;
     if (body_) body_->SetAngularDamping(angularDrag_);
 }
 
@@ -289,7 +302,7 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
     return FromB2(body_->GetLinearVelocityFromWorldPoint(physics::ToB2(worldPoint)));
 }
 
-bool Rigidbody2D::IsTouchingLayers(unsigned layerMask) const {
+bool Rigidbody2D::IsTouchingLayers(uint32_t layerMask) const {
     if (!body_) return false;
     for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
         if (!e->contact->IsTouching()) continue;
@@ -315,6 +328,7 @@ void Rigidbody2D::SyncFromTransformIfMoved() {
     if (!physics::Finite(p) || !std::isfinite(r)) return;
     body_->SetTransform(physics::ToB2(p), r * kDegToRad);
     if (body_->GetType() == b2_dynamicBody) body_->SetAwake(true);
+    else if (body_->IsEnabled()) world_->WakeBodiesTouching(*body_);
     lastPosition_ = p;
     lastRotation_ = r;
     previousPosition_ = currentPosition_ = p;

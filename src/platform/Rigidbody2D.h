@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -84,7 +85,7 @@ public:
     Vec2 GetRelativePoint(Vec2 localPoint) const;
     Vec2 GetPointVelocity(Vec2 worldPoint) const;
     // Touching (not just overlapping bounds) a collider on a layer of layerMask, triggers included.
-    bool IsTouchingLayers(unsigned layerMask = 0xFFFFFFFFu) const;
+    bool IsTouchingLayers(uint32_t layerMask = 0xFFFFFFFFu) const;
 
     const std::vector<Collider2D*>& AttachedColliders() const { return colliders_; }
 

@@ -19,7 +19,7 @@ TEST(Physics2D, ARayCastIgnoresLayersOutsideItsMaskAndReturnsTheNearestHit) {
         return &c;
     };
     // Listed far to near, so that the world does not find them in the order of distance.
-    Collider2D* far2 = wall("far", 8, 2, false);
+    wall("far", 8, 2, false);
     Collider2D* mid2 = wall("mid", 5, 2, false);
     Collider2D* near1 = wall("near", 3, 1, false);
     Collider2D* trigger2 = wall("trigger", 1.5f, 2, true);
@@ -46,7 +46,6 @@ TEST(Physics2D, ARayCastIgnoresLayersOutsideItsMaskAndReturnsTheNearestHit) {
         EXPECT_NEAR(hit->point.x, c.distance, 1e-3f);
         EXPECT_NEAR(hit->normal.x, -1.0f, 1e-4f);
     }
-    (void)far2;
 }
 
 }  // namespace

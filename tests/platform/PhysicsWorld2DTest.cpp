@@ -22,10 +22,13 @@ struct ContactRecorder : Behaviour {
     void OnTriggerEnter2D(Collider2D& other) override { triggers.push_back(&other); }
 };
 
+// Flat terrain with a vertex every half unit, as the stages have.
 GameObject& Ground(Scene& scene, int layer = 0) {
     GameObject& g = scene.CreateObject("ground");
     g.SetLayer(layer);
-    g.AddComponent<EdgeCollider2D>().SetPoints({{-50, 0}, {50, 0}});
+    std::vector<Vec2> points;
+    for (float x = -50; x <= 50; x += 0.5f) points.push_back({x, 0});
+    g.AddComponent<EdgeCollider2D>().SetPoints(points);
     return g;
 }
 
@@ -59,7 +62,7 @@ TEST(PhysicsWorld2D, LayersThatMustNotMeetPassThroughEachOther) {
     }
 }
 
-TEST(PhysicsWorld2D, CollisionEnterReportsBothSidesWithTheImpactVelocity) {
+TEST(PhysicsWorld2D, CollisionEnterReportsBothSidesWithTheImpactVelocityOncePerTouch) {
     test::EngineHarness engine;
     Scene& scene = engine.EmptyScene();
     GameObject& ground = Ground(scene, 9);
@@ -88,32 +91,48 @@ TEST(PhysicsWorld2D, CollisionEnterReportsBothSidesWithTheImpactVelocity) {
     EXPECT_EQ(seenByGround.OtherLayer(), 8);
     EXPECT_NEAR(seenByGround.relativeVelocity.y, -seenByBox.relativeVelocity.y, 1e-4f);
     EXPECT_NEAR(seenByGround.contacts[0].normal.y, -1.0f, 1e-3f);
+
+    // Sliding across the terrain's vertices is still the same touch.
+    box.GetComponent<Rigidbody2D>()->SetVelocity({8, 0});
+    engine.Seconds(1.0f);
+    EXPECT_GT(box.GetTransform().Position().x, 2.0f);
+    EXPECT_EQ(boxRecorder.collisions.size(), 1u);
+    EXPECT_EQ(groundRecorder.collisions.size(), 1u);
 }
 
 TEST(PhysicsWorld2D, ATriggerFiresOncePerEntry) {
-    test::EngineHarness engine;
-    Scene& scene = engine.EmptyScene();
-    GameObject& zone = scene.CreateObject("zone");
-    auto& zoneCollider = zone.AddComponent<BoxCollider2D>();
-    zoneCollider.SetSize({2, 2});
-    zoneCollider.SetTrigger(true);
-    auto& zoneRecorder = zone.AddComponent<ContactRecorder>();
+    // Either a body crosses a fixed trigger, or the game sweeps a trigger over a body resting (asleep) on the
+    // ground; each crosses twice, slowly enough to stay inside for many steps on each pass.
+    for (bool triggerMoves : {false, true}) {
+        test::EngineHarness engine;
+        Scene& scene = engine.EmptyScene();
+        Ground(scene);
+        GameObject& zone = scene.CreateObject("zone");
+        zone.GetTransform().SetPosition(Vec2{0, 1});
+        auto& zoneCollider = zone.AddComponent<BoxCollider2D>();
+        zoneCollider.SetSize({2, 2});
+        zoneCollider.SetTrigger(true);
+        auto& zoneRecorder = zone.AddComponent<ContactRecorder>();
 
-    GameObject& ball = scene.CreateObject("ball");
-    ball.GetTransform().SetPosition(Vec2{-3, 0});
-    auto& body = ball.AddComponent<Rigidbody2D>();
-    body.SetGravityScale(0);
-    auto& ballCollider = ball.AddComponent<CircleCollider2D>();
-    auto& ballRecorder = ball.AddComponent<ContactRecorder>();
+        GameObject& ball = scene.CreateObject("ball");
+        ball.GetTransform().SetPosition(Vec2{-3, 0.5f});
+        auto& body = ball.AddComponent<Rigidbody2D>();
+        auto& ballCollider = ball.AddComponent<CircleCollider2D>();
+        auto& ballRecorder = ball.AddComponent<ContactRecorder>();
+        engine.Seconds(2.0f);
+        ASSERT_TRUE(body.IsSleeping());
 
-    // Slow enough to stay inside for many steps on each pass.
-    for (float vx : {2.0f, -2.0f}) {
-        body.SetVelocity({vx, 0});
-        engine.Seconds(3.0f);
+        for (float vx : {2.0f, -2.0f}) {
+            for (int step = 0; step < 180; ++step) {
+                if (triggerMoves) zone.GetTransform().SetPosition(Vec2{-3 - vx * 1.5f + vx * step / 60.0f, 1});
+                else body.SetVelocity({vx, 0});
+                engine.Frames(1);
+            }
+        }
+        EXPECT_EQ(zoneRecorder.triggers, (std::vector<Collider2D*>{&ballCollider, &ballCollider})) << triggerMoves;
+        EXPECT_EQ(ballRecorder.triggers, (std::vector<Collider2D*>{&zoneCollider, &zoneCollider})) << triggerMoves;
+        EXPECT_TRUE(zoneRecorder.collisions.empty());
     }
-    EXPECT_EQ(zoneRecorder.triggers, (std::vector<Collider2D*>{&ballCollider, &ballCollider}));
-    EXPECT_EQ(ballRecorder.triggers, (std::vector<Collider2D*>{&zoneCollider, &zoneCollider}));
-    EXPECT_TRUE(zoneRecorder.collisions.empty());
 }
 
 TEST(PhysicsWorld2D, ABodyOutOfTheSimulationIgnoresContactsAndKeepsItsState) {

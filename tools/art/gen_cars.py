@@ -199,7 +199,7 @@ def wheel(c, r, level, rim, accent):
 
 
 # ---------------------------------------------------------------- equipment
-def plate(c, x0, y0, x1, y1, spiky=False, col=ARMOR):
+def plate(c, x0, y0, x1, y1, spiky=False, col=ARMOR, style="plain"):
     ch = min(x1 - x0, y1 - y0) * 0.18
     pts = [(x0, y0 + ch), (x0 + ch, y0), (x1 - ch, y0), (x1, y0 + ch), (x1, y1 - ch), (x1 - ch, y1), (x0 + ch, y1), (x0, y1 - ch)]
     if spiky:
@@ -214,8 +214,29 @@ def plate(c, x0, y0, x1, y1, spiky=False, col=ARMOR):
                  path_s(c.rpath([(x0 - 1, y1 - 0.06), (x1 + 1, y1 - 0.06), (x1 + 1, y1 + 1), (x0 - 1, y1 + 1)], 0), shade(col, 1.35)),
                  line_s(c, [(x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.55), (x0 + (x1 - x0) * 0.45, y0 + (y1 - y0) * 0.42)], shade(col, 0.65), 2),
                  line_s(c, [(x0 + (x1 - x0) * 0.62, y0 + (y1 - y0) * 0.35), (x0 + (x1 - x0) * 0.7, y0 + (y1 - y0) * 0.3)], shade(col, 0.65), 2)]
+        if style == "stripe":
+            # a hazard band along the bottom edge
+            for i in range(-2, int((x1 - x0) / 0.14) + 3):
+                xa = x0 + i * 0.14
+                inner.append(path_s(c.rpath([(xa, y0 - 0.1), (xa + 0.07, y0 - 0.1), (xa + 0.17, y0 + 0.2), (xa + 0.1, y0 + 0.2)], 0), INK))
+            inner.append(path_s(c.rpath([(x0 - 1, y0 + 0.2), (x1 + 1, y0 + 0.2), (x1 + 1, y0 + 0.23), (x0 - 1, y0 + 0.23)], 0), INK))
+            inner.insert(2, path_s(c.rpath([(x0 - 1, y0 - 1), (x1 + 1, y0 - 1), (x1 + 1, y0 + 0.2), (x0 - 1, y0 + 0.2)], 0), HAZARD))
         c.group("".join(inner), cid)
     c.shape(d, "none")
+    if style == "patch":
+        # a smaller scrap plate welded over a hole, with a weld seam
+        px0, py0 = x0 + (x1 - x0) * 0.52, y0 + (y1 - y0) * 0.18
+        px1, py1 = x0 + (x1 - x0) * 0.86, y0 + (y1 - y0) * 0.62
+        c.poly([(px0, py0), (px1, py0 + 0.02), (px1 - 0.02, py1), (px0 + 0.03, py1 - 0.02)], shade(col, 0.88), r=0.02, sw=2.5)
+        c.line([(px0 + 0.02, py1 + 0.005), (px1 - 0.02, py1 + 0.02)], "#c9793a", 2.5, extra='stroke-dasharray="3 3"')
+        for (bx, by) in ((px0 + 0.05, py0 + 0.05), (px1 - 0.05, py0 + 0.06), (px1 - 0.06, py1 - 0.05), (px0 + 0.07, py1 - 0.06)):
+            c.circle(bx, by, 0.022, shade(col, 1.3), sw=1.5)
+    elif style == "star":
+        text(c, (x0 + x1) / 2, y0 + (y1 - y0) * 0.28, (y1 - y0) * 0.55, "\u2605", shade(col, 1.45))
+    elif style == "vents":
+        for i in range(3):
+            vx = x0 + (x1 - x0) * (0.6 + i * 0.1)
+            c.rect(vx, y0 + (y1 - y0) * 0.3, vx + 0.045, y0 + (y1 - y0) * 0.7, INK, r=0.02, stroke=None)
     inset = 0.07
     for (bx, by) in ((x0 + inset, y0 + inset), (x1 - inset, y0 + inset), (x0 + inset, y1 - inset), (x1 - inset, y1 - inset),
                      ((x0 + x1) / 2, y0 + inset), ((x0 + x1) / 2, y1 - inset)):
@@ -541,39 +562,39 @@ def body_monster(c, k):
 
 
 CARS = [
-    Car(id="car_tutorial", driver=-0.4, helmet="#e2452c", name="buggy", col="#f2c12e", rim="#c9cdd2", accent="#e2452c", body=body_tutorial, r=0.45,
+    Car(id="car_tutorial", plate="vents", driver=-0.4, helmet="#e2452c", name="buggy", col="#f2c12e", rim="#c9cdd2", accent="#e2452c", body=body_tutorial, r=0.45,
         wheels=[(-1.15, -0.42), (1.2, -0.42)],
         sil=[(-1.72, -0.3), (1.5, -0.32), (1.75, -0.05), (1.62, 0.12), (0.65, 0.18), (0.3, 0.32), (-0.85, 0.32), (-1.2, 0.2), (-1.72, 0.18)],
         win=[(-0.86, 0.36), (0.3, 0.36), (0.06, 0.94), (-0.64, 0.94)],
         door=(-0.78, -0.24, 0.46, 0.24), ramy=(-0.32, 0.12), fx=1.72, gunpos=(-0.32, 1.04), gs=0.85,
         turbopos=(-1.3, 0.42, 0.8, 2), exhaust=(-1.75, -0.2)),
-    Car(id="car_0", driver=0.34, helmet="#f2c12e", armor="#8f7d66", name="rusty pickup", col="#5f9aa0", rim="#b0a898", accent="#9a5127", body=body_pickup, r=0.46,
+    Car(id="car_0", plate="patch", driver=0.34, helmet="#f2c12e", armor="#8f7d66", name="rusty pickup", col="#5f9aa0", rim="#b0a898", accent="#9a5127", body=body_pickup, r=0.46,
         wheels=[(-1.3, -0.45), (1.3, -0.45)],
         sil=[(-2.0, -0.38), (1.92, -0.38), (2.02, -0.08), (1.95, 0.16), (0.85, 0.24), (0.52, 0.86), (-0.32, 0.88), (-0.38, 0.24), (-2.0, 0.24)],
         win=[(-0.22, 0.34), (0.7, 0.34), (0.46, 0.78), (-0.22, 0.78)],
         door=(-0.26, -0.3, 0.78, 0.3), ramy=(-0.4, 0.16), fx=2.0, gunpos=(0.08, 0.88), gs=0.9,
         turbopos=(-1.2, 0.4, 1.0, -1), exhaust=(-2.0, -0.36)),
-    Car(id="car_1", driver=0.0, helmet="#ffffff", name="muscle car", col="#d23c2a", rim="#d5dadf", accent="#2b2b2e", body=body_muscle, r=0.5,
+    Car(id="car_1", plate="vents", driver=0.0, helmet="#ffffff", name="muscle car", col="#d23c2a", rim="#d5dadf", accent="#2b2b2e", body=body_muscle, r=0.5,
         wheels=[(-1.42, -0.4), (1.42, -0.4)],
         sil=[(-2.15, -0.3), (2.08, -0.3), (2.18, -0.02), (2.08, 0.18), (0.72, 0.26), (0.22, 0.7), (-0.78, 0.7), (-1.38, 0.32), (-2.08, 0.28), (-2.18, 0.0)],
         win=[(-1.15, 0.34), (0.58, 0.34), (0.18, 0.64), (-0.72, 0.64)],
         door=(-0.88, -0.24, 0.62, 0.28), ramy=(-0.32, 0.12), fx=2.15, gunpos=(-0.3, 0.7), gs=0.9,
         turbopos=(-1.05, 0.42, 0.9, -1), exhaust=(-2.2, -0.24)),
-    Car(id="car_2", driver=0.12, helmet="#e2452c", armor="#66703f", name="jeep", col="#74843a", rim="#4a5057", accent="#f2c12e", body=body_jeep, r=0.58,
+    Car(id="car_2", plate="star", driver=0.12, helmet="#e2452c", armor="#66703f", name="jeep", col="#74843a", rim="#4a5057", accent="#f2c12e", body=body_jeep, r=0.58,
         wheels=[(-1.35, -0.52), (1.38, -0.52)],
         sil=[(-2.0, -0.35), (2.02, -0.35), (2.1, 0.12), (1.98, 0.28), (0.8, 0.32), (0.56, 0.98), (-1.92, 0.98), (-2.02, 0.32)],
         wins=[[(-1.8, 0.44), (-0.68, 0.44), (-0.68, 0.88), (-1.8, 0.88)], [(-0.54, 0.44), (0.72, 0.44), (0.5, 0.88), (-0.54, 0.88)]],
         win=[(-0.54, 0.44), (0.72, 0.44), (0.5, 0.88), (-0.54, 0.88)],
         door=(-0.58, -0.28, 0.62, 0.36), ramy=(-0.38, 0.2), fx=2.1, gunpos=(0.0, 1.08), gs=1.0,
         turbopos=(-1.25, 1.22, 1.0, 2), exhaust=(-2.05, -0.36)),
-    Car(id="car_3", driver=1.32, helmet="#f2c12e", armor="#7f8c99", name="box truck", col="#2f6fb3", rim="#c9cdd2", accent="#e2452c", body=body_truck, r=0.6,
+    Car(id="car_3", plate="stripe", driver=1.32, helmet="#f2c12e", armor="#7f8c99", name="box truck", col="#2f6fb3", rim="#c9cdd2", accent="#e2452c", body=body_truck, r=0.6,
         wheels=[(-1.75, -0.55), (-0.45, -0.55), (1.58, -0.55)],
         sil=[(0.8, -0.4), (2.3, -0.4), (2.38, -0.02), (2.3, 0.4), (1.95, 0.48), (1.62, 1.02), (0.8, 1.06)],
         box=[(-2.35, -0.4), (0.82, -0.4), (0.82, 1.38), (-2.35, 1.38)],
         win=[(0.95, 0.58), (1.82, 0.58), (1.56, 0.94), (0.95, 0.94)],
         door=(0.9, -0.3, 1.92, 0.5), ramy=(-0.42, 0.3), fx=2.4, gunpos=(0.2, 1.4), gs=1.0,
         turbopos=(-1.55, 1.55, 1.1, 2), exhaust=(-2.3, -0.55)),
-    Car(id="car_4", driver=0.12, helmet="#2f6fb3", name="desert raider", col="#ee7b1e", rim="#f4efe6", accent="#2f6fb3", body=body_raider, r=0.7,
+    Car(id="car_4", plate="stripe", driver=0.12, helmet="#2f6fb3", name="desert raider", col="#ee7b1e", rim="#f4efe6", accent="#2f6fb3", body=body_raider, r=0.7,
         wheels=[(-1.48, -0.55), (1.5, -0.55)],
         sil=[(-2.3, -0.12), (-2.05, -0.42), (2.05, -0.42), (2.32, -0.1), (2.25, 0.22), (0.92, 0.36), (0.48, 0.96), (-0.62, 0.98), (-0.98, 0.42), (-2.25, 0.38)],
         win=[(-0.52, 0.46), (0.8, 0.46), (0.42, 0.88), (-0.52, 0.88)],
@@ -632,7 +653,7 @@ def build(k):
     d = "cars/%s/" % k.id
     lines = ["# %s (%s): where each picture of this car goes, in world units from the body centre, y up," % (k.id, k.name),
              "# the car facing +x. Picture lines give the picture's centre and a draw layer relative to the body",
-             "# (negative behind it). Every picture is 128 px per unit. Read by the car template."]
+             "# (negative behind it). Every picture is 128 px per unit. Format: tools/art/README.md."]
     bx = part(d + "body.svg", lambda c: k.body(c, k))
     lines.append("body %s.png %s %s 0" % (d + "body", fmt3(bx[0]), fmt3(bx[1])))
     lines.append("collider " + " ".join("%s %s" % (fmt3(x), fmt3(y)) for x, y in collider(k)))
@@ -643,7 +664,7 @@ def build(k):
         c.save(d + "wheel_%d.svg" % lv)
         lines.append("wheel_sprite %d %swheel_%d.png 1" % (lv, d, lv))
     spiky = getattr(k, "spiky", False)
-    pieces = [lambda c: plate(c, *k.door, spiky=spiky, col=getattr(k, 'armor', ARMOR)),
+    pieces = [lambda c: plate(c, *k.door, spiky=spiky, col=getattr(k, 'armor', ARMOR), style=getattr(k, 'plate', 'plain')),
               lambda c: ram(c, k.fx, k.ramy[0], k.ramy[1], spiky),
               lambda c: cage(c, k.win)]
     for i, f in enumerate(pieces):

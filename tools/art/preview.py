@@ -108,16 +108,16 @@ def montage(out, sub, name, bg="#7b93a8"):
         files += [os.path.join(root, f) for f in sorted(fs) if f.endswith(".png")]
     files.sort()
     subprocess.run(["/usr/bin/montage", "-background", bg, "-fill", "white", "-label", "%t", "-pointsize", "12",
-                    "-geometry", "+6+6", "-tile", "6x"] + files + [os.path.join(out, name)], check=True)
+                    "-geometry", "160x160>+6+6", "-tile", "8x"] + files + [os.path.join(out, name)], check=True)
 
 
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "/tmp/hh_preview"
     os.makedirs(out, exist_ok=True)
     cars_sheet(out)
-    for sub in ("ui", "fx"):
+    for sub in ("ui", "fx", "cars"):
         if os.path.isdir(os.path.join(SPRITES, sub)):
-            montage(out, sub, sub + ".png")
+            montage(out, sub, ("car_parts" if sub == "cars" else sub) + ".png")
     print("sheets in", out)
 
 
