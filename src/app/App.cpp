@@ -24,6 +24,7 @@
 #include "platform/Time.h"
 #include "platform/TweenService.h"
 #include "platform/Window.h"
+#include "vehicle/Autopilot.h"
 
 namespace hh {
 
@@ -47,6 +48,7 @@ int App::Run() {
     if (options_.seed) Random::Seed(*options_.seed);
     else Random::Seed(static_cast<uint64_t>(WallClockSeconds() * 1e9) ^ 0x9e3779b97f4a7c15ull);
 
+    Autopilot::enabledForRuns = options_.autopilot;
     SceneManager scenes;
     SceneManager::SetCurrent(&scenes);
     RegisterGameScenes(scenes);
@@ -103,7 +105,6 @@ int App::Run() {
     loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
     loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
     loop.GetHooks().endOfFrame = [&](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
-    loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
     loop.GetHooks().visibility = [] { RenderWorld::UpdateVisibility(); };
     loop.GetHooks().render = [&] {
         if (!device.IsReady()) return;

@@ -30,6 +30,7 @@
 #include "text/LevelTextController.h"
 #include "ui/level/LevelControls.h"
 #include "ui/level/LevelUIController.h"
+#include "vehicle/Autopilot.h"
 #include "vehicle/CarLoader.h"
 
 namespace hh {
@@ -298,6 +299,7 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     GameObject& interface = scene.CreateObject("LevelUI");
     auto& ui = interface.AddComponent<LevelUIController>();
     interface.AddComponent<LevelControls>().levelUIController = &ui;
+    if (Autopilot::enabledForRuns) interface.AddComponent<Autopilot>().levelUIController = &ui;
     GameObject& music = scene.CreateObject("MusicController");
     music.SetTag("MusicController");
     auto& musicController = music.AddComponent<LevelMusicController>();
