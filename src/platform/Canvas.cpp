@@ -1,0 +1,73 @@
+#include "platform/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/CanvasScaler.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+
+namespace hh {
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+long g_nextSerial = 1;
+Vec2 g_screen{1280.0f, 720.0f};
+}  // namespace
+
+Vec2 Canvas::ScreenSize() { return g_screen; }
+
+void Canvas::SetScreenSize(int width, int height) {
+    if (width > 0 && height > 0) g_screen = {static_cast<float>(width), static_cast<float>(height)};
+}
+
+float Canvas::ScaleFactor() const {
+    const float s = scaler_ ? scaler_->ScaleFactorFor(PixelSize()) : 1.0f;
+    return s > 1e-4f ? s : 1e-4f;
+}
+
+Vec2 Canvas::PixelSize() const { return ScreenSize(); }
+
+Vec2 Canvas::Size() const { return PixelSize() / ScaleFactor(); }
+
+Affine2 Canvas::CanvasToScreen() const {
+    const float s = ScaleFactor();
+    return {s, 0.0f, 0.0f, -s, 0.0f, PixelSize().y};
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Registry())
+        if (c->IsActiveAndEnabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* x, const Canvas* y) {
+        return x->sortOrder_ != y->sortOrder_ ? x->sortOrder_ < y->sortOrder_ : x->enableSerial_ < y->enableSerial_;
+    });
+    return out;
+}
+
+void Canvas::Awake() {
+    rect_ = Object().GetComponent<RectTransform>();
+    if (rect_) rect_->canvas_ = this;
+    if (!scaler_) scaler_ = Object().GetComponent<CanvasScaler>();
+}
+
+void Canvas::OnEnable() {
+    enableSerial_ = g_nextSerial++;
+    auto& r = Registry();
+    if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+}
+
+void Canvas::OnDisable() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+Canvas::~Canvas() { OnDisable(); }
+
+void Canvas::OnDestroy() {
+    OnDisable();
+    if (rect_ && rect_->canvas_ == this) rect_->canvas_ = nullptr;
+}
+
+}  // namespace hh
