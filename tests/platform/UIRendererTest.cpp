@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ScrollRect.h"
+#include "platform/UIButton.h"
+#include "platform/UIRenderer.h"
+#include "support/EngineHarness.h"
+#include "UITestKit.h"
+
+namespace hh {
+namespace {
+
+class UIRendererTest : public ::testing::Test {
+protected:
+    // Each widget gets its own red value, so that the drawn order can be read back.
+    UIImage& Image(GameObject& parent, const std::string& name, float red, Vec2 pos = {}, Vec2 size = {100, 100}) {
+        UIImage& image = test::MakeImage(scene, parent, name, pos, size);
+        image.SetColor({red, 0, 0, 1});
+        return image;
+    }
+    std::vector<float> DrawnReds() {
+        UIMesh mesh;
+        UIRenderer::BuildMesh(mesh);
+        std::vector<float> reds;
+        for (const UIDrawBatch& b : mesh.Batches())
+            for (size_t i = 0; i < b.vertices.size(); i += 6) reds.push_back(b.vertices[i].color.r);
+        return reds;
+    }
+
+    test::EngineHarness engine;
+    test::UIFixture ui;
+    Scene& scene = engine.EmptyScene();
+};
+
+TEST_F(UIRendererTest, DrawsCanvasesBySortOrderThenParentsBeforeChildrenInSiblingOrder) {
+    GameObject& top = test::MakeCanvas(scene, "top", 10);
+    GameObject& bottom = test::MakeCanvas(scene, "bottom", 0);
+    Image(top, "t", 0.9f);
+    UIImage& panel = Image(bottom, "panel", 0.1f);
+    Image(panel.Object(), "inner", 0.2f);
+    UIImage& second = Image(bottom, "second", 0.3f);
+    UIImage& hidden = Image(bottom, "hidden", 0.4f);
+    hidden.Object().SetActive(false);
+    EXPECT_EQ(DrawnReds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.9f}));
+
+    second.GetTransform().SetAsFirstSibling();
+    panel.SetEnabled(false);  // a switched-off graphic hides itself, not its children
+    EXPECT_EQ(DrawnReds(), (std::vector<float>{0.3f, 0.2f, 0.9f}));
+}
+
+TEST_F(UIRendererTest, FillAmountCutsTheImageFromTheLeft) {
+    test::UIFixture big(2560, 1440);  // two pixels per canvas unit
+    GameObject& canvas = test::MakeCanvas(scene);
+    UIImage& bar = Image(canvas, "bar", 1.0f, {0, 0}, {200, 20});
+    bar.SetType(UIImageType::Filled);
+    struct Case {
+        float fill, pixelsWide;
+    };
+    for (const Case& c : {Case{0.25f, 100}, Case{1.0f, 400}, Case{-3.0f, 0}, Case{7.0f, 400}}) {
+        bar.SetFillAmount(c.fill);
+        UIMesh mesh;
+        UIRenderer::BuildMesh(mesh);
+        if (c.pixelsWide == 0) {
+            EXPECT_EQ(mesh.TriangleCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(mesh.TriangleCount(), 2);
+        const auto& v = mesh.Batches()[0].vertices;
+        EXPECT_NEAR(v[0].position.x, 1280 - 200, 1e-3f) << "the left end stays put";
+        EXPECT_NEAR(v[1].position.x - v[0].position.x, c.pixelsWide, 1e-3f);
+    }
+}
+
+TEST_F(UIRendererTest, ScrollContentIsClippedToTheViewportAndDimmedButtonsAreTinted) {
+    GameObject& canvas = test::MakeCanvas(scene);
+    GameObject& view = test::MakeWidget(scene, canvas, "view", {0, 0}, {400, 200});
+    view.AddComponent<ScrollRect>();
+    Image(view, "content", 0.5f, {0, 0}, {1200, 200});
+    UIMesh mesh;
+    UIRenderer::BuildMesh(mesh);
+    ASSERT_EQ(mesh.Batches().size(), 1u);
+    const PixelRect clip = mesh.Batches()[0].clip;
+    EXPECT_EQ(clip.x, 440);
+    EXPECT_EQ(clip.y, 260);
+    EXPECT_EQ(clip.w, 400);
+    EXPECT_EQ(clip.h, 200);
+
+    UIImage& image = Image(canvas, "button", 1.0f);
+    auto& button = image.Object().AddComponent<UIButton>();
+    button.SetTints(Color::White(), Color::White(), {0.5f, 0.5f, 0.5f, 0.5f});
+    button.SetInteractable(false);
+    EXPECT_EQ(DrawnReds().back(), 0.5f);
+    EXPECT_EQ(image.GetColor().r, 1.0f) << "the game's colour is left alone";
+}
+
+}  // namespace
+}  // namespace hh
