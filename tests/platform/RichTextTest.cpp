@@ -101,6 +101,7 @@ TEST(RichText, WrapsAtSpacesAndInsideWordsTooLongForALine) {
         {"aaa bbb ccc", 100, {"aaa bbb ccc"}, {55}},
         {"aaa bbb ccc", 40, {"aaa bbb ", "ccc"}, {35, 15}},
         {"aaa bbb ccc", 20, {"aaa ", "bbb ", "ccc"}, {15, 15, 15}},
+        {"aa bbbb", 25, {"aa ", "bbbb"}, {10, 20}},
         {"abcdefgh", 20, {"abcd", "efgh"}, {20, 20}},
         {"ab\ncd", 100, {"ab\n", "cd"}, {10, 10}},
         {"\xD0\x94\xD0\xB0 \xD0\xB4\xD0\xB0", 10, {"\xD0\x94\xD0\xB0 ", "\xD0\xB4\xD0\xB0"}, {10, 10}},
