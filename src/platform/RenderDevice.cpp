@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <unordered_map>
@@ -23,6 +24,7 @@ struct RenderDevice::Impl {
     std::unordered_set<Texture*> live;
     std::vector<SDL_Vertex> scratch;
     int drawCalls = 0;
+    bool geometryErrorLogged = false;
 };
 
 RenderDevice::RenderDevice() : impl_(std::make_unique<Impl>()) {}
@@ -187,6 +189,7 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path) {
                 p[3] = 255;
             }
         result = CreateTexture(n, n, pixels);
+        result->placeholder_ = true;
     }
     impl_->cache[path] = result;
     return result;
@@ -212,15 +215,19 @@ void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Verte
         const Vertex& v = vertices[i];
         out[i].position = {v.position.x, v.position.y};
         out[i].color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b), Color::ToByte(v.color.a)};
-        out[i].tex_coord = {v.uv.x, v.uv.y};
+        // SDL refuses a whole call when one coordinate strays outside 0..1, as rounding can make it.
+        out[i].tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
     }
     auto* native = texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
     if (texture && !native) return;  // its renderer is gone
     const int vertexCount = static_cast<int>(out.size());
-    if (indices.empty()) {
-        SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount - vertexCount % 3, nullptr, 0);
-    } else {
-        SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount, indices.data(), static_cast<int>(indices.size()));
+    const int result = indices.empty()
+                           ? SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount - vertexCount % 3, nullptr, 0)
+                           : SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount, indices.data(),
+                                                static_cast<int>(indices.size()));
+    if (result != 0 && !impl_->geometryErrorLogged) {
+        impl_->geometryErrorLogged = true;
+        Log::Error(std::string("the renderer refused triangles: ") + SDL_GetError());
     }
     ++impl_->drawCalls;
 }

@@ -66,6 +66,7 @@ SpritePtr Sprite::Load(const std::string& relativePath) {
     TexturePtr texture = RenderDevice::Instance().LoadTexture(RenderDevice::AssetPath("sprites/" + relativePath));
     PivotEntry entry{{0.5f, 0.5f}, kDefaultPixelsPerUnit};
     if (auto it = cache.pivots.find(relativePath); it != cache.pivots.end()) entry = it->second;
+    if (texture->IsPlaceholder()) entry.pixelsPerUnit = static_cast<float>(texture->Width());  // one unit: easy to spot
     auto sprite = std::make_shared<Sprite>(texture, PixelRect{0, 0, texture->Width(), texture->Height()}, entry.pivot,
                                            entry.pixelsPerUnit);
     cache.sprites[relativePath] = sprite;
