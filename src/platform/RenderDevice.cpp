@@ -22,6 +22,7 @@ struct RenderDevice::Impl {
     bool imageReady = false;
     std::unordered_map<std::string, TexturePtr> cache;
     std::unordered_set<Texture*> live;
+    TexturePtr placeholder;
     std::vector<SDL_Vertex> scratch;
     int drawCalls = 0;
     bool geometryErrorLogged = false;
@@ -102,6 +103,7 @@ void RenderDevice::Shutdown() {
     }
     impl_->live.clear();
     impl_->cache.clear();
+    impl_->placeholder.reset();
     if (impl_->ownsRenderer && impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->offscreen) SDL_FreeSurface(impl_->offscreen);
     impl_->renderer = nullptr;
@@ -175,24 +177,28 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path) {
     } else {
         Log::Error("cannot read the picture " + path + ": " + IMG_GetError() + "; drawing a placeholder");
     }
-    if (!result) {
-        // Magenta and dark checks, so that a missing picture is obvious on screen and nothing crashes.
-        const int n = 8;
-        std::vector<unsigned char> pixels(n * n * 4);
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                unsigned char* p = &pixels[(y * n + x) * 4];
-                const bool dark = ((x / 4) + (y / 4)) % 2 == 1;
-                p[0] = dark ? 40 : 255;
-                p[1] = 0;
-                p[2] = dark ? 40 : 255;
-                p[3] = 255;
-            }
-        result = CreateTexture(n, n, pixels);
-        result->placeholder_ = true;
-    }
+    if (!result) result = Placeholder();
     impl_->cache[path] = result;
     return result;
+}
+
+TexturePtr RenderDevice::Placeholder() {
+    if (impl_->placeholder && (impl_->placeholder->Native() || !impl_->renderer)) return impl_->placeholder;
+    // Magenta and dark checks, so that a missing picture is obvious on screen and nothing crashes.
+    const int n = 8;
+    std::vector<unsigned char> pixels(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            unsigned char* p = &pixels[(y * n + x) * 4];
+            const bool dark = ((x / 4) + (y / 4)) % 2 == 1;
+            p[0] = dark ? 40 : 255;
+            p[1] = 0;
+            p[2] = dark ? 40 : 255;
+            p[3] = 255;
+        }
+    impl_->placeholder = CreateTexture(n, n, pixels);
+    impl_->placeholder->placeholder_ = true;
+    return impl_->placeholder;
 }
 
 void RenderDevice::ClearCache() { impl_->cache.clear(); }

@@ -44,6 +44,8 @@ public:
     TexturePtr LoadTexture(const std::string& path);
     // Straight-alpha RGBA8 pixels, row by row from the top.
     TexturePtr CreateTexture(int width, int height, const std::vector<unsigned char>& rgba);
+    // The magenta stand-in for pictures that cannot be read.
+    TexturePtr Placeholder();
     void ClearCache();
 
     void BeginFrame(Color clear);
