@@ -4,9 +4,15 @@
 
 #include "content/ContentRegistry.h"
 #include "platform/GameLoop.h"
+#include "platform/Input.h"
+#include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/RenderDevice.h"
+#include "platform/RenderWorld.h"
 #include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/Screenshot.h"
 #include "platform/Time.h"
 #include "platform/Window.h"
 
@@ -25,29 +31,54 @@ int App::Run() {
         return 2;
     }
 
-    Window window;
-    if (!options_.headless && !window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight,
-                                           options_.fullscreen)) {
-        Log::Error("no window could be opened; use --headless to run without one");
-        return 1;
+    // A bad input script stops the run before anything starts.
+    InputScript script;
+    if (!options_.inputFile.empty()) {
+        std::string error;
+        if (!script.Load(options_.inputFile, error)) {
+            Log::Error(error);
+            return 2;
+        }
     }
+
+    Window window;
+    RenderDevice& device = RenderDevice::Instance();
+    Screen::SetSize(options_.windowWidth, options_.windowHeight);
+    if (!options_.headless) {
+        if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, options_.fullscreen)) {
+            Log::Error("no window could be opened; use --headless to run without one");
+            return 1;
+        }
+        device.AttachWindow(window);
+    } else if (!options_.screenshotFile.empty()) {
+        // Headless pictures are drawn in software, only for the frame that is asked for.
+        device.CreateOffscreen(options_.windowWidth, options_.windowHeight);
+    }
+    Screenshot screenshot(options_.screenshotFile, options_.screenshotAt);
 
     GameLoop loop(scenes);
     bool quit = false;
     bool focused = true;
+    Input& input = Input::Instance();
+    input.Reset();
     loop.GetHooks().pollInput = [&] {
-        if (!window.IsOpen()) return;
-        Window::Events events = window.PumpEvents();
-        if (events.quit) quit = true;
-        if (events.focusChanged && events.focused != focused) {
-            focused = events.focused;
+        input.BeginFrame();
+        if (window.IsOpen() && window.PumpEvents().quit) quit = true;
+        script.Apply(Time::RealtimeSinceStartup(), input);
+        if (input.HasFocus() != focused) {
+            focused = input.HasFocus();
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
+        RenderWorld::DispatchTaps(input);
     };
+    loop.GetHooks().visibility = [] { RenderWorld::UpdateVisibility(); };
     loop.GetHooks().render = [&] {
-        if (!window.IsOpen()) return;
-        window.Clear(Color::Hex(0x2b2530));
-        window.Present();
+        if (!device.IsReady()) return;
+        const float now = Time::RealtimeSinceStartup();
+        if (options_.headless && !screenshot.DueAt(now)) return;
+        RenderWorld::RenderFrame(scenes, device);
+        screenshot.TakeIfDue(device, now);
+        device.EndFrame();
     };
 
     scenes.LoadSceneNow(first);
@@ -73,6 +104,11 @@ int App::Run() {
             if (spent < target) SleepSeconds(target - spent);
         }
     }
+    if (screenshot.Wanted())
+        Log::Warn("the run ended before " + std::to_string(options_.screenshotAt) + " s; no screenshot was written to " +
+                  options_.screenshotFile);
+    // Textures die before the window's renderer does.
+    device.Shutdown();
     SceneManager::SetCurrent(nullptr);
     return 0;
 }

@@ -1,38 +1,28 @@
 #pragma once
-#include <cmath>
-
+#include "platform/Transform.h"
 #include "platform/Vec2.h"
+#include "platform/WorldRect.h"
 
 namespace hh {
 
-// A 2D affine map: p' = (a*x + c*y + tx, b*x + d*y + ty). Widgets chain these from their own rect to the
-// canvas and on to screen pixels.
+// An object's local-to-world mapping taken once, so that many points can be mapped without trigonometry.
 struct Affine2 {
-    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
+    Vec2 origin;
+    Vec2 axisX{1, 0};
+    Vec2 axisY{0, 1};
 
-    constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    constexpr Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-    // (this * o)(p) = this(o(p)).
-    constexpr Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    static Affine2 Of(const Transform& t) {
+        const Vec2 o = t.TransformPoint({0, 0});
+        return {o, t.TransformPoint({1, 0}) - o, t.TransformPoint({0, 1}) - o};
     }
-    constexpr float Determinant() const { return a * d - b * c; }
-    // A degenerate map (zero scale) inverts to one that sends everything far away, so nothing is hit.
-    Affine2 Inverse() const {
-        const float det = Determinant();
-        if (std::fabs(det) < 1e-12f) return {0, 0, 0, 0, 1e30f, 1e30f};
-        const float id = 1.0f / det;
-        return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
-    }
-
-    static constexpr Affine2 Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
-    static constexpr Affine2 Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
-    // Counter-clockwise in a y-up space.
-    static Affine2 Rotate(float degrees) {
-        const float r = degrees * 3.14159265358979f / 180.0f;
-        const float cs = std::cos(r), sn = std::sin(r);
-        return {cs, sn, -sn, cs, 0, 0};
+    Vec2 Apply(Vec2 p) const { return origin + axisX * p.x + axisY * p.y; }
+    // The world box around a local box.
+    WorldRect Bounds(Vec2 localMin, Vec2 localMax) const {
+        WorldRect box = WorldRect::Around(Apply(localMin));
+        box.Encapsulate(Apply({localMax.x, localMin.y}));
+        box.Encapsulate(Apply(localMax));
+        box.Encapsulate(Apply({localMin.x, localMax.y}));
+        return box;
     }
 };
 

@@ -31,7 +31,7 @@ Vec2 Canvas::PixelSize() const { return ScreenSize(); }
 
 Vec2 Canvas::Size() const { return PixelSize() / ScaleFactor(); }
 
-Affine2 Canvas::CanvasToScreen() const {
+UIMatrix Canvas::CanvasToScreen() const {
     const float s = ScaleFactor();
     return {s, 0.0f, 0.0f, -s, 0.0f, PixelSize().y};
 }

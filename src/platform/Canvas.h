@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Affine2.h"
+#include "platform/UIMatrix.h"
 #include "platform/Component.h"
 #include "platform/Vec2.h"
 
@@ -25,7 +25,7 @@ public:
     Vec2 PixelSize() const;
     Vec2 Size() const;
     // Canvas units (origin lower left, y up) to pixels (origin top left, y down), and back.
-    Affine2 CanvasToScreen() const;
+    UIMatrix CanvasToScreen() const;
     Vec2 ScreenToCanvas(Vec2 pixel) const { return CanvasToScreen().Inverse().Apply(pixel); }
 
     RectTransform* Rect() const { return rect_; }

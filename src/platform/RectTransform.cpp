@@ -7,7 +7,7 @@
 
 namespace hh {
 namespace {
-UIRect Bounds(const UIRect& r, const Affine2& m) {
+UIRect Bounds(const UIRect& r, const UIMatrix& m) {
     const Vec2 corners[4] = {m.Apply(r.Min()), m.Apply({r.x + r.width, r.y}), m.Apply(r.Max()),
                              m.Apply({r.x, r.y + r.height})};
     Vec2 lo = corners[0], hi = corners[0];
@@ -18,7 +18,7 @@ UIRect Bounds(const UIRect& r, const Affine2& m) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-Affine2 CanvasToScreenOf(const Canvas* canvas) {
+UIMatrix CanvasToScreenOf(const Canvas* canvas) {
     if (canvas) return canvas->CanvasToScreen();
     return {1.0f, 0.0f, 0.0f, -1.0f, 0.0f, Canvas::ScreenSize().y};
 }
@@ -62,7 +62,7 @@ RectTransform::Resolved RectTransform::ResolveFrom(const Resolved* parent) const
         // A canvas covers the screen; its own space has the pivot at the origin like any widget.
         const Vec2 size = canvas_->Size();
         out.rect = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-        out.toCanvas = Affine2::Translate({pivot_.x * size.x, pivot_.y * size.y});
+        out.toCanvas = UIMatrix::Translate({pivot_.x * size.x, pivot_.y * size.y});
         return out;
     }
     const Vec2 pmin = parent ? parent->rect.Min() : Vec2{};
@@ -77,8 +77,8 @@ RectTransform::Resolved RectTransform::ResolveFrom(const Resolved* parent) const
 
     const Transform& t = GetTransform();
     const Vec3 s = t.LocalScale();
-    const Affine2 local = Affine2::Translate(pos) * Affine2::Rotate(t.LocalRotation()) *
-                          Affine2::Scale({s.x * feedbackScale_, s.y * feedbackScale_});
+    const UIMatrix local = UIMatrix::Translate(pos) * UIMatrix::Rotate(t.LocalRotation()) *
+                          UIMatrix::Scale({s.x * feedbackScale_, s.y * feedbackScale_});
     out.toCanvas = parent ? parent->toCanvas * local : local;
     return out;
 }

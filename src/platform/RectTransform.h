@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Affine2.h"
+#include "platform/UIMatrix.h"
 #include "platform/Component.h"
 #include "platform/Vec2.h"
 
@@ -30,7 +30,7 @@ public:
     // A widget's rect and its map to canvas units, worked out from the parent's.
     struct Resolved {
         UIRect rect;       // in the widget's own space, the pivot at the origin
-        Affine2 toCanvas;  // own space to canvas units (origin lower left of the canvas)
+        UIMatrix toCanvas;  // own space to canvas units (origin lower left of the canvas)
     };
 
     Vec2 AnchorMin() const { return anchorMin_; }

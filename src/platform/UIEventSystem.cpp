@@ -19,7 +19,7 @@ UIButton* OwnButton(const GameObject& o) {
 }
 
 // Front to back: children after their parent draw on top of it, later siblings over earlier ones.
-bool Visit(const RectTransform& rt, const RectTransform::Resolved* parent, const Affine2& canvasToScreen, Vec2 pixel,
+bool Visit(const RectTransform& rt, const RectTransform::Resolved* parent, const UIMatrix& canvasToScreen, Vec2 pixel,
            UIButton* enclosing, UIEventSystem::Hit& out) {
     const GameObject& object = rt.Object();
     if (!object.ActiveSelf()) return false;

@@ -31,7 +31,7 @@ public:
 
     // Appends the graphic's triangles. `toScreen` maps the widget's own space to pixels; `pixelsPerUnit`
     // is the canvas scale (for text sharpness and outlines).
-    virtual void BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const Affine2& toScreen,
+    virtual void BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const UIMatrix& toScreen,
                            float pixelsPerUnit) = 0;
     // Whether a point in the widget's own space hits it.
     virtual bool HitTest(Vec2 local, const UIRect& rect) const { return rect.Contains(local); }

@@ -7,7 +7,7 @@
 
 namespace hh {
 namespace {
-void Quad(UIMesh& mesh, const Texture* tex, const Affine2& m, float x0, float y0, float x1, float y1, float u0,
+void Quad(UIMesh& mesh, const Texture* tex, const UIMatrix& m, float x0, float y0, float x1, float y1, float u0,
           float v0, float u1, float v1, Color color) {
     if (x1 <= x0 || y1 <= y0) return;
     // Local y is up; texture v runs down, so the lower edge takes v1.
@@ -16,7 +16,7 @@ void Quad(UIMesh& mesh, const Texture* tex, const Affine2& m, float x0, float y0
     mesh.AddQuad(tex, p, uv, color);
 }
 
-void RoundedRect(UIMesh& mesh, const Affine2& m, UIRect r, float radius, Color color) {
+void RoundedRect(UIMesh& mesh, const UIMatrix& m, UIRect r, float radius, Color color) {
     radius = std::min({radius, r.width * 0.5f, r.height * 0.5f});
     const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
     Quad(mesh, nullptr, m, x0 + radius, y0, x1 - radius, y1, 0, 0, 1, 1, color);
@@ -52,7 +52,7 @@ void UIImage::SetBorder(float left, float bottom, float right, float top) {
     border_[3] = std::max(0.0f, top);
 }
 
-void UIImage::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const Affine2& m, float) {
+void UIImage::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const UIMatrix& m, float) {
     const Color color = DrawColor();
     if (color.a <= 0.0f) return;
     UIRect r = where.rect;

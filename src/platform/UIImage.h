@@ -35,7 +35,7 @@ public:
     float CornerRadius() const { return cornerRadius_; }
     void SetCornerRadius(float radius) { cornerRadius_ = radius < 0 ? 0 : radius; }
 
-    void BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const Affine2& toScreen,
+    void BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const UIMatrix& toScreen,
                    float pixelsPerUnit) override;
 
 private:

@@ -22,12 +22,12 @@ PixelRect ToPixelRect(const Clip& c) {
     return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
-void Visit(UIMesh& mesh, const RectTransform& rt, const RectTransform::Resolved* parent, const Affine2& canvasToScreen,
+void Visit(UIMesh& mesh, const RectTransform& rt, const RectTransform::Resolved* parent, const UIMatrix& canvasToScreen,
            float ppu, Clip clip) {
     const GameObject& object = rt.Object();
     if (!object.ActiveSelf()) return;
     const RectTransform::Resolved r = rt.ResolveFrom(parent);
-    const Affine2 toScreen = canvasToScreen * r.toCanvas;
+    const UIMatrix toScreen = canvasToScreen * r.toCanvas;
     mesh.SetClip(ToPixelRect(clip));
     for (const auto& c : object.Components())
         if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->Enabled() && !g->IsDestroyed())

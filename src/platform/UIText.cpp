@@ -26,7 +26,7 @@ long g_fontGeneration = 0;
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-void Disc(UIMesh& mesh, const Affine2& m, Vec2 centre, float radius, Color color) {
+void Disc(UIMesh& mesh, const UIMatrix& m, Vec2 centre, float radius, Color color) {
     constexpr int kSegments = 20;
     const Vertex c{m.Apply(centre), color, {}};
     for (int i = 0; i < kSegments; ++i) {
@@ -37,7 +37,7 @@ void Disc(UIMesh& mesh, const Affine2& m, Vec2 centre, float radius, Color color
 }
 
 // The coin drawn from shapes when its picture is missing: a dark rim, a gold face, a light spot.
-void DrawnCoin(UIMesh& mesh, const Affine2& m, Vec2 centre, float radius, float alpha) {
+void DrawnCoin(UIMesh& mesh, const UIMatrix& m, Vec2 centre, float radius, float alpha) {
     Disc(mesh, m, centre, radius, Color::Hex(0x7a4a00, alpha));
     Disc(mesh, m, centre, radius * 0.82f, Color::Hex(0xf2b705, alpha));
     Disc(mesh, m, centre, radius * 0.55f, Color::Hex(0xffd84a, alpha));
@@ -153,7 +153,7 @@ Vec2 UIText::PreferredSize() const {
     return {l.width, l.height};
 }
 
-void UIText::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const Affine2& m, float ppu) {
+void UIText::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const UIMatrix& m, float ppu) {
     const Color base = DrawColor();
     if (base.a <= 0.0f || text_.empty()) return;
     const RichTextLayout& layout = Layout(ppu);

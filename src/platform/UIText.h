@@ -60,7 +60,7 @@ public:
     // The picture for `<sprite=index>`; index 0 falls back to a drawn gold coin when it has none.
     static void SetInlineSprite(int index, TexturePtr texture, PixelRect source = {});
 
-    void BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const Affine2& toScreen,
+    void BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const UIMatrix& toScreen,
                    float pixelsPerUnit) override;
 
 private:
