@@ -5,6 +5,7 @@
 #include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/Screen.h"
 
 namespace hh {
 namespace {
@@ -13,14 +14,9 @@ std::vector<Canvas*>& Registry() {
     return canvases;
 }
 long g_nextSerial = 1;
-Vec2 g_screen{1280.0f, 720.0f};
 }  // namespace
 
-Vec2 Canvas::ScreenSize() { return g_screen; }
-
-void Canvas::SetScreenSize(int width, int height) {
-    if (width > 0 && height > 0) g_screen = {static_cast<float>(width), static_cast<float>(height)};
-}
+Vec2 Canvas::ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
 float Canvas::ScaleFactor() const {
     const float s = scaler_ ? scaler_->ScaleFactorFor(PixelSize()) : 1.0f;

@@ -33,10 +33,9 @@ public:
     // The canvases switched on, in draw order (bottom first).
     static std::vector<Canvas*> ActiveCanvases();
 
-    // The size of the surface widgets are laid out on (the window's drawable area or the off-screen
-    // picture); the drawing surface keeps it current, tests set it.
+    // The size of the surface widgets are laid out on (Screen: the window's drawable area or the
+    // off-screen picture).
     static Vec2 ScreenSize();
-    static void SetScreenSize(int width, int height);
 
     ~Canvas() override;
     void Awake() override;

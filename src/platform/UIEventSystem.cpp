@@ -5,6 +5,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/ScrollRect.h"
 #include "platform/UIButton.h"
@@ -106,7 +107,8 @@ bool UIEventSystem::PointerDown(int id, Vec2 pixel) {
     const Hit hit = Raycast(pixel);
     Pointer p;
     p.id = id;
-    p.start = pixel;
+    p.start = p.last = pixel;
+    p.onWidget = static_cast<bool>(hit);
     if (hit) {
         p.target = hit.target;
         if (hit.button && hit.button->PointerDown(id)) p.button = hit.button;
@@ -120,6 +122,7 @@ bool UIEventSystem::PointerDown(int id, Vec2 pixel) {
 bool UIEventSystem::PointerMove(int id, Vec2 pixel) {
     Pointer* p = Find(id);
     if (!p) return IsPointerOverUI(pixel);
+    p->last = pixel;
     if (!p->dragging && p->scroll && Vec2::Distance(p->start, pixel) > kDragThreshold) {
         p->dragging = true;
         if (UIButton* b = p->button.Get()) b->PointerCancel(id);
@@ -129,7 +132,7 @@ bool UIEventSystem::PointerMove(int id, Vec2 pixel) {
     }
     if (p->dragging)
         if (ScrollRect* s = p->scroll.Get()) s->Drag(pixel);
-    return true;
+    return p->onWidget;
 }
 
 bool UIEventSystem::PointerUp(int id, Vec2 pixel) {
@@ -160,6 +163,20 @@ void UIEventSystem::PointerCancel(int id) {
     if (p->dragging)
         if (ScrollRect* s = p->scroll.Get()) s->EndDrag();
     Remove(id);
+}
+
+void UIEventSystem::ProcessInput(Input& input) {
+    const std::vector<hh::Pointer> pointers = input.Pointers();  // a tap may change the input's list
+    for (const hh::Pointer& ip : pointers) {
+        bool onWidget = false;
+        if (ip.pressedThisFrame) onWidget = PointerDown(ip.id, ip.pressPosition);
+        if (const Pointer* mine = Find(ip.id)) {
+            onWidget = onWidget || mine->onWidget;
+            if (ip.position != mine->last) PointerMove(ip.id, ip.position);
+        }
+        if (ip.releasedThisFrame && Find(ip.id)) PointerUp(ip.id, ip.position);
+        if (onWidget) input.ConsumePointer(ip.id);
+    }
 }
 
 void UIEventSystem::CancelAll() {

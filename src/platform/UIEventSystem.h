@@ -7,6 +7,7 @@
 namespace hh {
 
 class GameObject;
+class Input;
 class ScrollRect;
 class UIButton;
 class UIGraphic;
@@ -48,6 +49,9 @@ public:
     void PointerCancel(int pointerId);
     // Lets go of everything (focus lost, scene change).
     void CancelAll();
+    // Feeds this frame's pointers from the input service and marks those that land on a widget as taken,
+    // so that taps on the world ignore them. Call it once a frame before the world's taps.
+    void ProcessInput(Input& input);
 
     static Hit Raycast(Vec2 pixel);
     static bool IsPointerOverUI(Vec2 pixel) { return static_cast<bool>(Raycast(pixel)); }
@@ -57,6 +61,8 @@ private:
     struct Pointer {
         int id = 0;
         Vec2 start{};
+        Vec2 last{};
+        bool onWidget = false;
         ObjectRef<UIButton> button;
         ObjectRef<GameObject> target;
         ObjectRef<ScrollRect> scroll;

@@ -41,6 +41,13 @@ void RoundedRect(UIMesh& mesh, const UIMatrix& m, UIRect r, float radius, Color 
 void UIImage::SetTexture(TexturePtr texture, PixelRect source) {
     texture_ = std::move(texture);
     source_ = source;
+    sprite_.reset();
+}
+
+void UIImage::SetSprite(SpritePtr sprite) {
+    texture_ = sprite ? sprite->GetTexture() : nullptr;
+    source_ = sprite ? sprite->Rect() : PixelRect{};
+    sprite_ = std::move(sprite);
 }
 
 void UIImage::SetFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/RenderDevice.h"
+#include "platform/Sprite.h"
 #include "platform/Texture.h"
 #include "platform/UIGraphic.h"
 
@@ -18,6 +19,9 @@ public:
     // A region of a texture (pixels); an empty source (w == 0) means the whole texture.
     void SetTexture(TexturePtr texture, PixelRect source = {});
     const TexturePtr& GetTexture() const { return texture_; }
+    // A sprite's texture and rect (its pivot and scale do not matter to a widget); null clears it.
+    void SetSprite(SpritePtr sprite);
+    const SpritePtr& GetSprite() const { return sprite_; }
     PixelRect SourceRect() const { return source_; }
 
     UIImageType Type() const { return type_; }
@@ -40,6 +44,7 @@ public:
 
 private:
     TexturePtr texture_;
+    SpritePtr sprite_;
     PixelRect source_{};
     UIImageType type_ = UIImageType::Simple;
     float fillAmount_ = 1.0f;

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/RenderDevice.h"
 #include "platform/UIGraphic.h"
 
 namespace hh {
@@ -61,6 +62,21 @@ void UIRenderer::BuildCanvas(const Canvas& canvas, UIMesh& mesh) {
 
 void UIRenderer::BuildMesh(UIMesh& mesh) {
     for (const Canvas* canvas : Canvas::ActiveCanvases()) BuildCanvas(*canvas, mesh);
+}
+
+}  // namespace hh
+
+namespace hh {
+
+void UIRenderer::Draw(RenderDevice& device) {
+    static UIMesh mesh;  // kept between frames so that its buffers are reused
+    mesh.Clear();
+    BuildMesh(mesh);
+    for (const UIDrawBatch& b : mesh.Batches()) {
+        device.SetClip(b.clip);
+        device.DrawTriangles(b.texture, b.vertices);
+    }
+    device.SetClip({});
 }
 
 }  // namespace hh

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
+#include "platform/Log.h"
 #include "platform/UIMesh.h"
 
 namespace hh {
@@ -19,10 +21,30 @@ std::map<int, InlineSprite>& Sprites() {
 }
 
 FontSource& Source() {
-    static FontSource source = [](int, bool) { return std::shared_ptr<Font>{}; };
+    static FontSource source = [](int px, bool bold) { return Font::Default(px, bold); };
     return source;
 }
 long g_fontGeneration = 0;
+
+// The coin picture for `<sprite=0>`, loaded once a drawing surface exists (and again after a new one).
+const InlineSprite* CoinSprite() {
+    static InlineSprite coin;
+    static bool tried = false;
+    if (coin.texture && !coin.texture->Native()) {
+        coin = {};
+        tried = false;
+    }
+    if (!tried && RenderDevice::Instance().IsReady()) {
+        tried = true;
+        const std::string path = RenderDevice::AssetPath("sprites/ui/coin.png");
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec))
+            coin.texture = RenderDevice::Instance().LoadTexture(path);
+        else
+            Log::Info("no coin picture at " + path + "; the coin is drawn from shapes");
+    }
+    return coin.texture ? &coin : nullptr;
+}
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -196,9 +218,10 @@ void UIText::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const
         const float x0 = left + g.x, x1 = x0 + g.w;
         const float y1 = top - g.y, y0 = y1 - g.h;
         auto it = Sprites().find(g.sprite);
-        if (it != Sprites().end() && it->second.texture && it->second.texture->Width() > 0) {
-            const Texture* tex = it->second.texture.get();
-            const PixelRect s = it->second.source.w > 0 ? it->second.source : PixelRect{0, 0, tex->Width(), tex->Height()};
+        const InlineSprite* sprite = it != Sprites().end() ? &it->second : g.sprite == 0 ? CoinSprite() : nullptr;
+        if (sprite && sprite->texture && sprite->texture->Width() > 0) {
+            const Texture* tex = sprite->texture.get();
+            const PixelRect s = sprite->source.w > 0 ? sprite->source : PixelRect{0, 0, tex->Width(), tex->Height()};
             const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
             const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
             const Vec2 uv[4] = {{s.x / tw, (s.y + s.h) / th}, {(s.x + s.w) / tw, (s.y + s.h) / th},

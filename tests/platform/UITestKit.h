@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
 
@@ -51,13 +52,13 @@ private:
 // Installs the fake font for the test's lifetime and sets the screen size.
 struct UIFixture {
     explicit UIFixture(int width = 1280, int height = 720) {
-        Canvas::SetScreenSize(width, height);
+        Screen::SetSize(width, height);
         previous_ = UIText::GetFontSource();
         UIText::SetFontSource(FakeFont::Source());
     }
     ~UIFixture() {
         UIText::SetFontSource(previous_);
-        Canvas::SetScreenSize(1280, 720);
+        Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     }
     FontSource previous_;
 };
