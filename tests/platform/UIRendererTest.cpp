@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RenderDevice.h"
 #include "platform/ScrollRect.h"
 #include "platform/UIButton.h"
 #include "platform/UIRenderer.h"
@@ -93,6 +94,42 @@ TEST_F(UIRendererTest, ScrollContentIsClippedToTheViewportAndDimmedButtonsAreTin
     button.SetInteractable(false);
     EXPECT_EQ(DrawnReds().back(), 0.5f);
     EXPECT_EQ(image.GetColor().r, 1.0f) << "the game's colour is left alone";
+}
+
+}  // namespace
+}  // namespace hh
+
+namespace hh {
+namespace {
+
+TEST(UIRendererSurface, DrawsWidgetsOntoTheSurfaceScaledFromTheReferenceResolution) {
+    RenderDevice& device = RenderDevice::Instance();
+    ASSERT_TRUE(device.CreateOffscreen(320, 180));  // a quarter of the reference: 4 canvas units a pixel
+    {
+        test::EngineHarness engine;
+        Scene& scene = engine.EmptyScene();
+        GameObject& canvas = test::MakeCanvas(scene);
+        test::MakeImage(scene, canvas, "panel", {-320, 0}, {400, 200}).SetColor(Color::Hex(0xff0000));
+        UIImage& bar = test::MakeImage(scene, canvas, "bar", {320, 0}, {400, 200});
+        bar.SetColor(Color::Hex(0x00ff00));
+        bar.SetType(UIImageType::Filled);
+        bar.SetFillAmount(0.5f);
+
+        device.BeginFrame(Color::Black());
+        UIRenderer::Draw(device);
+        const std::vector<unsigned char> rgba = device.ReadPixels();
+        ASSERT_EQ(rgba.size(), 320u * 180u * 4u);
+        auto at = [&](int x, int y) {
+            const size_t i = (static_cast<size_t>(y) * 320 + static_cast<size_t>(x)) * 4;
+            return Color::Hex((rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]);
+        };
+        EXPECT_EQ(at(80, 90), Color::Hex(0xff0000));    // the panel's centre
+        EXPECT_EQ(at(20, 90), Color::Black());          // left of it (it starts at pixel 30)
+        EXPECT_EQ(at(210, 90), Color::Hex(0x00ff00));   // the filled half of the bar
+        EXPECT_EQ(at(250, 90), Color::Black());         // the empty half
+    }
+    device.Shutdown();
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 }  // namespace
