@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/UIMesh.h"
 
@@ -16,25 +17,24 @@ void Quad(UIMesh& mesh, const Texture* tex, const UIMatrix& m, float x0, float y
     mesh.AddQuad(tex, p, uv, color);
 }
 
+// One fan from the centre over the whole outline: neighbouring triangles share their edges exactly, so the
+// rasteriser leaves no seams between them.
 void RoundedRect(UIMesh& mesh, const UIMatrix& m, UIRect r, float radius, Color color) {
     radius = std::min({radius, r.width * 0.5f, r.height * 0.5f});
-    const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-    Quad(mesh, nullptr, m, x0 + radius, y0, x1 - radius, y1, 0, 0, 1, 1, color);
-    Quad(mesh, nullptr, m, x0, y0 + radius, x0 + radius, y1 - radius, 0, 0, 1, 1, color);
-    Quad(mesh, nullptr, m, x1 - radius, y0 + radius, x1, y1 - radius, 0, 0, 1, 1, color);
-    constexpr int kSteps = 8;
-    const Vec2 centres[4] = {{x1 - radius, y1 - radius}, {x0 + radius, y1 - radius}, {x0 + radius, y0 + radius},
-                             {x1 - radius, y0 + radius}};
-    for (int corner = 0; corner < 4; ++corner) {
-        const Vertex c{m.Apply(centres[corner]), color, {}};
-        for (int i = 0; i < kSteps; ++i) {
-            const float a0 = (corner + static_cast<float>(i) / kSteps) * 1.5707963f;
-            const float a1 = (corner + static_cast<float>(i + 1) / kSteps) * 1.5707963f;
-            const Vec2 p0 = centres[corner] + Vec2{std::cos(a0), std::sin(a0)} * radius;
-            const Vec2 p1 = centres[corner] + Vec2{std::cos(a1), std::sin(a1)} * radius;
-            mesh.AddTriangle(nullptr, c, {m.Apply(p0), color, {}}, {m.Apply(p1), color, {}});
+    const float pixels = radius * std::sqrt(std::fabs(m.Determinant()));
+    const int steps = std::clamp(static_cast<int>(pixels / 2.0f), 3, 16);
+    const float x0 = r.x + radius, y0 = r.y + radius, x1 = r.x + r.width - radius, y1 = r.y + r.height - radius;
+    const Vec2 centres[4] = {{x1, y1}, {x0, y1}, {x0, y0}, {x1, y0}};
+    std::vector<Vec2> outline;
+    outline.reserve(4 * (steps + 1));
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= steps; ++i) {
+            const float a = (corner + static_cast<float>(i) / steps) * 1.5707963f;
+            outline.push_back(m.Apply(centres[corner] + Vec2{std::cos(a), std::sin(a)} * radius));
         }
-    }
+    const Vertex c{m.Apply(r.Center()), color, {}};
+    for (size_t i = 0; i < outline.size(); ++i)
+        mesh.AddTriangle(nullptr, c, {outline[i], color, {}}, {outline[(i + 1) % outline.size()], color, {}});
 }
 }  // namespace
 
