@@ -155,6 +155,11 @@ public:
         return *slot;
     }
 
+    void Keep(std::vector<std::shared_ptr<Font>>& out) const {
+        for (const auto& [key, face] : faces_)
+            if (face->font) out.push_back(face->font);
+    }
+
 private:
     const FontSource& fonts_;
     float ppu_;
@@ -294,6 +299,8 @@ RichTextLayout RichText::Layout(const std::vector<RichChar>& chars, const RichTe
         }
         if (f.font) {
             const Glyph& gl = f.font->GetGlyph(c.code);
+            g.font = f.font.get();
+            g.code = c.code;
             g.advance = gl.advance * f.scale;
             g.texture = gl.texture;
             g.srcX = gl.srcX;
@@ -417,6 +424,7 @@ RichTextLayout RichText::Layout(const std::vector<RichChar>& chars, const RichTe
         }
     }
     out.fits = out.height <= set.height + 1e-3f && out.width <= set.width + 1e-3f;
+    faces.Keep(out.fonts);
     return out;
 }
 

@@ -38,7 +38,10 @@ struct RichGlyph {
     float baseline = 0.0f;
     float advance = 0.0f;
     float size = 0.0f;    // font size used, canvas units
-    // The picture: a glyph of a font atlas, or an inline sprite box.
+    // The picture: a glyph of a font atlas, or an inline sprite box. Atlas pages can be made again (a new
+    // drawing surface), so drawing asks the font for the glyph again rather than keeping the texture.
+    Font* font = nullptr;
+    char32_t code = 0;
     const Texture* texture = nullptr;
     int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // atlas pixels
     float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;  // the picture's box (top-left, size)
@@ -60,6 +63,7 @@ struct RichTextLayout {
     float height = 0.0f;  // from the first line's top to the last line's bottom
     float fontSize = 0.0f;  // the base size used (after auto-sizing)
     bool fits = true;     // inside the rect's width and height
+    std::vector<std::shared_ptr<Font>> fonts;  // keeps the glyphs' fonts alive
 };
 
 // What a layout needs besides the characters.

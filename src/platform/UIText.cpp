@@ -183,15 +183,18 @@ void UIText::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const
     const float top = where.rect.y + where.rect.height;
 
     auto glyphQuad = [&](const RichGlyph& g, Vec2 offset, Color color) {
-        if (!g.texture || g.srcW <= 0 || g.srcH <= 0 || g.texture->Width() <= 0 || g.texture->Height() <= 0) return;
+        const Glyph* fresh = g.font ? &g.font->GetGlyph(g.code) : nullptr;
+        const Texture* tex = fresh ? fresh->texture : g.texture;
+        if (!tex || g.srcW <= 0 || g.srcH <= 0 || tex->Width() <= 0 || tex->Height() <= 0) return;
+        const int srcX = fresh ? fresh->srcX : g.srcX, srcY = fresh ? fresh->srcY : g.srcY;
         const float x0 = left + g.x + offset.x, x1 = x0 + g.w;
         const float y1 = top - g.y + offset.y, y0 = y1 - g.h;
-        const float tw = static_cast<float>(g.texture->Width()), th = static_cast<float>(g.texture->Height());
-        const float u0 = g.srcX / tw, u1 = (g.srcX + g.srcW) / tw;
-        const float v0 = g.srcY / th, v1 = (g.srcY + g.srcH) / th;
+        const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
+        const float u0 = srcX / tw, u1 = (srcX + g.srcW) / tw;
+        const float v0 = srcY / th, v1 = (srcY + g.srcH) / th;
         const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
         const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-        mesh.AddQuad(g.texture, p, uv, color);
+        mesh.AddQuad(tex, p, uv, color);
     };
     const size_t visible = static_cast<size_t>(std::min<long>(maxVisible_, static_cast<long>(layout.glyphs.size())));
 
