@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Input.h"
 #include "platform/ScrollRect.h"
 #include "platform/UIButton.h"
 #include "platform/UIEventSystem.h"
@@ -158,6 +159,37 @@ TEST_F(UIEventSystemTest, DraggingAScrollViewCancelsTheTapAndItsContentIsClipped
     // The content reaches beyond the viewport, but only the part inside it can be hit.
     EXPECT_EQ(HitName(At(150, 0)), "content");
     EXPECT_EQ(HitName(At(300, 0)), "");
+}
+
+TEST_F(UIEventSystemTest, PointersFromTheInputServiceReachTheWidgetsAndAreTakenFromTheWorld) {
+    UIButton& pause = Button(canvas, "pause", {0, 0});
+    int clicks = 0;
+    pause.AddListener([&] { ++clicks; });
+    Input& input = Input::Instance();
+    input.Reset();
+
+    input.BeginFrame();
+    input.InjectPointer(1, At(0, 0), true);
+    input.InjectPointer(2, At(500, 300), true);  // on no widget: the world's
+    events.ProcessInput(input);
+    EXPECT_TRUE(pause.IsHeld());
+    EXPECT_TRUE(input.FindPointer(1)->consumed);
+    EXPECT_FALSE(input.FindPointer(2)->consumed);
+
+    input.BeginFrame();
+    input.InjectPointer(1, At(5, 5), false);
+    events.ProcessInput(input);
+    EXPECT_FALSE(pause.IsHeld());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(input.FindPointer(1)->consumed) << "the world must not see the release either";
+
+    input.BeginFrame();
+    input.InjectTap(At(0, 0));  // a scripted tap: down now, up on the next frame
+    events.ProcessInput(input);
+    input.BeginFrame();
+    events.ProcessInput(input);
+    EXPECT_EQ(clicks, 2);
+    input.Reset();
 }
 
 }  // namespace

@@ -74,6 +74,26 @@ TEST_F(UIRendererTest, FillAmountCutsTheImageFromTheLeft) {
     }
 }
 
+TEST_F(UIRendererTest, NineSlicedPanelsKeepTheirCornersAtTheirSize) {
+    GameObject& canvas = test::MakeCanvas(scene);
+    UIImage& panel = Image(canvas, "panel", 1.0f, {0, 0}, {400, 100});
+    panel.SetTexture(std::shared_ptr<Texture>(const_cast<Texture*>(test::FakeFont::Atlas()), [](Texture*) {}));
+    panel.SetType(UIImageType::Sliced);
+    panel.SetBorder(20, 60, 40, 90);  // more than the height allows at the top and bottom: they share it
+    UIMesh mesh;
+    UIRenderer::BuildMesh(mesh);
+    ASSERT_EQ(mesh.TriangleCount(), 18);
+    const auto& v = mesh.Batches()[0].vertices;
+    auto width = [&](int quad) { return v[quad * 6 + 1].position.x - v[quad * 6].position.x; };
+    auto height = [&](int quad) { return v[quad * 6].position.y - v[quad * 6 + 2].position.y; };
+    EXPECT_NEAR(width(0), 20, 1e-3f);   // lower left
+    EXPECT_NEAR(width(1), 340, 1e-3f);  // lower edge, stretched
+    EXPECT_NEAR(width(2), 40, 1e-3f);   // lower right
+    EXPECT_NEAR(height(0), 40, 1e-3f);
+    EXPECT_NEAR(height(8), 60, 1e-3f);  // upper right
+    EXPECT_NEAR(v[0].uv.y, 1.0f, 1e-6f) << "the picture's lower edge at the panel's lower edge";
+}
+
 TEST_F(UIRendererTest, ScrollContentIsClippedToTheViewportAndDimmedButtonsAreTinted) {
     GameObject& canvas = test::MakeCanvas(scene);
     GameObject& view = test::MakeWidget(scene, canvas, "view", {0, 0}, {400, 200});
