@@ -79,19 +79,31 @@ TEST_F(UIRendererTest, NineSlicedPanelsKeepTheirCornersAtTheirSize) {
     UIImage& panel = Image(canvas, "panel", 1.0f, {0, 0}, {400, 100});
     panel.SetTexture(std::shared_ptr<Texture>(const_cast<Texture*>(test::FakeFont::Atlas()), [](Texture*) {}));
     panel.SetType(UIImageType::Sliced);
-    panel.SetBorder(20, 60, 40, 90);  // more than the height allows at the top and bottom: they share it
+    panel.SetBorder(20, 30, 40, 50);
     UIMesh mesh;
     UIRenderer::BuildMesh(mesh);
     ASSERT_EQ(mesh.TriangleCount(), 18);
     const auto& v = mesh.Batches()[0].vertices;
-    auto width = [&](int quad) { return v[quad * 6 + 1].position.x - v[quad * 6].position.x; };
-    auto height = [&](int quad) { return v[quad * 6].position.y - v[quad * 6 + 2].position.y; };
-    EXPECT_NEAR(width(0), 20, 1e-3f);   // lower left
-    EXPECT_NEAR(width(1), 340, 1e-3f);  // lower edge, stretched
-    EXPECT_NEAR(width(2), 40, 1e-3f);   // lower right
-    EXPECT_NEAR(height(0), 40, 1e-3f);
-    EXPECT_NEAR(height(8), 60, 1e-3f);  // upper right
+    auto width = [&](const UIMesh& m, int quad) {
+        return m.Batches()[0].vertices[quad * 6 + 1].position.x - m.Batches()[0].vertices[quad * 6].position.x;
+    };
+    auto height = [&](const UIMesh& m, int quad) {
+        return m.Batches()[0].vertices[quad * 6].position.y - m.Batches()[0].vertices[quad * 6 + 2].position.y;
+    };
+    EXPECT_NEAR(width(mesh, 0), 20, 1e-3f);   // lower left
+    EXPECT_NEAR(width(mesh, 1), 340, 1e-3f);  // lower edge, stretched
+    EXPECT_NEAR(width(mesh, 2), 40, 1e-3f);   // lower right
+    EXPECT_NEAR(height(mesh, 0), 30, 1e-3f);
+    EXPECT_NEAR(height(mesh, 8), 50, 1e-3f);  // upper right
     EXPECT_NEAR(v[0].uv.y, 1.0f, 1e-6f) << "the picture's lower edge at the panel's lower edge";
+
+    // Borders taller than the panel share its height in their proportion; the middle row vanishes.
+    panel.SetBorder(20, 120, 40, 80);
+    UIMesh squeezed;
+    UIRenderer::BuildMesh(squeezed);
+    ASSERT_EQ(squeezed.TriangleCount(), 12);
+    EXPECT_NEAR(height(squeezed, 0), 60, 1e-3f);
+    EXPECT_NEAR(height(squeezed, 5), 40, 1e-3f);
 }
 
 TEST_F(UIRendererTest, ScrollContentIsClippedToTheViewportAndDimmedButtonsAreTinted) {
