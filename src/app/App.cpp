@@ -69,9 +69,12 @@ int App::Run() {
             focused = input.HasFocus();
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
-        RenderWorld::DispatchTaps(input);
     };
-    loop.GetHooks().visibility = [] { RenderWorld::UpdateVisibility(); };
+    loop.GetHooks().visibility = [&] {
+        // After every update, so that the interface has taken the pointers it hit.
+        RenderWorld::DispatchTaps(input);
+        RenderWorld::UpdateVisibility();
+    };
     loop.GetHooks().render = [&] {
         if (!device.IsReady()) return;
         const float now = Time::RealtimeSinceStartup();
