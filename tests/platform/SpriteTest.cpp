@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
 #include "platform/Log.h"
 #include "platform/RenderDevice.h"
+#include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteAtlas.h"
@@ -20,12 +20,12 @@ struct TempAssets {
     explicit TempAssets(const std::string& pivots) {
         std::filesystem::create_directories(root / "sprites");
         std::ofstream(root / "sprites" / "pivots.txt") << pivots;
-        setenv("HILLHAVOC_ASSETS", root.c_str(), 1);
+        Resources::SetAssetsDir(root.string());
         Log::SetQuiet(true);
         Sprite::ClearCache();
     }
     ~TempAssets() {
-        unsetenv("HILLHAVOC_ASSETS");
+        Resources::SetAssetsDir("");
         Sprite::ClearCache();
         std::filesystem::remove_all(root);
     }
