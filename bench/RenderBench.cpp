@@ -14,13 +14,17 @@
 namespace hh {
 namespace {
 
-// A stage-sized view with 2,000 sprites and 5,000 live particles, drawn off-screen at 1280x720.
+// A stage-sized view with 2,000 sprites and 5,000 live particles at 1280x720. With rasterise set, drawn by
+// the software renderer; without, only the per-frame work of the engine (simulation, visibility, sorting,
+// batching) is timed, which is what a GPU-backed window adds to its own drawing.
 void BM_RenderFrame(benchmark::State& state) {
+    const bool rasterise = state.range(0) != 0;
     RenderDevice& device = RenderDevice::Instance();
-    if (!device.CreateOffscreen(1280, 720)) {
+    if (rasterise && !device.CreateOffscreen(1280, 720)) {
         state.SkipWithError("no off-screen renderer");
         return;
     }
+    Screen::SetSize(1280, 720);
     Time::ResetForTests();
     Random::Seed(42);
     SceneManager scenes;
@@ -62,7 +66,7 @@ void BM_RenderFrame(benchmark::State& state) {
     device.Shutdown();
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->ArgName("rasterise")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hh

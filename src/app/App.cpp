@@ -1,8 +1,15 @@
 #include "app/App.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "content/ContentRegistry.h"
+#include "platform/AudioDevice.h"
+#include "core/GameData.h"
+#include "text/LocalizationManager.h"
+#include "platform/Device.h"
+#include "platform/SettingsListing.h"
+#include "platform/SqliteSettingsStore.h"
 #include "platform/GameLoop.h"
 #include "platform/Input.h"
 #include "platform/InputScript.h"
@@ -14,11 +21,28 @@
 #include "platform/Screen.h"
 #include "platform/Screenshot.h"
 #include "platform/Time.h"
+#include "platform/TweenService.h"
 #include "platform/Window.h"
 
 namespace hh {
 
 int App::Run() {
+    const std::string dataDir = options_.dataDir.empty() ? SqliteSettingsStore::DefaultDataDir() : options_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!options_.printSettings) Log::OpenFile((std::filesystem::path(dataDir) / "log.txt").string());
+    SqliteSettingsStore store(SqliteSettingsStore::FileIn(dataDir));
+    if (options_.printSettings) {
+        std::fputs(SettingsListing::Format(store).c_str(), stdout);
+        return 0;
+    }
+    Log::Info(std::string(HILLHAVOC_NAME) + " " + HILLHAVOC_VERSION + ", save in " + store.Path());
+    GameData::UseStore(store);
+    if (!options_.language.empty() && !LocalizationManager::OverrideLanguage(options_.language)) {
+        std::fprintf(stderr, "hillhavoc: option --lang: unknown language '%s'\n", options_.language.c_str());
+        return 2;
+    }
+
     if (options_.seed) Random::Seed(*options_.seed);
     else Random::Seed(static_cast<uint64_t>(WallClockSeconds() * 1e9) ^ 0x9e3779b97f4a7c15ull);
 
@@ -56,6 +80,8 @@ int App::Run() {
     }
     Screenshot screenshot(options_.screenshotFile, options_.screenshotAt);
 
+    AudioDevice::Instance().OpenForRun(options_.mute, options_.audioOut);
+
     GameLoop loop(scenes);
     bool quit = false;
     bool focused = true;
@@ -64,14 +90,20 @@ int App::Run() {
     loop.GetHooks().pollInput = [&] {
         input.BeginFrame();
         if (window.IsOpen() && window.PumpEvents().quit) quit = true;
+        if (Device::QuitRequested()) quit = true;
         script.Apply(Time::RealtimeSinceStartup(), input);
         if (input.HasFocus() != focused) {
             focused = input.HasFocus();
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
-        RenderWorld::DispatchTaps(input);
     };
-    loop.GetHooks().visibility = [] { RenderWorld::UpdateVisibility(); };
+    loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
+    loop.GetHooks().visibility = [&] {
+        // After every update, so that the interface has taken the pointers it hit.
+        RenderWorld::DispatchTaps(input);
+        RenderWorld::UpdateVisibility();
+    };
+    loop.GetHooks().endOfFrame = [&](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
     loop.GetHooks().render = [&] {
         if (!device.IsReady()) return;
         const float now = Time::RealtimeSinceStartup();
@@ -107,9 +139,13 @@ int App::Run() {
     if (screenshot.Wanted())
         Log::Warn("the run ended before " + std::to_string(options_.screenshotAt) + " s; no screenshot was written to " +
                   options_.screenshotFile);
+    scenes.UnloadEverything();
     // Textures die before the window's renderer does.
     device.Shutdown();
+    AudioDevice::Instance().Close();
     SceneManager::SetCurrent(nullptr);
+    Log::Info("quit after " + std::to_string(frame) + " frames");
+    Log::CloseFile();
     return 0;
 }
 

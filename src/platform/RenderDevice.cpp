@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
@@ -284,12 +283,6 @@ bool RenderDevice::SavePng(const std::string& path) {
     if (!ok) Log::Error("cannot write the screenshot " + path + ": " + IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
-}
-
-std::string RenderDevice::AssetPath(const std::string& relative) {
-    const char* env = std::getenv("HILLHAVOC_ASSETS");
-    const std::string root = env && *env ? env : HILLHAVOC_SOURCE_ASSETS;
-    return (std::filesystem::path(root) / relative).string();
 }
 
 int RenderDevice::DrawCallsThisFrame() const { return impl_->drawCalls; }

@@ -61,9 +61,6 @@ public:
     // The current frame as straight-alpha RGBA8, row by row from the top (empty when not ready).
     std::vector<unsigned char> ReadPixels();
 
-    // Where the game's files live: the HILLHAVOC_ASSETS environment variable, else the source tree's assets.
-    static std::string AssetPath(const std::string& relative);
-
     // Draw calls of the current frame so far (benchmarks, tests).
     int DrawCallsThisFrame() const;
 

@@ -163,6 +163,14 @@ void SceneManager::UnloadAllButKeepAlive() {
     active_ = nullptr;
 }
 
+void SceneManager::UnloadEverything() {
+    for (auto& op : pending_)
+        if (op->worker_.joinable()) op->worker_.join();
+    pending_.clear();
+    UnloadAllButKeepAlive();
+    keepAlive_ = std::make_unique<Scene>("KeepAlive", -1);
+}
+
 void SceneManager::ProcessPending() {
     // An operation never completes in the frame that asked for it, so its caller sees it in progress once.
     auto ops = pending_;

@@ -80,6 +80,9 @@ public:
     Scene& KeepAliveScene() { return *keepAlive_; }
     void MoveToKeepAlive(GameObject& root);
 
+    // Frees every scene, the keep-alive one included (shutdown: before the services the objects use go away).
+    void UnloadEverything();
+
     // Called by the loop at the end of each frame.
     void ProcessPending();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace hh {
 
@@ -65,7 +66,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Build(const Entries& entries, const st
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& relativePath) {
     static std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>> cache;
     if (auto it = cache.find(relativePath); it != cache.end()) return it->second;
-    const std::string file = RenderDevice::AssetPath("sprites/" + relativePath);
+    const std::string file = Resources::PathOf("sprites/" + relativePath);
     std::ifstream in(file);
     std::ostringstream text;
     if (in) text << in.rdbuf();
@@ -73,7 +74,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& relativePath) 
     std::string imagePath;
     const std::vector<Entry> entries = ReadEntries(text.str(), file, imagePath);
     TexturePtr texture;
-    if (!imagePath.empty()) texture = RenderDevice::Instance().LoadTexture(RenderDevice::AssetPath("sprites/" + imagePath));
+    if (!imagePath.empty()) texture = RenderDevice::Instance().LoadTexture(Resources::PathOf("sprites/" + imagePath));
     else if (in) Log::Error(file + ": no 'image <path>' line; its sprites draw as placeholders");
     if (!texture) texture = RenderDevice::Instance().Placeholder();
     auto atlas = Build(entries, file, texture);

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 
+#include "platform/AudioDevice.h"
 #include "platform/GameLoop.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/TweenService.h"
 
 namespace hh::test {
 
@@ -16,8 +18,15 @@ public:
         Time::ResetForTests();
         Log::SetQuiet(true);
         SceneManager::SetCurrent(&scenes);
+        TweenService::Instance().KillAll();
+        loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
+        // Sounds on the null device keep time by the frames rendered.
+        loop.GetHooks().endOfFrame = [](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
     }
-    ~EngineHarness() { SceneManager::SetCurrent(nullptr); }
+    ~EngineHarness() {
+        TweenService::Instance().KillAll();
+        SceneManager::SetCurrent(nullptr);
+    }
 
     // A scene with nothing in it, ready for a test to fill.
     Scene& EmptyScene(const std::string& name = "test") {

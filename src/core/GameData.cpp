@@ -1,0 +1,285 @@
+#include "core/GameData.h"
+
+#include <vector>
+
+#include "core/PrefsCodec.h"
+#include "core/SaveKeys.h"
+#include "platform/Log.h"
+#include "platform/MemorySettingsStore.h"
+
+namespace hh {
+
+namespace {
+
+bool ValidCar(int carIdx) { return carIdx >= 0 && carIdx < GameData::kCarCount; }
+bool ValidKind(int upgradeIdx) { return upgradeIdx >= 0 && upgradeIdx < kCarUpgradeKinds; }
+
+std::string CarKey(int carIdx) { return SaveKeys::kCarPrefix + std::to_string(carIdx); }
+
+// Reads an int key into `field` when present and within [low, high]; a stored value outside the range would
+// index past the tables, so it is reported and the field keeps its value.
+void LoadRangedInt(const SettingsStore& store, const char* key, int low, int high, int& field) {
+    if (!store.HasKey(key)) return;
+    const int value = store.GetInt(key);
+    if (value < low || value > high) {
+        Log::Error("Settings key \"" + std::string(key) + "\" holds " + std::to_string(value) + ", outside " +
+                   std::to_string(low) + " to " + std::to_string(high) + "; keeping " + std::to_string(field));
+        return;
+    }
+    field = value;
+}
+
+void LoadBool(const SettingsStore& store, const char* key, bool& field) {
+    if (store.HasKey(key)) field = PrefsCodec::ReadBool(store, key);
+}
+
+void LogWrongCount(const std::string& key, std::size_t found, std::size_t expected) {
+    Log::Error("Settings key \"" + key + "\" holds " + std::to_string(found) + " entries where " +
+               std::to_string(expected) + " belong; keeping the current values");
+}
+
+}  // namespace
+
+void GameData::UseStore(SettingsStore& settingsStore) { store = &settingsStore; }
+
+SettingsStore& GameData::Store() {
+    if (store == nullptr) {
+        static MemorySettingsStore standIn;
+        Log::Warn("GameData: no settings store wired; progress lives in memory only");
+        store = &standIn;
+    }
+    return *store;
+}
+
+void GameData::ResetToInitialValues() {
+    actualLevelId = 1;
+    actualSectionId = 1;
+    actualCarIndex = 0;
+    unlockedCars = {true, false, false, false, false, false};
+    upgradeLevels = {};
+    bestResults = {};
+    isMusicEnabled = true;
+    isSoundsEnabled = true;
+    showTutorial = true;
+    showIntro = true;
+    showOutro = false;
+    isGameFinished = false;
+}
+
+void GameData::LoadGameData() {
+    SettingsStore& s = Store();
+    LoadBool(s, SaveKeys::kShowOutro, showOutro);
+    LoadBool(s, SaveKeys::kShowIntro, showIntro);
+    LoadBool(s, SaveKeys::kIsGameFinished, isGameFinished);
+    // While the tutorial is pending this empties the store, so every later step keeps the values in memory.
+    LoadShowTutorial();
+    LoadRangedInt(s, SaveKeys::kActualSectionId, 1, kSectionsPerStage, actualSectionId);
+    LoadRangedInt(s, SaveKeys::kActualStageId, 1, kStageCount, actualLevelId);
+    LoadUpgradeLevels();
+    LoadRangedInt(s, SaveKeys::kActualCarIndex, 0, kCarCount - 1, actualCarIndex);
+
+    std::vector<bool> cars;
+    if (PrefsCodec::ReadBoolArray(s, SaveKeys::kUnlockedCars, cars)) {
+        if (cars.size() == unlockedCars.size())
+            for (std::size_t c = 0; c < cars.size(); ++c) unlockedCars[c] = cars[c];
+        else
+            LogWrongCount(SaveKeys::kUnlockedCars, cars.size(), unlockedCars.size());
+    }
+
+    LoadBool(s, SaveKeys::kIsMusicEnabled, isMusicEnabled);
+    LoadBool(s, SaveKeys::kIsSoundsEnabled, isSoundsEnabled);
+
+    std::vector<float> bests;
+    if (PrefsCodec::ReadFloatArray(s, SaveKeys::kBestResults, bests)) {
+        if (bests.size() == bestResults.size())
+            for (std::size_t i = 0; i < bests.size(); ++i) bestResults[i] = bests[i];
+        else
+            LogWrongCount(SaveKeys::kBestResults, bests.size(), bestResults.size());
+    }
+}
+
+void GameData::LoadUpgradeLevels() {
+    SettingsStore& s = Store();
+    for (int c = 0; c < kCarCount; ++c) {
+        const std::string key = CarKey(c);
+        if (!s.HasKey(key)) continue;  // cars without a key are neither clamped nor written
+        auto& levels = upgradeLevels[std::size_t(c)];
+        std::vector<std::int32_t> stored;
+        if (PrefsCodec::ReadIntArray(s, key, stored)) {
+            if (stored.size() == levels.size())
+                for (std::size_t k = 0; k < levels.size(); ++k) levels[k] = stored[k];
+            else
+                LogWrongCount(key, stored.size(), levels.size());
+        }
+        // Levels above the kind's maximum come down to it; negative ones (never written by the game) go to 0 so
+        // that no table is indexed below its start.
+        for (int k = 0; k < kCarUpgradeKinds; ++k) {
+            int& level = levels[std::size_t(k)];
+            if (level > GetMaxUpdateLevel(k)) level = GetMaxUpdateLevel(k);
+            if (level < 0) level = 0;
+        }
+        // Written back whether or not a level changed; this also repairs a damaged value.
+        SaveUpdate(c);
+    }
+}
+
+void GameData::LoadShowTutorial() {
+    SettingsStore& s = Store();
+    LoadBool(s, SaveKeys::kShowTutorial, showTutorial);
+    // Progress is kept only once the tutorial is done: until then every load starts from an empty store.
+    if (showTutorial) s.DeleteAll();
+}
+
+void GameData::SetActualLevelId(int levelId) {
+    actualLevelId = levelId;
+    SaveLevelId();
+}
+
+void GameData::SetActualSectionId(int sectionId) {
+    actualSectionId = sectionId;
+    SaveSectionId();
+}
+
+void GameData::SetActualCarIndex(int carIdx) {
+    actualCarIndex = carIdx;
+    Store().SetInt(SaveKeys::kActualCarIndex, actualCarIndex);
+}
+
+void GameData::SaveLevelId() { Store().SetInt(SaveKeys::kActualStageId, actualLevelId); }
+void GameData::SaveSectionId() { Store().SetInt(SaveKeys::kActualSectionId, actualSectionId); }
+
+void GameData::UnlockCar(int carIndex) {
+    if (!ValidCar(carIndex)) {
+        Log::Error("GameData: there is no car " + std::to_string(carIndex) + " to unlock");
+        return;
+    }
+    unlockedCars[std::size_t(carIndex)] = true;
+    SaveUnlockedCars();
+}
+
+bool GameData::IsCarUnlocked(int carIndex) { return ValidCar(carIndex) && unlockedCars[std::size_t(carIndex)]; }
+
+void GameData::SaveUnlockedCars() {
+    PrefsCodec::WriteBoolArray(Store(), SaveKeys::kUnlockedCars,
+                               std::vector<bool>(unlockedCars.begin(), unlockedCars.end()));
+}
+
+int GameData::GetCarUpgradeLevel(int carIdx, int upgradeIdx) {
+    if (!ValidCar(carIdx) || !ValidKind(upgradeIdx)) return 0;
+    return upgradeLevels[std::size_t(carIdx)][std::size_t(upgradeIdx)];
+}
+
+void GameData::IncreaseCarUpdateLevel(int carIdx, int upgradeIdx) {
+    if (!ValidCar(carIdx) || !ValidKind(upgradeIdx)) {
+        Log::Error("GameData: no upgrade " + std::to_string(upgradeIdx) + " of car " + std::to_string(carIdx));
+        return;
+    }
+    ++upgradeLevels[std::size_t(carIdx)][std::size_t(upgradeIdx)];
+    SaveUpdate(carIdx);
+}
+
+void GameData::SetUpgradeLevels(int carIdx, const std::array<int, kCarUpgradeKinds>& levels) {
+    if (!ValidCar(carIdx)) return;
+    upgradeLevels[std::size_t(carIdx)] = levels;
+    SaveUpdate(carIdx);
+}
+
+void GameData::ResetUpdateLevels() {
+    for (int c = 0; c < kCarCount; ++c) {
+        upgradeLevels[std::size_t(c)] = {};
+        SaveUpdate(c);
+    }
+}
+
+void GameData::SaveUpdate(int carIdx) {
+    if (!ValidCar(carIdx)) return;
+    const auto& levels = upgradeLevels[std::size_t(carIdx)];
+    PrefsCodec::WriteIntArray(Store(), CarKey(carIdx), std::vector<std::int32_t>(levels.begin(), levels.end()));
+}
+
+int GameData::BestResultIndex(int levelID, int sectionID) {
+    if (levelID < 1 || levelID > kStageCount || sectionID < 1 || sectionID > kSectionsPerStage) return -1;
+    return 9 * (levelID - 1) + 3 * (sectionID - 1);
+}
+
+namespace {
+
+float BestAt(const std::array<float, GameData::kBestResultCount>& bests, int base, int offset) {
+    return base < 0 ? 0.0f : bests[std::size_t(base + offset)];
+}
+
+}  // namespace
+
+float GameData::GetBestDistance(int levelID, int sectionID) {
+    return BestAt(bestResults, BestResultIndex(levelID, sectionID), 0);
+}
+float GameData::GetBestAvgSpeed(int levelID, int sectionID) {
+    return BestAt(bestResults, BestResultIndex(levelID, sectionID), 1);
+}
+float GameData::GetMostZombiesHit(int levelID, int sectionID) {
+    return BestAt(bestResults, BestResultIndex(levelID, sectionID), 2);
+}
+
+namespace {
+
+// Stores one best; the caller saves the table.
+bool PutBest(std::array<float, GameData::kBestResultCount>& bests, int levelID, int sectionID, int offset,
+             float value) {
+    const int base = GameData::BestResultIndex(levelID, sectionID);
+    if (base < 0) {
+        Log::Error("GameData: no best results for stage " + std::to_string(levelID) + " section " +
+                   std::to_string(sectionID));
+        return false;
+    }
+    bests[std::size_t(base + offset)] = value;
+    return true;
+}
+
+}  // namespace
+
+void GameData::SetBestDistance(float distance, int levelID, int sectionID) {
+    if (PutBest(bestResults, levelID, sectionID, 0, distance)) SaveBestResult();
+}
+void GameData::SetBestAvgSpeed(float avgSpeed, int levelID, int sectionID) {
+    if (PutBest(bestResults, levelID, sectionID, 1, avgSpeed)) SaveBestResult();
+}
+void GameData::SetMostZombiesHit(float zombiesHit, int levelID, int sectionID) {
+    if (PutBest(bestResults, levelID, sectionID, 2, zombiesHit)) SaveBestResult();
+}
+
+void GameData::SaveBestResult() {
+    PrefsCodec::WriteFloatArray(Store(), SaveKeys::kBestResults,
+                                std::vector<float>(bestResults.begin(), bestResults.end()));
+}
+
+void GameData::EnableMusic(bool isEnabled) {
+    isMusicEnabled = isEnabled;
+    PrefsCodec::WriteBool(Store(), SaveKeys::kIsMusicEnabled, isMusicEnabled);
+}
+
+void GameData::EnableSounds(bool isEnabled) {
+    isSoundsEnabled = isEnabled;
+    PrefsCodec::WriteBool(Store(), SaveKeys::kIsSoundsEnabled, isSoundsEnabled);
+}
+
+void GameData::SetShowTutorial(bool show) {
+    showTutorial = show;
+    PrefsCodec::WriteBool(Store(), SaveKeys::kShowTutorial, showTutorial);
+}
+
+void GameData::SetIntro(bool show) {
+    PrefsCodec::WriteBool(Store(), SaveKeys::kShowIntro, show);
+    showIntro = show;
+}
+
+void GameData::SetOutro(bool show) {
+    PrefsCodec::WriteBool(Store(), SaveKeys::kShowOutro, show);
+    showOutro = show;
+}
+
+void GameData::SetIfGameIsFinished(bool isFinished) {
+    PrefsCodec::WriteBool(Store(), SaveKeys::kIsGameFinished, isFinished);
+    isGameFinished = isFinished;
+}
+
+}  // namespace hh

@@ -1,0 +1,246 @@
+#include "platform/TiledMap.h"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace hh {
+namespace {
+
+// Bits Tiled keeps in the high end of a gid.
+constexpr unsigned kFlipX = 0x80000000u, kFlipY = 0x40000000u, kFlipD = 0x20000000u, kRotHex = 0x10000000u;
+
+int LineOf(const std::string& text, ptrdiff_t offset) {
+    int line = 1;
+    for (ptrdiff_t i = 0; i < offset && i < static_cast<ptrdiff_t>(text.size()); ++i)
+        if (text[i] == '\n') ++line;
+    return line;
+}
+
+float ToFloat(const std::string& text, float fallback) {
+    try {
+        size_t used = 0;
+        float v = std::stof(text, &used);
+        return used == text.size() && std::isfinite(v) ? v : fallback;
+    } catch (...) {
+        return fallback;
+    }
+}
+
+TiledMap::Properties ReadProperties(const pugi::xml_node& node) {
+    TiledMap::Properties out;
+    for (pugi::xml_node p : node.child("properties").children("property")) {
+        std::string value = p.attribute("value") ? p.attribute("value").value() : p.text().get();
+        out[p.attribute("name").value()] = value;
+    }
+    return out;
+}
+
+struct TileImage {
+    std::string image;
+    float width = 0, height = 0;  // pixels
+};
+
+// A parse with the raw text kept, so that problems can name their line.
+struct Reader {
+    const std::string& text;
+    const std::string& file;
+    std::string& error;
+    bool Fail(const pugi::xml_node& node, const std::string& what) {
+        error = file + ":" + std::to_string(LineOf(text, node.offset_debug())) + ": " + what;
+        return false;
+    }
+};
+
+}  // namespace
+
+std::string TiledMap::Object::Get(const std::string& key, const std::string& fallback) const {
+    auto it = properties.find(key);
+    return it == properties.end() ? fallback : it->second;
+}
+float TiledMap::Object::GetFloat(const std::string& key, float fallback) const {
+    auto it = properties.find(key);
+    return it == properties.end() ? fallback : ToFloat(it->second, fallback);
+}
+int TiledMap::Object::GetInt(const std::string& key, int fallback) const {
+    return static_cast<int>(std::lround(GetFloat(key, static_cast<float>(fallback))));
+}
+bool TiledMap::Object::GetBool(const std::string& key, bool fallback) const {
+    auto it = properties.find(key);
+    if (it == properties.end()) return fallback;
+    return it->second == "true" || it->second == "1";
+}
+
+std::string TiledMap::Get(const std::string& key, const std::string& fallback) const {
+    auto it = properties_.find(key);
+    return it == properties_.end() ? fallback : it->second;
+}
+float TiledMap::GetFloat(const std::string& key, float fallback) const {
+    auto it = properties_.find(key);
+    return it == properties_.end() ? fallback : ToFloat(it->second, fallback);
+}
+
+const TiledMap::ObjectLayer* TiledMap::FindLayer(const std::string& name) const {
+    for (const auto& l : layers_)
+        if (l.name == name) return &l;
+    return nullptr;
+}
+
+std::vector<const TiledMap::Object*> TiledMap::ObjectsOfType(const std::string& type) const {
+    std::vector<const Object*> out;
+    for (const auto& l : layers_)
+        for (const auto& o : l.objects)
+            if (o.type == type) out.push_back(&o);
+    return out;
+}
+
+const TiledMap::Object* TiledMap::FindObject(const std::string& name) const {
+    for (const auto& l : layers_)
+        for (const auto& o : l.objects)
+            if (o.name == name) return &o;
+    return nullptr;
+}
+
+std::optional<TiledMap> TiledMap::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be opened";
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return Parse(buffer.str(), path, std::filesystem::path(path).parent_path().string(), error);
+}
+
+std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::string& fileName, const std::string& folder,
+                                        std::string& error) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    if (!parsed) {
+        error = fileName + ":" + std::to_string(LineOf(xml, parsed.offset)) + ": " + parsed.description();
+        return std::nullopt;
+    }
+    Reader r{xml, fileName, error};
+    pugi::xml_node root = doc.child("map");
+    if (!root) {
+        error = fileName + ":1: not a Tiled map (no <map> element)";
+        return std::nullopt;
+    }
+    if (std::string(root.attribute("orientation").as_string("orthogonal")) != "orthogonal") {
+        r.Fail(root, "only orthogonal maps are supported");
+        return std::nullopt;
+    }
+    TiledMap map;
+    map.width_ = root.attribute("width").as_int(0);
+    map.height_ = root.attribute("height").as_int(0);
+    map.tileWidth_ = root.attribute("tilewidth").as_int(32);
+    map.tileHeight_ = root.attribute("tileheight").as_int(32);
+    if (map.tileWidth_ <= 0 || map.tileHeight_ <= 0) {
+        r.Fail(root, "tile width and height must be positive");
+        return std::nullopt;
+    }
+    map.properties_ = ReadProperties(root);
+    const float ppu = static_cast<float>(map.tileWidth_);
+    const float originX = map.GetFloat("originX", 0.0f);
+    const float originY = map.GetFloat("originY", 0.0f);
+    auto toWorld = [&](float px, float py) { return Vec2{originX + px / ppu, originY - py / ppu}; };
+
+    // Image-collection tilesets, embedded or external, for scenery tile objects.
+    std::map<unsigned, TileImage> tiles;
+    for (pugi::xml_node ts : root.children("tileset")) {
+        const unsigned first = ts.attribute("firstgid").as_uint(0);
+        pugi::xml_document external;
+        pugi::xml_node set = ts;
+        std::string setFolder = folder;
+        if (ts.attribute("source")) {
+            const std::string source = ts.attribute("source").value();
+            std::filesystem::path p = std::filesystem::path(folder) / source;
+            if (!external.load_file(p.string().c_str())) {
+                r.Fail(ts, "tileset '" + source + "' cannot be read");
+                return std::nullopt;
+            }
+            set = external.child("tileset");
+            setFolder = p.parent_path().string();
+        }
+        for (pugi::xml_node tile : set.children("tile")) {
+            pugi::xml_node image = tile.child("image");
+            if (!image) continue;
+            std::filesystem::path full = std::filesystem::path(setFolder) / image.attribute("source").value();
+            std::string relative = std::filesystem::path(full).lexically_relative(folder).generic_string();
+            tiles[first + tile.attribute("id").as_uint()] = {relative, image.attribute("width").as_float(),
+                                                             image.attribute("height").as_float()};
+        }
+    }
+
+    for (pugi::xml_node group : root.children("objectgroup")) {
+        ObjectLayer layer;
+        layer.name = group.attribute("name").value();
+        layer.visible = group.attribute("visible").as_int(1) != 0;
+        layer.properties = ReadProperties(group);
+        for (pugi::xml_node node : group.children("object")) {
+            Object o;
+            o.id = node.attribute("id").as_int();
+            o.name = node.attribute("name").value();
+            o.type = node.attribute("class") ? node.attribute("class").value() : node.attribute("type").value();
+            const float x = ToFloat(node.attribute("x").value(), NAN), y = ToFloat(node.attribute("y").value(), NAN);
+            if (!std::isfinite(x) || !std::isfinite(y)) {
+                r.Fail(node, "object " + std::to_string(o.id) + " has no valid x/y");
+                return std::nullopt;
+            }
+            float w = node.attribute("width").as_float(0), h = node.attribute("height").as_float(0);
+            o.rotation = -node.attribute("rotation").as_float(0);
+            o.visible = node.attribute("visible").as_int(1) != 0;
+            o.properties = ReadProperties(node);
+            if (node.attribute("gid")) {
+                const unsigned raw = node.attribute("gid").as_uint();
+                o.flippedX = raw & kFlipX;
+                const unsigned gid = raw & ~(kFlipX | kFlipY | kFlipD | kRotHex);
+                auto tile = tiles.find(gid);
+                if (tile == tiles.end()) {
+                    r.Fail(node, "object " + std::to_string(o.id) + " uses tile " + std::to_string(gid) +
+                                     " that no tileset defines");
+                    return std::nullopt;
+                }
+                o.image = tile->second.image;
+                if (w == 0) w = tile->second.width;
+                if (h == 0) h = tile->second.height;
+                o.position = toWorld(x, y);  // tile objects sit on their bottom-left corner
+            } else {
+                o.position = toWorld(x, y + h);
+            }
+            o.size = {w / ppu, h / ppu};
+            pugi::xml_node poly = node.child("polyline");
+            if (!poly) {
+                poly = node.child("polygon");
+                o.closed = static_cast<bool>(poly);
+            }
+            if (poly) {
+                std::istringstream points(poly.attribute("points").value());
+                std::string pair;
+                while (points >> pair) {
+                    const auto comma = pair.find(',');
+                    float px = comma == std::string::npos ? NAN : ToFloat(pair.substr(0, comma), NAN);
+                    float py = comma == std::string::npos ? NAN : ToFloat(pair.substr(comma + 1), NAN);
+                    if (!std::isfinite(px) || !std::isfinite(py)) {
+                        r.Fail(poly, "object " + std::to_string(o.id) + " has a bad point '" + pair + "'");
+                        return std::nullopt;
+                    }
+                    o.polyline.push_back(toWorld(x + px, y + py));
+                }
+                if (o.polyline.size() < 2) {
+                    r.Fail(poly, "object " + std::to_string(o.id) + " needs at least two points");
+                    return std::nullopt;
+                }
+                o.position = toWorld(x, y);
+            }
+            layer.objects.push_back(std::move(o));
+        }
+        map.layers_.push_back(std::move(layer));
+    }
+    return map;
+}
+
+}  // namespace hh

@@ -1,0 +1,276 @@
+#include "platform/SqliteSettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+using hh::SettingsStore;
+using hh::SqliteSettingsStore;
+
+namespace {
+
+class SqliteSettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/hh-store-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        path_ = (dir_ / "settings.db").string();
+        hh::Log::SetQuiet(true);
+        hh::Log::OpenFile((dir_ / "log.txt").string());
+    }
+    void TearDown() override {
+        hh::Log::CloseFile();
+        hh::Log::SetQuiet(false);
+        fs::remove_all(dir_);
+    }
+    std::string LogText() const {
+        std::ifstream in(dir_ / "log.txt");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static std::string Bytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Makes a SQLite file at path_ by running the statements.
+    void MakeDatabase(const std::string& sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    std::vector<fs::path> DamagedCopies() const {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0) out.push_back(entry.path());
+        }
+        return out;
+    }
+
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST_F(SqliteSettingsStoreTest, EveryKindSurvivesAReopen) {
+    const std::string text = "Ünïcode \"quoted\" 'single'\n\ttabbed";
+    {
+        SqliteSettingsStore store(path_);
+        ASSERT_TRUE(store.IsPersistent());
+        store.SetInt("coins", 12345);
+        store.SetInt("low", INT_MIN);
+        store.SetInt("high", INT_MAX);
+        store.SetFloat("volume", 0.1f);
+        store.SetFloat("tiny", -1.0e-30f);
+        store.SetText("name", text);
+        store.SetText("empty", "");
+        EXPECT_TRUE(store.LastWriteSucceeded());
+    }
+    SqliteSettingsStore store(path_);
+    EXPECT_EQ(store.GetInt("coins"), 12345);
+    EXPECT_EQ(store.GetInt("low"), INT_MIN);
+    EXPECT_EQ(store.GetInt("high"), INT_MAX);
+    EXPECT_EQ(store.GetFloat("volume"), 0.1f);
+    EXPECT_EQ(store.GetFloat("tiny"), -1.0e-30f);
+    EXPECT_EQ(store.GetText("name"), text);
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetText("empty", "fallback"), "");
+    auto entries = store.Entries();
+    ASSERT_EQ(entries.size(), 7u);
+    EXPECT_EQ(entries.front().key, "coins");
+    EXPECT_EQ(entries.front().kind, SettingsStore::Kind::Int);
+    EXPECT_EQ(entries.back().key, "volume");
+    EXPECT_EQ(entries.back().value, "0.1");
+}
+
+TEST_F(SqliteSettingsStoreTest, AKeyOfAnotherKindOrNoKeyGivesTheFallback) {
+    SqliteSettingsStore store(path_);
+    store.SetInt("i", 3);
+    store.SetFloat("f", 2.5f);
+    store.SetText("t", "7");
+    EXPECT_EQ(store.GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetText("i", "none"), "none");
+    EXPECT_EQ(store.GetInt("f", -1), -1);
+    EXPECT_EQ(store.GetInt("t", -1), -1);
+    EXPECT_EQ(store.GetInt("missing", 42), 42);
+    EXPECT_FALSE(store.HasKey("missing"));
+    // Setting another kind replaces the key, also in the file.
+    store.SetText("i", "three");
+    SqliteSettingsStore reopened(path_);
+    EXPECT_EQ(reopened.GetInt("i", -1), -1);
+    EXPECT_EQ(reopened.GetText("i"), "three");
+}
+
+TEST_F(SqliteSettingsStoreTest, DeletesReachTheFile) {
+    {
+        SqliteSettingsStore store(path_);
+        for (const char* key : {"a", "b", "c"}) store.SetInt(key, 1);
+        store.DeleteKey("b");
+    }
+    {
+        SqliteSettingsStore store(path_);
+        EXPECT_TRUE(store.HasKey("a"));
+        EXPECT_FALSE(store.HasKey("b"));
+        EXPECT_TRUE(store.HasKey("c"));
+        store.DeleteAll();
+        EXPECT_TRUE(store.Entries().empty());
+    }
+    EXPECT_TRUE(SqliteSettingsStore(path_).Entries().empty());
+}
+
+TEST_F(SqliteSettingsStoreTest, AWriteIsKeptWhenTheProcessDiesRightAfterIt) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // No destructor runs: the store is never closed.
+        auto* store = new SqliteSettingsStore(path_);
+        store->SetInt("coins", 900);
+        store->SetText("lang", "de");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    SqliteSettingsStore store(path_);
+    EXPECT_EQ(store.GetInt("coins"), 900);
+    EXPECT_EQ(store.GetText("lang"), "de");
+}
+
+TEST_F(SqliteSettingsStoreTest, KeysWithQuotesAndSqlAreStoredAsPlainKeys) {
+    const std::vector<std::string> keys = {
+        "it's",
+        "say \"hi\"",
+        "x'); DROP TABLE prefs; --",
+        "' OR '1'='1",
+        "%_*?",
+        std::string("nul\0inside", 10),
+    };
+    {
+        SqliteSettingsStore store(path_);
+        for (size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], static_cast<int>(i) + 10);
+        store.DeleteKey("' OR '1'='1");
+    }
+    SqliteSettingsStore store(path_);
+    ASSERT_EQ(store.Entries().size(), keys.size() - 1);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        if (keys[i] == "' OR '1'='1") EXPECT_FALSE(store.HasKey(keys[i]));
+        else EXPECT_EQ(store.GetInt(keys[i]), static_cast<int>(i) + 10);
+    }
+}
+
+TEST_F(SqliteSettingsStoreTest, CreatesMissingFolders) {
+    std::string nested = (dir_ / "a" / "b" / "settings.db").string();
+    SqliteSettingsStore(nested).SetInt("x", 1);
+    EXPECT_EQ(SqliteSettingsStore(nested).GetInt("x"), 1);
+}
+
+TEST_F(SqliteSettingsStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes;  // raw bytes to write, else sql to run
+        std::string sql;
+        const char* problem;  // a word the log line must carry
+    };
+    const Case cases[] = {
+        {"garbage bytes", std::string("this is not a database at all, just some text\n") + std::string(4000, 'x'),
+         "", "not a database"},
+        {"another program's table", std::nullopt, "CREATE TABLE scores(name TEXT, points INT)", "scores"},
+        {"our table in another shape", std::nullopt, "CREATE TABLE prefs(key TEXT, value TEXT)", "prefs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        hh::Log::OpenFile((dir_ / "log.txt").string());
+        if (c.bytes) std::ofstream(path_, std::ios::binary) << *c.bytes;
+        else MakeDatabase(c.sql);
+        std::string before = Bytes(path_);
+
+        {
+            SqliteSettingsStore store(path_);
+            ASSERT_TRUE(store.IsPersistent());
+            EXPECT_TRUE(store.Entries().empty());
+            store.SetInt("coins", 5);
+        }
+        EXPECT_EQ(SqliteSettingsStore(path_).GetInt("coins"), 5);
+
+        auto copies = DamagedCopies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(Bytes(copies[0]), before);
+        std::string log = LogText();
+        EXPECT_NE(log.find(path_), std::string::npos) << log;
+        EXPECT_NE(log.find(copies[0].string()), std::string::npos) << log;
+        EXPECT_NE(log.find(c.problem), std::string::npos) << log;
+    }
+}
+
+TEST_F(SqliteSettingsStoreTest, ARowThatCannotBeReadIsSkippedAndTheRestLoads) {
+    MakeDatabase(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);"
+        "INSERT INTO prefs VALUES('good', 'int', 4), ('typed', 'int', 'four'), ('huge', 'int', 9999999999),"
+        "('odd', 'colour', 'red'), ('whole', 'float', 2)");
+    SqliteSettingsStore store(path_);
+    EXPECT_EQ(store.GetInt("good"), 4);
+    EXPECT_EQ(store.GetFloat("whole"), 2.0f);
+    EXPECT_FALSE(store.HasKey("typed"));
+    EXPECT_FALSE(store.HasKey("huge"));
+    EXPECT_FALSE(store.HasKey("odd"));
+    EXPECT_TRUE(DamagedCopies().empty());
+    std::string log = LogText();
+    for (const char* key : {"\"typed\"", "\"huge\"", "\"odd\""}) EXPECT_NE(log.find(key), std::string::npos) << log;
+}
+
+TEST_F(SqliteSettingsStoreTest, AnUnusableLocationKeepsValuesInMemory) {
+    // A plain file where the folder should be: nothing can be created there, not even by root.
+    std::ofstream(dir_ / "blocker") << "x";
+    std::string path = (dir_ / "blocker" / "settings.db").string();
+    SqliteSettingsStore store(path);
+    EXPECT_FALSE(store.IsPersistent());
+    store.SetInt("coins", 7);
+    EXPECT_FALSE(store.LastWriteSucceeded());
+    EXPECT_EQ(store.GetInt("coins"), 7);
+    EXPECT_NE(LogText().find(dir_.string() + "/blocker"), std::string::npos);
+}
+
+TEST(SqliteSettingsStoreDataDir, FollowsXdgDataHomeThenHome) {
+    struct Case {
+        const char* xdg;  // null: unset
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data", "/home/p", "/data/hillhavoc"},
+        {"relative/dir", "/home/p", "/home/p/.local/share/hillhavoc"},
+        {"", "/home/p", "/home/p/.local/share/hillhavoc"},
+        {nullptr, "/home/p", "/home/p/.local/share/hillhavoc"},
+    };
+    auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto restore = [](const char* name, const std::optional<std::string>& v) {
+        v ? setenv(name, v->c_str(), 1) : unsetenv(name);
+    };
+    auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+    for (const Case& c : cases) {
+        c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(SqliteSettingsStore::DefaultDataDir(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+    restore("XDG_DATA_HOME", xdg);
+    restore("HOME", home);
+    EXPECT_EQ(SqliteSettingsStore::FileIn("/d"), "/d/settings.db");
+}
+
+}  // namespace

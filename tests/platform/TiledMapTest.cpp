@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "platform/TiledMap.h"
+
+namespace hh {
+namespace {
+
+const std::string kFixtures = HILLHAVOC_TEST_FIXTURES;
+
+TEST(TiledMap, ReadsObjectsInWorldUnitsWithYUp) {
+    std::string error;
+    auto map = TiledMap::Load(kFixtures + "/maps/small.tmx", error);
+    ASSERT_TRUE(map) << error;
+    EXPECT_EQ(map->TilePixels(), 32);
+
+    const TiledMap::Object* ground = map->FindObject("ground");
+    ASSERT_NE(ground, nullptr);
+    ASSERT_EQ(ground->polyline.size(), 3u);
+    EXPECT_FLOAT_EQ(ground->polyline[0].x, 0.0f);
+    EXPECT_FLOAT_EQ(ground->polyline[0].y, 10.0f);  // originY 20 minus 320 px / 32
+    EXPECT_FLOAT_EQ(ground->polyline[1].x, 10.0f);
+    EXPECT_FLOAT_EQ(ground->polyline[1].y, 12.0f);  // higher in the world: Tiled's y points down
+
+    auto finishes = map->ObjectsOfType("Finish");
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_FLOAT_EQ(finishes[0]->position.x, 18.0f);
+    EXPECT_FLOAT_EQ(finishes[0]->position.y, 10.0f);  // the bottom of the box
+    EXPECT_FLOAT_EQ(finishes[0]->size.y, 2.0f);
+    EXPECT_EQ(finishes[0]->Get("note"), "end");
+
+    const TiledMap::Object* tree = map->FindObject("tree");
+    EXPECT_EQ(tree->image, "../sprites/scenery/tree.png");
+    EXPECT_TRUE(tree->flippedX);
+    EXPECT_FLOAT_EQ(tree->size.x, 4.0f);
+
+    const TiledMap::Object* zombie = map->FindObject("zombie");
+    EXPECT_EQ(zombie->type, "SmallZombie");  // older files say "type"
+    EXPECT_FLOAT_EQ(zombie->GetFloat("speed", 0), 1.5f);
+    EXPECT_TRUE(zombie->GetBool("dormant", false));
+    EXPECT_FLOAT_EQ(zombie->GetFloat("missing", 7.0f), 7.0f);
+    EXPECT_FLOAT_EQ(zombie->rotation, -90.0f);  // Tiled turns clockwise
+}
+
+TEST(TiledMap, BrokenMapsNameTheFileLineAndProblem) {
+    struct Case {
+        const char* xml;
+        const char* problem;
+        int line;
+    };
+    const Case cases[] = {
+        {"<map width='2'>\n<objectgroup>\n<object id='1' x='3'\n</objectgroup></map>", "", 4},
+        {"<notamap/>", "not a Tiled map", 1},
+        {"<map orientation='isometric'/>", "orthogonal", 1},
+        {"<map tilewidth='0'/>", "tile width", 1},
+        {"<map>\n<objectgroup>\n<object id='4' x='zz' y='1'/></objectgroup></map>", "object 4 has no valid x/y", 3},
+        {"<map>\n<objectgroup>\n<object id='5' x='1' y='1'>\n<polyline points='0,0 1;2'/></object></objectgroup></map>",
+         "bad point", 4},
+        {"<map><objectgroup>\n<object id='6' x='1' y='1' gid='9'/></objectgroup></map>", "tile 9", 2},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(TiledMap::Parse(c.xml, "lvl_x.tmx", ".", error)) << c.xml;
+        EXPECT_EQ(error.rfind("lvl_x.tmx:" + std::to_string(c.line) + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(TiledMap::Load(kFixtures + "/maps/none.tmx", error));
+    EXPECT_NE(error.find("none.tmx: cannot be opened"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hh
