@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/UIMesh.h"
 
 namespace hh {
@@ -36,9 +36,8 @@ const InlineSprite* CoinSprite() {
     }
     if (!tried && RenderDevice::Instance().IsReady()) {
         tried = true;
-        const std::string path = RenderDevice::AssetPath("sprites/ui/coin.png");
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec))
+        const std::string path = Resources::PathOf("sprites/ui/coin.png");
+        if (Resources::Exists("sprites/ui/coin.png"))
             coin.texture = RenderDevice::Instance().LoadTexture(path);
         else
             Log::Info("no coin picture at " + path + "; the coin is drawn from shapes");
