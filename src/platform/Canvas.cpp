@@ -34,8 +34,13 @@ UIMatrix Canvas::CanvasToScreen() const {
 
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : Registry())
-        if (c->IsActiveAndEnabled()) out.push_back(c);
+    for (Canvas* c : Registry()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        // A canvas inside another one is drawn as part of it.
+        const GameObject* parent = c->Object().Parent();
+        if (const Canvas* outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr; outer && outer->Enabled()) continue;
+        out.push_back(c);
+    }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* x, const Canvas* y) {
         return x->sortOrder_ != y->sortOrder_ ? x->sortOrder_ < y->sortOrder_ : x->enableSerial_ < y->enableSerial_;
     });

@@ -13,7 +13,8 @@ class RectTransform;
 // A screen-space overlay: the root of a tree of widgets drawn over the world. Canvases draw by sort order
 // (higher on top; equal orders in the order they were switched on); inside one canvas the hierarchy sets
 // the order: a parent before its children, children in sibling order, depth first. Put a RectTransform on
-// the same object; the canvas sizes it to the screen.
+// the same object; the canvas sizes it to the screen. A canvas inside another one is an ordinary widget of
+// the outer canvas (its sort order and scaler are not used).
 class Canvas : public Component {
 public:
     int SortOrder() const { return sortOrder_; }

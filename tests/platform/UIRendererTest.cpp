@@ -44,7 +44,11 @@ TEST_F(UIRendererTest, DrawsCanvasesBySortOrderThenParentsBeforeChildrenInSiblin
     UIImage& second = Image(bottom, "second", 0.3f);
     UIImage& hidden = Image(bottom, "hidden", 0.4f);
     hidden.Object().SetActive(false);
-    EXPECT_EQ(DrawnReds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.9f}));
+    GameObject& nested = test::MakeCanvas(scene, "nested", 99);
+    nested.SetParent(&top);
+    Image(nested, "n", 0.95f);
+    EXPECT_EQ(DrawnReds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.9f, 0.95f})) << "a nested canvas draws once, inside its parent";
+    nested.SetActive(false);
 
     second.GetTransform().SetAsFirstSibling();
     panel.SetEnabled(false);  // a switched-off graphic hides itself, not its children
