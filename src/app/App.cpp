@@ -100,12 +100,15 @@ int App::Run() {
             focused = input.HasFocus();
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
-        RenderWorld::DispatchTaps(input);
     };
     loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
     loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
+    loop.GetHooks().visibility = [&] {
+        // After every update, so that the interface has taken the pointers it hit.
+        RenderWorld::DispatchTaps(input);
+        RenderWorld::UpdateVisibility();
+    };
     loop.GetHooks().endOfFrame = [&](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
-    loop.GetHooks().visibility = [] { RenderWorld::UpdateVisibility(); };
     loop.GetHooks().render = [&] {
         if (!device.IsReady()) return;
         const float now = Time::RealtimeSinceStartup();

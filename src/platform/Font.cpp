@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/RenderDevice.h"
 
 namespace hh {
@@ -174,7 +175,7 @@ std::shared_ptr<Font> Font::Get(const std::string& path, int pixelSize) {
 
 std::shared_ptr<Font> Font::Default(int pixelSize, bool bold) {
     const std::string name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    std::string path = RenderDevice::AssetPath("fonts/" + name);
+    std::string path = Resources::PathOf("fonts/" + name);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         const std::string system = "/usr/share/fonts/truetype/dejavu/" + name;

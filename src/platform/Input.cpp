@@ -234,6 +234,14 @@ void Input::HandleEvent(const void* nativeEvent) {
         case SDL_CONTROLLERDEVICEADDED:
             SDL_GameControllerOpen(e.cdevice.which);
             break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            // A controller pulled out while held must not leave its controls down.
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
+            for (int i = 0; i < kControlCount; ++i) {
+                controls_[i].padBits = 0;
+                Recompute(static_cast<Control>(i));
+            }
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             Control c;

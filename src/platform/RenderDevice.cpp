@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
@@ -23,8 +23,10 @@ struct RenderDevice::Impl {
     bool imageReady = false;
     std::unordered_map<std::string, TexturePtr> cache;
     std::unordered_set<Texture*> live;
+    TexturePtr placeholder;
     std::vector<SDL_Vertex> scratch;
     int drawCalls = 0;
+    bool geometryErrorLogged = false;
 };
 
 RenderDevice::RenderDevice() : impl_(std::make_unique<Impl>()) {}
@@ -102,6 +104,7 @@ void RenderDevice::Shutdown() {
     }
     impl_->live.clear();
     impl_->cache.clear();
+    impl_->placeholder.reset();
     if (impl_->ownsRenderer && impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->offscreen) SDL_FreeSurface(impl_->offscreen);
     impl_->renderer = nullptr;
@@ -175,23 +178,28 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path) {
     } else {
         Log::Error("cannot read the picture " + path + ": " + IMG_GetError() + "; drawing a placeholder");
     }
-    if (!result) {
-        // Magenta and dark checks, so that a missing picture is obvious on screen and nothing crashes.
-        const int n = 8;
-        std::vector<unsigned char> pixels(n * n * 4);
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                unsigned char* p = &pixels[(y * n + x) * 4];
-                const bool dark = ((x / 4) + (y / 4)) % 2 == 1;
-                p[0] = dark ? 40 : 255;
-                p[1] = 0;
-                p[2] = dark ? 40 : 255;
-                p[3] = 255;
-            }
-        result = CreateTexture(n, n, pixels);
-    }
+    if (!result) result = Placeholder();
     impl_->cache[path] = result;
     return result;
+}
+
+TexturePtr RenderDevice::Placeholder() {
+    if (impl_->placeholder && (impl_->placeholder->Native() || !impl_->renderer)) return impl_->placeholder;
+    // Magenta and dark checks, so that a missing picture is obvious on screen and nothing crashes.
+    const int n = 8;
+    std::vector<unsigned char> pixels(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            unsigned char* p = &pixels[(y * n + x) * 4];
+            const bool dark = ((x / 4) + (y / 4)) % 2 == 1;
+            p[0] = dark ? 40 : 255;
+            p[1] = 0;
+            p[2] = dark ? 40 : 255;
+            p[3] = 255;
+        }
+    impl_->placeholder = CreateTexture(n, n, pixels);
+    impl_->placeholder->placeholder_ = true;
+    return impl_->placeholder;
 }
 
 void RenderDevice::ClearCache() { impl_->cache.clear(); }
@@ -220,10 +228,13 @@ void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Verte
     auto* native = texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
     if (texture && !native) return;  // its renderer is gone
     const int vertexCount = static_cast<int>(out.size());
-    if (indices.empty()) {
-        SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount - vertexCount % 3, nullptr, 0);
-    } else {
-        SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount, indices.data(), static_cast<int>(indices.size()));
+    const int result = indices.empty()
+                           ? SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount - vertexCount % 3, nullptr, 0)
+                           : SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount, indices.data(),
+                                                static_cast<int>(indices.size()));
+    if (result != 0 && !impl_->geometryErrorLogged) {
+        impl_->geometryErrorLogged = true;
+        Log::Error(std::string("the renderer refused triangles: ") + SDL_GetError());
     }
     ++impl_->drawCalls;
 }
@@ -274,12 +285,6 @@ bool RenderDevice::SavePng(const std::string& path) {
     if (!ok) Log::Error("cannot write the screenshot " + path + ": " + IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
-}
-
-std::string RenderDevice::AssetPath(const std::string& relative) {
-    const char* env = std::getenv("HILLHAVOC_ASSETS");
-    const std::string root = env && *env ? env : HILLHAVOC_SOURCE_ASSETS;
-    return (std::filesystem::path(root) / relative).string();
 }
 
 int RenderDevice::DrawCallsThisFrame() const { return impl_->drawCalls; }

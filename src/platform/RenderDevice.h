@@ -44,6 +44,8 @@ public:
     TexturePtr LoadTexture(const std::string& path);
     // Straight-alpha RGBA8 pixels, row by row from the top.
     TexturePtr CreateTexture(int width, int height, const std::vector<unsigned char>& rgba);
+    // The magenta stand-in for pictures that cannot be read.
+    TexturePtr Placeholder();
     void ClearCache();
 
     void BeginFrame(Color clear);
@@ -58,9 +60,6 @@ public:
     bool SavePng(const std::string& path);
     // The current frame as straight-alpha RGBA8, row by row from the top (empty when not ready).
     std::vector<unsigned char> ReadPixels();
-
-    // Where the game's files live: the HILLHAVOC_ASSETS environment variable, else the source tree's assets.
-    static std::string AssetPath(const std::string& relative);
 
     // Draw calls of the current frame so far (benchmarks, tests).
     int DrawCallsThisFrame() const;

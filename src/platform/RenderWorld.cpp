@@ -138,9 +138,7 @@ void RenderWorld::DispatchTaps(Input& input) {
         if (!p.releasedThisFrame || p.consumed) continue;
         Renderer* released = Pick(p.position);
         if (!released || Pick(p.pressPosition) != released) continue;
-        auto alive = released->AliveToken();
         Notify(released->Object(), [](Behaviour& b) { b.OnTap(); });
-        if (alive.expired()) continue;
     }
 }
 

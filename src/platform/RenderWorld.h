@@ -42,7 +42,8 @@ public:
     // The topmost renderer under a screen point (pixels), among those seen by a camera; null when none.
     static Renderer* Pick(Vec2 pixel);
     // A pointer released over the same renderer it was pressed on (and not taken by the interface) calls
-    // OnTap on the behaviours of that renderer's object.
+    // OnTap on the behaviours of that renderer's object. The loop calls it after LateUpdate, so that the
+    // interface has had the frame to consume the pointers that hit it.
     static void DispatchTaps(Input& input);
 };
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace hh {
 
@@ -29,7 +30,7 @@ SpriteCache& Cache() {
 // Lines: <path relative to assets/sprites> <pivot x> <pivot y> [pixels per unit]; '#' starts a comment.
 void ReadPivots(SpriteCache& cache) {
     cache.pivotsRead = true;
-    const std::string file = RenderDevice::AssetPath("sprites/pivots.txt");
+    const std::string file = Resources::PathOf("sprites/pivots.txt");
     std::ifstream in(file);
     if (!in) return;  // every sprite is centred
     std::string line;
@@ -63,9 +64,10 @@ SpritePtr Sprite::Load(const std::string& relativePath) {
     SpriteCache& cache = Cache();
     if (auto it = cache.sprites.find(relativePath); it != cache.sprites.end()) return it->second;
     if (!cache.pivotsRead) ReadPivots(cache);
-    TexturePtr texture = RenderDevice::Instance().LoadTexture(RenderDevice::AssetPath("sprites/" + relativePath));
+    TexturePtr texture = RenderDevice::Instance().LoadTexture(Resources::PathOf("sprites/" + relativePath));
     PivotEntry entry{{0.5f, 0.5f}, kDefaultPixelsPerUnit};
     if (auto it = cache.pivots.find(relativePath); it != cache.pivots.end()) entry = it->second;
+    if (texture->IsPlaceholder()) entry.pixelsPerUnit = static_cast<float>(texture->Width());  // one unit: easy to spot
     auto sprite = std::make_shared<Sprite>(texture, PixelRect{0, 0, texture->Width(), texture->Height()}, entry.pivot,
                                            entry.pixelsPerUnit);
     cache.sprites[relativePath] = sprite;

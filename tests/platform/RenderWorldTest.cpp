@@ -7,6 +7,12 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/LineRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/PolygonRenderer.h"
+#include "platform/RenderDevice.h"
+#include "platform/Screen.h"
+#include "platform/StripRenderer.h"
 #include "platform/RenderWorld.h"
 #include "platform/SortingLayer.h"
 #include "platform/SpriteRenderer.h"
@@ -139,6 +145,73 @@ TEST(RenderWorld, ATapReachesTheTopmostRendererUnderIt) {
         EXPECT_EQ(s.log, c.heard);
     }
     input.Reset();
+}
+
+TEST(RenderWorld, EveryKindOfRendererPutsItsPixelsWhereTheCameraSeesThem) {
+    RenderDevice& device = RenderDevice::Instance();
+    ASSERT_TRUE(device.CreateOffscreen(80, 40));
+    {
+        test::EngineHarness engine;
+        Scene& scene = engine.EmptyScene();
+        Camera& camera = scene.CreateObject("camera").AddComponent<Camera>();
+        camera.SetOrthographicSize(2);  // 10 pixels per unit; the view is x -4..4, y -2..2
+        camera.SetBackgroundColor(Color::Hex(0x0000ff));
+        auto plain = [&](uint8_t r, uint8_t g, uint8_t b) {
+            std::vector<unsigned char> px;
+            for (int i = 0; i < 16; ++i) px.insert(px.end(), {r, g, b, 255});
+            return device.CreateTexture(4, 4, px);
+        };
+
+        auto& line = scene.CreateObject("line").AddComponent<LineRenderer>();
+        line.SetPoints({{-3.5f, 1.5f}, {-3.0f, 1.0f}, {-2.5f, 1.5f}});
+        line.SetWidth(0.4f);
+        line.SetColor(Color::Hex(0x00ff00));
+
+        auto& ground = scene.CreateObject("ground").AddComponent<PolygonRenderer>();
+        ground.SetPoints({{-2, -2}, {0, -2}, {0, 0}, {-2, 0}});
+        ground.SetTexture(plain(255, 0, 0), {0.7f, 0.7f});  // repeats across the shape
+
+        auto& strip = scene.CreateObject("grass").AddComponent<StripRenderer>();
+        strip.SetPoints({{0.5f, -1}, {2, -0.8f}, {3.5f, -1}});
+        strip.SetWidth(0.6f);
+        strip.SetLineAt(0.5f);
+        strip.SetTexture(plain(255, 255, 255), 0.5f);
+        strip.SetColor(Color::Hex(0xffff00));
+
+        ParticleSystem::Settings puff;
+        puff.rateOverTime = 0;
+        puff.bursts = {{0.0f, 1}};
+        puff.startSpeed = {0.0f};
+        puff.startSize = {1.0f};
+        GameObject& fx = scene.CreateObject("puff", nullptr, false);
+        fx.GetTransform().SetPosition(Vec2{2, 1});
+        fx.AddComponent<ParticleSystem>(puff);
+        fx.SetActive(true);
+
+        engine.loop.GetHooks().visibility = [] { RenderWorld::UpdateVisibility(); };
+        engine.Frames(1);
+        RenderWorld::RenderFrame(engine.scenes, device);
+        const std::vector<unsigned char> rgba = device.ReadPixels();
+        ASSERT_EQ(rgba.size(), 80u * 40 * 4);
+        struct Probe {
+            const char* what;
+            Vec2 world;
+            uint32_t rgb;
+        };
+        for (Probe p : {Probe{"line", {-3.5f, 1.5f}, 0x00ff00}, Probe{"line join", {-3.0f, 1.0f}, 0x00ff00},
+                        Probe{"tiled ground", {-1.0f, -1.0f}, 0xff0000}, Probe{"ground edge", {-0.1f, -0.1f}, 0xff0000},
+                        Probe{"strip", {2.0f, -0.8f}, 0xffff00}, Probe{"strip end", {3.3f, -1.0f}, 0xffff00},
+                        Probe{"sky", {1.0f, 1.8f}, 0x0000ff}, Probe{"under the strip", {2.0f, -1.6f}, 0x0000ff}}) {
+            const Vec2 px = camera.WorldToScreen(p.world);
+            const unsigned char* c = &rgba[(static_cast<int>(px.y) * 80 + static_cast<int>(px.x)) * 4];
+            EXPECT_EQ(Color::Hex((c[0] << 16) | (c[1] << 8) | c[2]), Color::Hex(p.rgb)) << p.what;
+        }
+        const Vec2 puffPixel = camera.WorldToScreen({2, 1});
+        const unsigned char* c = &rgba[(static_cast<int>(puffPixel.y) * 80 + static_cast<int>(puffPixel.x)) * 4];
+        EXPECT_GT(c[0], 200) << "the puff is white in its middle";
+    }
+    device.Shutdown();
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 }  // namespace
