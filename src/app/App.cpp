@@ -23,6 +23,8 @@
 #include "platform/Screenshot.h"
 #include "platform/Time.h"
 #include "platform/TweenService.h"
+#include "platform/UIEventSystem.h"
+#include "platform/UIRenderer.h"
 #include "platform/Window.h"
 #include "vehicle/Autopilot.h"
 
@@ -96,6 +98,7 @@ int App::Run() {
         if (window.IsOpen() && window.PumpEvents().quit) quit = true;
         if (Device::QuitRequested()) quit = true;
         script.Apply(Time::RealtimeSinceStartup(), input);
+        UIEventSystem::Instance().ProcessInput(input);
         if (input.HasFocus() != focused) {
             focused = input.HasFocus();
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
@@ -114,6 +117,7 @@ int App::Run() {
         const float now = Time::RealtimeSinceStartup();
         if (options_.headless && !screenshot.DueAt(now)) return;
         RenderWorld::RenderFrame(scenes, device);
+        UIRenderer::Draw(device);
         screenshot.TakeIfDue(device, now);
         device.EndFrame();
     };
