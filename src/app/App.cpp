@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/PhysicsWorld2D.h"
 #include "platform/Random.h"
 #include "platform/RenderDevice.h"
 #include "platform/RenderWorld.h"
@@ -99,6 +100,7 @@ int App::Run() {
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
     };
+    loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
     loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
     loop.GetHooks().visibility = [&] {
         // After every update, so that the interface has taken the pointers it hit.
