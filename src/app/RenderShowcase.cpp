@@ -92,6 +92,19 @@ void Build(Scene& scene) {
         crate.AddComponent<SpriteRenderer>(Sprite::FromTexture(Checks(0xc0392b, 0xf5f5f5), 16)).SetColor(Color{1, 1, 1, 0.6f + 0.08f * i});
     }
 
+    // The first car as drawn by the art tools: body, turbo behind it, wheels in front.
+    GameObject& car = scene.CreateObject("car");
+    car.GetTransform().SetPosition(Vec2{-5.0f, -4.1f});
+    auto part = [&](const char* picture, Vec2 at, int order) {
+        GameObject& o = scene.CreateObject(picture, &car);
+        o.GetTransform().SetLocalPosition(at);
+        o.AddComponent<SpriteRenderer>(Sprite::Load(picture)).SetOrderInLayer(10 + order);
+    };
+    part("cars/car_0/body.png", {0.0f, 0.38f}, 0);
+    part("cars/car_0/turbo.png", {-1.324f, 0.355f}, -1);
+    part("cars/car_0/wheel_1.png", {-1.3f, -0.45f}, 1);
+    part("cars/car_0/wheel_1.png", {1.3f, -0.45f}, 1);
+
     auto& line = scene.CreateObject("line").AddComponent<LineRenderer>();
     line.SetPoints({{-18, 8}, {-12, 5}, {-6, 8.5f}, {0, 5.5f}, {6, 8}});
     line.SetWidth(0.35f);
@@ -105,6 +118,8 @@ void Build(Scene& scene) {
     smoke.gravityModifier = -0.05f;
     smoke.colorOverLifetime = {{{0.0f, Color::Hex(0xff9800)}, {0.3f, Color::Hex(0x9e9e9e, 0.8f)}, {1.0f, Color::Hex(0x616161, 0.0f)}}};
     smoke.sizeOverLifetime = FloatCurve::Between(0.6f, 2.2f);
+    smoke.sprite = Sprite::Load("fx/smoke.png");
+    smoke.angularVelocity = {-90.0f, 90.0f};
     GameObject& fx = scene.CreateObject("smoke");
     fx.GetTransform().SetPosition(Vec2{10, -2});
     fx.AddComponent<ParticleSystem>(smoke);
