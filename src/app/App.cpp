@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/RenderShowcase.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -54,6 +55,7 @@ int App::Run() {
     SceneManager scenes;
     SceneManager::SetCurrent(&scenes);
     RegisterGameScenes(scenes);
+    RegisterRenderShowcase(scenes);  // a developer scene, after the game's so that build indices stay
     std::string first = options_.scene.empty() ? FirstSceneName() : options_.scene;
     if (!scenes.IsRegistered(first)) {
         Log::Error("there is no scene called '" + first + "'");
