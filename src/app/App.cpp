@@ -8,6 +8,7 @@
 #include "platform/AudioDevice.h"
 #include "core/GameData.h"
 #include "text/LocalizationManager.h"
+#include "text/TextManager.h"
 #include "platform/Device.h"
 #include "platform/SettingsListing.h"
 #include "platform/SqliteSettingsStore.h"
@@ -47,6 +48,7 @@ int App::Run() {
         std::fprintf(stderr, "hillhavoc: option --lang: unknown language '%s'\n", options_.language.c_str());
         return 2;
     }
+    TextManager::InitLanguage(store);
 
     if (options_.seed) Random::Seed(*options_.seed);
     else Random::Seed(static_cast<uint64_t>(WallClockSeconds() * 1e9) ^ 0x9e3779b97f4a7c15ull);

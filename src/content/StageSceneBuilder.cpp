@@ -9,6 +9,7 @@
 #include "audio/LevelMusicController.h"
 #include "content/CarBuilder.h"
 #include "content/CarTemplate.h"
+#include "content/LevelInterfaceBuilder.h"
 #include "content/StageStyle.h"
 #include "core/GameData.h"
 #include "flow/Finish.h"
@@ -296,10 +297,9 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     loader.tutorialCar = MakeCarPrefab(CarTemplates::Tutorial());
     loaderObject.SetActive(true);
 
-    GameObject& interface = scene.CreateObject("LevelUI");
-    auto& ui = interface.AddComponent<LevelUIController>();
-    interface.AddComponent<LevelControls>().levelUIController = &ui;
-    if (Autopilot::enabledForRuns) interface.AddComponent<Autopilot>().levelUIController = &ui;
+    LevelControls* controls = nullptr;
+    LevelUIController& ui = BuildLevelInterface(scene, controls);
+    if (Autopilot::enabledForRuns) ui.Object().AddComponent<Autopilot>().levelUIController = &ui;
     GameObject& music = scene.CreateObject("MusicController");
     music.SetTag("MusicController");
     auto& musicController = music.AddComponent<LevelMusicController>();

@@ -4,16 +4,19 @@
 namespace hh {
 
 class LevelUIController;
+class UIButton;
 
-// Presses the stage's touch buttons from the keyboard and the gamepad: gas, turbo and the two tilts.
+// Presses the stage's touch buttons from the keyboard and the gamepad: gas, turbo and the two tilts, so
+// that every device goes through the same buttons.
 class LevelControls : public Behaviour {
 public:
     LevelUIController* levelUIController = nullptr;
-    void Update() override;
+    UIButton* gasButton = nullptr;
+    UIButton* turboButton = nullptr;
+    UIButton* leftButton = nullptr;
+    UIButton* rightButton = nullptr;
 
-private:
-    bool leftHeld_ = false;
-    bool rightHeld_ = false;
+    void Update() override;
 };
 
 }  // namespace hh
