@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "text/LocalizationManager.h"
 #include "text/TextManager.h"
+#include "flow/SplashLoader.h"
 #include "platform/Device.h"
 #include "platform/SettingsListing.h"
 #include "platform/SqliteSettingsStore.h"
@@ -48,7 +49,12 @@ int App::Run() {
         std::fprintf(stderr, "hillhavoc: option --lang: unknown language '%s'\n", options_.language.c_str());
         return 2;
     }
-    TextManager::InitLanguage(store);
+    // The splash sets the language and the frame rate; a run that starts elsewhere does it here.
+    const bool fromSplash = options_.scene.empty() || options_.scene == FirstSceneName();
+    if (!fromSplash) {
+        TextManager::InitLanguage(store);
+        SplashLoader::ChooseFrameRate();
+    }
 
     if (options_.seed) Random::Seed(*options_.seed);
     else Random::Seed(static_cast<uint64_t>(WallClockSeconds() * 1e9) ^ 0x9e3779b97f4a7c15ull);

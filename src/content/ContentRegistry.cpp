@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/FlowScenes.h"
 #include "content/StageSceneBuilder.h"
 #include "platform/SceneManager.h"
 
@@ -7,7 +8,10 @@ namespace hh {
 
 void RegisterGameScenes(SceneManager& scenes) {
     // The splash opens the game; the stage and garage scenes register here as they are built.
-    scenes.Register("splash", [](Scene&) {});
+    scenes.Register("splash", BuildSplashScene);
+    scenes.Register("menu", BuildMenuScene);
+    scenes.Register("menuToGameLoadingScene", BuildLoadingScene);
+    scenes.Register("gameToMenuLoadingScene", BuildLoadingScene);
     scenes.Register("lvl_tutorial", [](Scene& s) { BuildStageScene(s, "lvl_tutorial"); });
     for (int stage = 1; stage <= 6; ++stage)
         for (int section = 1; section <= 3; ++section) {

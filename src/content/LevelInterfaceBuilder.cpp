@@ -212,7 +212,7 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
         return button;
     };
     runOver.restartButton = &panelButton("restart", "ui/button.png", {-130.0f, 40.0f}, TextManager::restartText, nullptr);
-    runOver.nextButton = &panelButton("next", "ui/button_green.png", {130.0f, 40.0f}, TextManager::GetText("NEXT"), &runOver.nextLabel);
+    runOver.nextButton = &panelButton("next", "ui/button_green.png", {130.0f, 40.0f}, TextManager::garageText, &runOver.nextLabel);
     panel.Object().SetActive(false);
     ui.runOverPanel = &runOver;
 

@@ -9,6 +9,7 @@
 #include "audio/LevelMusicController.h"
 #include "content/CarBuilder.h"
 #include "content/CarTemplate.h"
+#include "content/FlowScenes.h"
 #include "content/LevelInterfaceBuilder.h"
 #include "content/StageStyle.h"
 #include "core/GameData.h"
@@ -211,6 +212,7 @@ Parallax& BuildBackdropLayer(Scene& scene, const std::string& name, SpritePtr pi
 }  // namespace
 
 void BuildStageScene(Scene& scene, const std::string& sceneName) {
+    AddBootstrap(scene);
     const StageMap map = ReadStageMap(sceneName);
     const StageStyle& style = StageStyle::ForStage(map.stage);
     const StageStyle& farmland = StageStyle::ForStage(1);

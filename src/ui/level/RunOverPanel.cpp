@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/GameData.h"
-#include "flow/GameController.h"
+#include "flow/SceneController.h"
 #include "flow/LevelController.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -22,8 +22,7 @@ void RunOverPanel::Awake() {
         });
     if (nextButton)
         nextButton->AddListener([] {
-            // The section the progression picked (or this one again after a loss).
-            if (SceneManager* scenes = SceneManager::Current()) scenes->LoadScene(GameController::CurrentStageSceneName());
+            SceneController::LoadScene("menu", LoadingScene::GameToMenu);
         });
 }
 
@@ -53,8 +52,7 @@ void RunOverPanel::Show(bool finished) {
                          "</color>\n" + TextManager::averageSpeedText + "  <color=#ffd966>" + std::to_string(speed) +
                          " km/h</color>");
     }
-    if (nextLabel) nextLabel->SetText(finished ? TextManager::GetText("NEXT") : TextManager::restartText);
-    if (nextButton) nextButton->Object().SetActive(finished);
+
 }
 
 }  // namespace hh
