@@ -100,4 +100,52 @@ inline MusicControls ControlsOf(MenuMusicController& c) {
             [&c] { c.StopBackgroundMusic(); }, &c.musicSource};
 }
 
+// Plays `effect` once for each of `calls` draws and says which clip each one played (the index in `tones`,
+// told by pitch) at which level. The source is stopped after each, so the next one is heard alone.
+struct Played {
+    int variant;
+    double gain;
+};
+inline std::vector<Played> ListenToDraws(int calls, const std::vector<float>& tones, AudioSource& source,
+                                         const std::function<void()>& effect) {
+    std::vector<Played> played;
+    for (int i = 0; i < calls; ++i) {
+        effect();
+        Heard h = Listen(0.04);
+        int nearest = 0;
+        for (size_t t = 1; t < tones.size(); ++t)
+            if (std::abs(h.hz - tones[t]) < std::abs(h.hz - tones[size_t(nearest)])) nearest = int(t);
+        EXPECT_NEAR(h.hz, tones[size_t(nearest)], tones[size_t(nearest)] * 0.1) << "call " << i;
+        played.push_back({nearest, h.gain});
+        source.Stop();
+    }
+    return played;
+}
+
+// Each effect operation with sounds off and on: off, nothing plays on the sound source and the mix is the
+// music alone; on, the effect joins the music.
+template <class Controller>
+void CheckSoundSwitch(const char* name, void (Controller::*effect)(),
+                      Controller& (*make)(AudioControllerFixture&)) {
+    SCOPED_TRACE(name);
+    for (bool soundsOn : {false, true}) {
+        SCOPED_TRACE(soundsOn ? "sounds on" : "sounds off");
+        AudioControllerFixture f;
+        GameData::EnableSounds(soundsOn);
+        Controller& c = make(f);
+        ControlsOf(c).init();
+        f.engine.Seconds(0.7f);
+        (c.*effect)();
+        Heard h = Listen(0.1);
+        EXPECT_TRUE(c.musicSource.IsPlaying());
+        EXPECT_EQ(c.soundSource.IsPlaying(), soundsOn);
+        if (soundsOn) {
+            EXPECT_GT(h.gain, 0.72);
+        } else {
+            EXPECT_NEAR(h.gain, 0.7, 0.02);
+            EXPECT_NEAR(h.hz, kMusicHz, 10.0);
+        }
+    }
+}
+
 }  // namespace hh::test
