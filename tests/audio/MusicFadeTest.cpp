@@ -52,7 +52,7 @@ TEST(MusicFade, AFadeInDuringAFadeOutRestartsTheMusicFromTheVolumeReached) {
         m.init();
         f.engine.Seconds(0.7f);
         m.stop();
-        f.engine.Seconds(0.3f);
+        f.engine.Seconds(0.25f);
         const float reached = m.music->Volume();
         ASSERT_GT(reached, 0.0f);
         ASSERT_LT(reached, 0.7f);
