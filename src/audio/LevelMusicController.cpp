@@ -31,10 +31,7 @@ void LevelMusicController::Awake() {
     AudioClips::LoadIfEmpty(coin2, AudioClips::kCoin2);
 }
 
-void LevelMusicController::OnDestroy() {
-    SingleInstance<LevelMusicController>::Release(this);
-    // The fade's tween is tied to this component's life; the sources stop as they are freed.
-}
+void LevelMusicController::OnDestroy() { SingleInstance<LevelMusicController>::Release(this); }
 
 AudioClip& LevelMusicController::StageLoop(int stage) {
     switch (stage) {

@@ -48,7 +48,8 @@ public:
     void StopBackgroundMusic();
     // Tells the listeners of SoundChanged that the sound switch changed.
     void OnSoundChange();
-    // Pitch of the music and the effects together (slow motion bends both; 1 is normal).
+    // Pitch of the music and the effects together (slow motion bends both; 1 is normal). A slow-motion tween
+    // that outlives the stage reaches no controller: call it through Instance(), which is then none.
     void SetPitch(float pitch);
     // A random loudness for effects: uniform from 0.8 to 1.3.
     static float SoundVolume();

@@ -4,11 +4,13 @@
 #include "audio/MusicFade.h"
 #include "audio/SoundVariants.h"
 #include "core/GameData.h"
+#include "platform/GameObject.h"
 #include "platform/Random.h"
 
 namespace hh {
 
 void MenuMusicController::Awake() {
+    Object().SetTag(kTag);  // the car display finds the controller by it
     if (musicSource.Clip().IsEmpty()) musicSource.SetClip(AudioClips::Get(AudioClips::kGarageMusic));
     musicSource.SetLoop(true);
     AudioClips::LoadIfEmpty(buttonClick, AudioClips::kButtonClick);

@@ -7,7 +7,7 @@ namespace hh {
 
 // The audio of the garage: its looping music and the one-shot effects of its buttons, purchases and car
 // display. Music fades share the id "BGM" with the stages' controller. No class-wide instance: the garage
-// menu holds it, the car display finds it by the tag "MusicController" on its object.
+// menu holds it, the car display finds it by the tag "MusicController", which it gives its object on waking.
 //
 // Clips left empty when the object wakes are loaded from the game's sound files (AudioClips), the garage
 // music onto the music source included.
