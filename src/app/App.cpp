@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/RenderShowcase.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "platform/Input.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/PhysicsWorld2D.h"
 #include "platform/Random.h"
 #include "platform/RenderDevice.h"
 #include "platform/RenderWorld.h"
@@ -49,6 +51,7 @@ int App::Run() {
     SceneManager scenes;
     SceneManager::SetCurrent(&scenes);
     RegisterGameScenes(scenes);
+    RegisterRenderShowcase(scenes);  // a developer scene, after the game's so that build indices stay
     std::string first = options_.scene.empty() ? FirstSceneName() : options_.scene;
     if (!scenes.IsRegistered(first)) {
         Log::Error("there is no scene called '" + first + "'");
@@ -97,6 +100,7 @@ int App::Run() {
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
     };
+    loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
     loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
     loop.GetHooks().visibility = [&] {
         // After every update, so that the interface has taken the pointers it hit.

@@ -32,8 +32,13 @@ std::vector<Vec2> ClipAxis(const std::vector<Vec2>& poly, int axis, float value,
         const bool ia = inside(a), ib = inside(b);
         if (ia) out.push_back(a);
         if (ia != ib) {
-            const float t = (value - coord(a)) / (coord(b) - coord(a));
-            out.push_back(Vec2::Lerp(a, b, t));
+            // The same edge is cut the same way in both neighbouring cells, and the cut point lies exactly on
+            // the grid line, so that neighbouring pieces meet without a crack.
+            const bool forward = coord(a) < coord(b);
+            const Vec2 lo = forward ? a : b, hi = forward ? b : a;
+            Vec2 q = Vec2::Lerp(lo, hi, (value - coord(lo)) / (coord(hi) - coord(lo)));
+            (axis == 0 ? q.x : q.y) = value;
+            out.push_back(q);
         }
     }
     return out;
@@ -125,7 +130,17 @@ void PolygonRenderer::Rebuild() {
                     const Vec2 uv{(p.x - cx * tile.x) / tile.x, 1.0f - (p.y - cy * tile.y) / tile.y};
                     chunk.vertices.push_back({p, color_, uv});
                 }
-                for (int k = 1; k + 1 < static_cast<int>(piece.size()); ++k) chunk.indices.insert(chunk.indices.end(), {base, base + k, base + k + 1});
+                if (piece.size() == 4) {
+                    // A whole cell: fanned from its middle, because a plain two-triangle rectangle is drawn by
+                    // the software renderer as a scaled blit, whose rounding leaves cracks between cells.
+                    Vec2 mid{};
+                    for (Vec2 p : piece) mid += p * 0.25f;
+                    chunk.vertices.push_back({mid, color_, {(mid.x - cx * tile.x) / tile.x, 1.0f - (mid.y - cy * tile.y) / tile.y}});
+                    for (int k = 0; k < 4; ++k) chunk.indices.insert(chunk.indices.end(), {base + 4, base + k, base + (k + 1) % 4});
+                } else {
+                    for (int k = 1; k + 1 < static_cast<int>(piece.size()); ++k)
+                        chunk.indices.insert(chunk.indices.end(), {base, base + k, base + k + 1});
+                }
             }
         }
     }

@@ -24,7 +24,8 @@ struct PixelRect {
 };
 
 // The one drawing surface of the process: the window's renderer, or an off-screen software target in a
-// headless run (so screenshots work without a display). Everything that draws goes through it.
+// headless run (so screenshots work without a display). Everything that draws goes through it. Main thread
+// only: a background scene preparer must not load textures.
 class RenderDevice {
 public:
     static RenderDevice& Instance();

@@ -116,5 +116,25 @@ TEST(ParticleSystem, ParticlesFlyInTheConeAndFallWithGravity) {
     EXPECT_TRUE(fx.WorldBounds().Contains(fx.Particles().front().position));
 }
 
+TEST(ParticleSystem, LocalSpaceParticlesMoveWithTheirObjectWorldSpaceOnesStayBehind) {
+    for (bool world : {true, false}) {
+        test::EngineHarness engine;
+        ParticleSystem::Settings s;
+        s.rateOverTime = 0;
+        s.bursts = {{0.0f, 1}};
+        s.startSpeed = {0.0f};
+        s.startLifetime = {10.0f};
+        s.worldSpace = world;
+        ParticleSystem& fx = MakeSystem(engine, s);
+        fx.Simulate(0.0f);
+        fx.GetTransform().SetPosition(Vec2{5, 0});
+        fx.Simulate(0.1f);
+        const WorldRect b = fx.WorldBounds();
+        // The emitter is always inside; the particle is left at the origin only in world space.
+        EXPECT_TRUE(b.Contains({5, 0}));
+        EXPECT_EQ(b.Contains({0, 0}), world) << (world ? "world" : "local");
+    }
+}
+
 }  // namespace
 }  // namespace hh
