@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
@@ -14,6 +15,7 @@
 #include "platform/UIButton.h"
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
+#include "platform/WorldText.h"
 
 namespace hh {
 namespace {
@@ -70,9 +72,16 @@ void Build(Scene& scene) {
     canvas.SetActive(true);
     auto& animator = canvas.AddComponent<ShowcaseAnimator>();
 
-    auto& background = Widget(scene, canvas, "background", {0, 0}, {0, 0}).AddComponent<UIImage>();
-    background.GetTransform().Owner().GetComponent<RectTransform>()->SetStretch();
-    background.SetColor(Color::Hex(0x6b8fb5));
+    // Behind the canvas, the world: a label as the stage map has them.
+    Camera& camera = scene.CreateObject("camera").AddComponent<Camera>();
+    camera.SetOrthographicSize(11);
+    camera.SetBackgroundColor(Color::Hex(0x6b8fb5));
+    GameObject& worldLabel = scene.CreateObject("world label");
+    worldLabel.GetTransform().SetPosition(Vec2{0, 9.8f});
+    auto& label = worldLabel.AddComponent<WorldText>();
+    label.SetText("<b>4-2</b> in the world <sprite=0>");
+    label.SetFontSize(1.0f);
+    label.SetOutline(Color::Hex(0x1f1a17), 0.05f);
 
     GameObject& panel = Widget(scene, canvas, "panel", {0, 40}, {900, 520});
     auto& panelImage = panel.AddComponent<UIImage>();

@@ -81,6 +81,15 @@ void UIText::SetInlineSprite(int index, TexturePtr texture, PixelRect source) {
         Sprites().erase(index);
 }
 
+const Texture* UIText::InlineSpriteTexture(int index, PixelRect& source) {
+    auto it = Sprites().find(index);
+    const InlineSprite* sprite = it != Sprites().end() ? &it->second : index == 0 ? CoinSprite() : nullptr;
+    if (!sprite || !sprite->texture || sprite->texture->Width() <= 0 || sprite->texture->Height() <= 0) return nullptr;
+    const Texture* tex = sprite->texture.get();
+    source = sprite->source.w > 0 ? sprite->source : PixelRect{0, 0, tex->Width(), tex->Height()};
+    return tex;
+}
+
 void UIText::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
@@ -241,11 +250,8 @@ void UIText::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const
         }
         const float x0 = left + g.x, x1 = x0 + g.w;
         const float y1 = top - g.y, y0 = y1 - g.h;
-        auto it = Sprites().find(g.sprite);
-        const InlineSprite* sprite = it != Sprites().end() ? &it->second : g.sprite == 0 ? CoinSprite() : nullptr;
-        if (sprite && sprite->texture && sprite->texture->Width() > 0) {
-            const Texture* tex = sprite->texture.get();
-            const PixelRect s = sprite->source.w > 0 ? sprite->source : PixelRect{0, 0, tex->Width(), tex->Height()};
+        PixelRect s;
+        if (const Texture* tex = InlineSpriteTexture(g.sprite, s)) {
             const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
             const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
             const Vec2 uv[4] = {{s.x / tw, (s.y + s.h) / th}, {(s.x + s.w) / tw, (s.y + s.h) / th},
