@@ -4,6 +4,7 @@
 
 #include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 
@@ -49,7 +50,10 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 
 void Canvas::Awake() {
     rect_ = Object().GetComponent<RectTransform>();
-    if (rect_) rect_->canvas_ = this;
+    if (rect_)
+        rect_->canvas_ = this;
+    else
+        Log::Warn("canvas '" + Object().Name() + "' has no RectTransform on its object; nothing on it is drawn");
     if (!scaler_) scaler_ = Object().GetComponent<CanvasScaler>();
 }
 
