@@ -4,7 +4,6 @@
 
 #include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 
@@ -33,6 +32,12 @@ UIMatrix Canvas::CanvasToScreen() const {
     return {s, 0.0f, 0.0f, -s, 0.0f, PixelSize().y};
 }
 
+RectTransform* Canvas::Rect() const {
+    if (!rect_)
+        if ((rect_ = Object().GetComponent<RectTransform>())) rect_->canvas_ = const_cast<Canvas*>(this);
+    return rect_;
+}
+
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : Registry()) {
@@ -50,10 +55,7 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 
 void Canvas::Awake() {
     rect_ = Object().GetComponent<RectTransform>();
-    if (rect_)
-        rect_->canvas_ = this;
-    else
-        Log::Warn("canvas '" + Object().Name() + "' has no RectTransform on its object; nothing on it is drawn");
+    if (rect_) rect_->canvas_ = this;
     if (!scaler_) scaler_ = Object().GetComponent<CanvasScaler>();
 }
 
