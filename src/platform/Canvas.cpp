@@ -32,6 +32,12 @@ UIMatrix Canvas::CanvasToScreen() const {
     return {s, 0.0f, 0.0f, -s, 0.0f, PixelSize().y};
 }
 
+RectTransform* Canvas::Rect() const {
+    if (!rect_)
+        if ((rect_ = Object().GetComponent<RectTransform>())) rect_->canvas_ = const_cast<Canvas*>(this);
+    return rect_;
+}
+
 std::vector<Canvas*> Canvas::ActiveCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : Registry()) {

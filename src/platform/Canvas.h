@@ -29,7 +29,7 @@ public:
     UIMatrix CanvasToScreen() const;
     Vec2 ScreenToCanvas(Vec2 pixel) const { return CanvasToScreen().Inverse().Apply(pixel); }
 
-    RectTransform* Rect() const { return rect_; }
+    RectTransform* Rect() const;
 
     // The canvases switched on, in draw order (bottom first).
     static std::vector<Canvas*> ActiveCanvases();
@@ -48,7 +48,7 @@ private:
     friend class CanvasScaler;
     int sortOrder_ = 0;
     long enableSerial_ = 0;
-    RectTransform* rect_ = nullptr;
+    mutable RectTransform* rect_ = nullptr;
     CanvasScaler* scaler_ = nullptr;
 };
 

@@ -104,6 +104,7 @@ void UIButton::ReleaseAll() {
 }
 
 void UIButton::Refresh() {
+    if (!target_ && !targetChosen_) target_ = Object().GetComponent<UIGraphic>();  // the graphic came later
     if (target_)
         target_->SetStateTint(!interactable_ ? disabledTint_ : IsHeld() ? pressedTint_ : normalTint_);
     if (RectTransform* rt = Object().GetComponent<RectTransform>()) rt->SetFeedbackScale(IsHeld() ? pressedScale_ : 1.0f);

@@ -5,10 +5,22 @@ namespace {
 bool SameClip(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 }  // namespace
 
+void UIMesh::Clear() {
+    for (size_t i = 0; i < used_; ++i) batches_[i].vertices.clear();
+    used_ = 0;
+    clip_ = {};
+}
+
 std::vector<Vertex>& UIMesh::Target(const Texture* texture) {
-    if (batches_.empty() || batches_.back().texture != texture || !SameClip(batches_.back().clip, clip_))
-        batches_.push_back({texture, clip_, {}});
-    return batches_.back().vertices;
+    if (used_ > 0) {
+        UIDrawBatch& last = batches_[used_ - 1];
+        if (last.texture == texture && SameClip(last.clip, clip_)) return last.vertices;
+    }
+    if (used_ == batches_.size()) batches_.emplace_back();
+    UIDrawBatch& b = batches_[used_++];
+    b.texture = texture;
+    b.clip = clip_;
+    return b.vertices;
 }
 
 void UIMesh::AddQuad(const Texture* texture, const Vec2 (&p)[4], const Vec2 (&uv)[4], Color color) {
@@ -24,7 +36,7 @@ void UIMesh::AddTriangle(const Texture* texture, const Vertex& a, const Vertex& 
 
 int UIMesh::TriangleCount() const {
     size_t n = 0;
-    for (const auto& b : batches_) n += b.vertices.size() / 3;
+    for (const UIDrawBatch& b : Batches()) n += b.vertices.size() / 3;
     return static_cast<int>(n);
 }
 

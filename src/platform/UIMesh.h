@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "platform/Color.h"
@@ -18,7 +19,8 @@ struct UIDrawBatch {
 // The triangles of the widgets of a frame, in draw order, merged into batches where texture and clip allow.
 class UIMesh {
 public:
-    void Clear() { batches_.clear(); }
+    // Empties the mesh but keeps its buffers, so that a mesh built every frame stops allocating.
+    void Clear();
     void SetClip(PixelRect clip) { clip_ = clip; }
     PixelRect Clip() const { return clip_; }
 
@@ -27,12 +29,13 @@ public:
     void AddQuad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color);
     void AddTriangle(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c);
 
-    const std::vector<UIDrawBatch>& Batches() const { return batches_; }
+    std::span<const UIDrawBatch> Batches() const { return {batches_.data(), used_}; }
     int TriangleCount() const;
 
 private:
     std::vector<Vertex>& Target(const Texture* texture);
-    std::vector<UIDrawBatch> batches_;
+    std::vector<UIDrawBatch> batches_;  // the first used_ are this frame's
+    size_t used_ = 0;
     PixelRect clip_{};
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -78,6 +79,15 @@ void UIText::SetInlineSprite(int index, TexturePtr texture, PixelRect source) {
         Sprites()[index] = {std::move(texture), source};
     else
         Sprites().erase(index);
+}
+
+const Texture* UIText::InlineSpriteTexture(int index, PixelRect& source) {
+    auto it = Sprites().find(index);
+    const InlineSprite* sprite = it != Sprites().end() ? &it->second : index == 0 ? CoinSprite() : nullptr;
+    if (!sprite || !sprite->texture || sprite->texture->Width() <= 0 || sprite->texture->Height() <= 0) return nullptr;
+    const Texture* tex = sprite->texture.get();
+    source = sprite->source.w > 0 ? sprite->source : PixelRect{0, 0, tex->Width(), tex->Height()};
+    return tex;
 }
 
 void UIText::SetText(std::string text) {
@@ -181,49 +191,67 @@ void UIText::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const
     const float left = where.rect.x;
     const float top = where.rect.y + where.rect.height;
 
-    auto glyphQuad = [&](const RichGlyph& g, Vec2 offset, Color color) {
+    const size_t visible = static_cast<size_t>(std::min<long>(maxVisible_, static_cast<long>(layout.glyphs.size())));
+
+    // Each letter's picture on the screen, worked out once for the shadow, outline and fill passes.
+    struct Piece {
+        const Texture* texture;
+        Vec2 corners[4];
+        Vec2 uvs[4];
+    };
+    static thread_local std::vector<Piece> pieces;
+    pieces.clear();
+    std::vector<int> pieceOf(visible, -1);
+    for (size_t i = 0; i < visible; ++i) {
+        const RichGlyph& g = layout.glyphs[i];
+        if (g.sprite >= 0 || g.srcW <= 0 || g.srcH <= 0) continue;
         const Glyph* fresh = g.font ? &g.font->GetGlyph(g.code) : nullptr;
         const Texture* tex = fresh ? fresh->texture : g.texture;
-        if (!tex || g.srcW <= 0 || g.srcH <= 0 || tex->Width() <= 0 || tex->Height() <= 0) return;
+        if (!tex || tex->Width() <= 0 || tex->Height() <= 0) continue;
         const int srcX = fresh ? fresh->srcX : g.srcX, srcY = fresh ? fresh->srcY : g.srcY;
-        const float x0 = left + g.x + offset.x, x1 = x0 + g.w;
-        const float y1 = top - g.y + offset.y, y0 = y1 - g.h;
+        const float x0 = left + g.x, x1 = x0 + g.w;
+        const float y1 = top - g.y, y0 = y1 - g.h;
         const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
         const float u0 = srcX / tw, u1 = (srcX + g.srcW) / tw;
         const float v0 = srcY / th, v1 = (srcY + g.srcH) / th;
-        const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
-        const Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-        mesh.AddQuad(tex, p, uv, color);
+        pieceOf[i] = static_cast<int>(pieces.size());
+        pieces.push_back({tex,
+                          {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})},
+                          {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}}});
+    }
+    auto drawPieces = [&](Vec2 offset, Color color) {
+        const Vec2 shift = m.ApplyVector(offset);
+        for (const Piece& piece : pieces) {
+            const Vec2 p[4] = {piece.corners[0] + shift, piece.corners[1] + shift, piece.corners[2] + shift,
+                               piece.corners[3] + shift};
+            mesh.AddQuad(piece.texture, p, piece.uvs, color);
+        }
     };
-    const size_t visible = static_cast<size_t>(std::min<long>(maxVisible_, static_cast<long>(layout.glyphs.size())));
 
     // Shadow and outline first, so that they never cover a neighbouring letter.
-    if (shadowColor_.a > 0.0f && (shadowOffset_.x != 0.0f || shadowOffset_.y != 0.0f)) {
-        const Color c = shadowColor_.WithAlpha(shadowColor_.a * base.a);
-        for (size_t i = 0; i < visible; ++i) glyphQuad(layout.glyphs[i], shadowOffset_, c);
-    }
+    if (shadowColor_.a > 0.0f && (shadowOffset_.x != 0.0f || shadowOffset_.y != 0.0f))
+        drawPieces(shadowOffset_, shadowColor_.WithAlpha(shadowColor_.a * base.a));
     if (outlineWidth_ > 0.0f && outlineColor_.a > 0.0f) {
         const Color c = outlineColor_.WithAlpha(outlineColor_.a * base.a);
         static const Vec2 kDirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
                                       {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
-        for (const Vec2& d : kDirs)
-            for (size_t i = 0; i < visible; ++i) glyphQuad(layout.glyphs[i], d * outlineWidth_, c);
+        for (const Vec2& d : kDirs) drawPieces(d * outlineWidth_, c);
     }
     for (size_t i = 0; i < visible; ++i) {
         const RichGlyph& g = layout.glyphs[i];
         Color c = base;
         if (g.hasColor) c = Multiply(g.color, {StateTint().r, StateTint().g, StateTint().b, GetColor().a * StateTint().a});
         if (g.sprite < 0) {
-            glyphQuad(g, {}, c);
+            if (pieceOf[i] >= 0) {
+                const Piece& piece = pieces[static_cast<size_t>(pieceOf[i])];
+                mesh.AddQuad(piece.texture, piece.corners, piece.uvs, c);
+            }
             continue;
         }
         const float x0 = left + g.x, x1 = x0 + g.w;
         const float y1 = top - g.y, y0 = y1 - g.h;
-        auto it = Sprites().find(g.sprite);
-        const InlineSprite* sprite = it != Sprites().end() ? &it->second : g.sprite == 0 ? CoinSprite() : nullptr;
-        if (sprite && sprite->texture && sprite->texture->Width() > 0) {
-            const Texture* tex = sprite->texture.get();
-            const PixelRect s = sprite->source.w > 0 ? sprite->source : PixelRect{0, 0, tex->Width(), tex->Height()};
+        PixelRect s;
+        if (const Texture* tex = InlineSpriteTexture(g.sprite, s)) {
             const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
             const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
             const Vec2 uv[4] = {{s.x / tw, (s.y + s.h) / th}, {(s.x + s.w) / tw, (s.y + s.h) / th},

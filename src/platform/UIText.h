@@ -59,6 +59,8 @@ public:
     static const FontSource& GetFontSource();
     // The picture for `<sprite=index>`; index 0 falls back to a drawn gold coin when it has none.
     static void SetInlineSprite(int index, TexturePtr texture, PixelRect source = {});
+    // The picture for `<sprite=index>` and its source rect, or null when it is to be drawn from shapes.
+    static const Texture* InlineSpriteTexture(int index, PixelRect& source);
 
     void BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const UIMatrix& toScreen,
                    float pixelsPerUnit) override;
