@@ -111,6 +111,7 @@ int App::Run() {
         UIEventSystem::Instance().ProcessInput(input);
         if (input.HasFocus() != focused) {
             focused = input.HasFocus();
+            if (!focused) UIEventSystem::Instance().CancelAll();
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
     };
