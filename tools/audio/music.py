@@ -44,12 +44,12 @@ def song(name, reverb_room=0.4):
 @song("stage_1", reverb_room=0.35)
 def stage_1():
     s = Song("stage_1", 150, midi.NOTE["E"], (0, 2, 3, 5, 7, 8, 10), seed=1001)
-    s.track("drums", 0, 112, drums=True, reverb=30)
+    s.track("drums", 0, 127, drums=True, reverb=30)
     s.track("bass", 34, 108, pan=64, reverb=10)
-    s.track("gtr_l", 30, 84, pan=30, reverb=25)
-    s.track("gtr_r", 29, 76, pan=98, reverb=25)
-    s.track("lead", 29, 96, pan=70, reverb=55)
-    s.track("organ", 18, 62, pan=50, reverb=50)
+    s.track("gtr_l", 30, 64, pan=30, reverb=25)
+    s.track("gtr_r", 29, 64, pan=98, reverb=25)
+    s.track("lead", 29, 84, pan=70, reverb=55)
+    s.track("organ", 18, 84, pan=50, reverb=50)
 
     intro = chords_of("E5 | C5 | D5 | B5")
     verse = chords_of("Em | Em | C | D | Em | Em | C D | B")
@@ -130,10 +130,10 @@ def stage_1():
 @song("stage_2", reverb_room=0.6)
 def stage_2():
     s = Song("stage_2", 112, midi.NOTE["A"], (0, 2, 3, 5, 7, 8, 10), seed=2002)
-    s.track("drums", 0, 96, drums=True, reverb=35)
+    s.track("drums", 0, 120, drums=True, reverb=35)
     s.track("bass", 32, 110, reverb=15)
-    s.track("strum", 25, 80, pan=40, reverb=40)
-    s.track("twang", 27, 104, pan=84, reverb=80, chorus=20)
+    s.track("strum", 25, 96, pan=40, reverb=40)
+    s.track("twang", 27, 92, pan=84, reverb=80, chorus=20)
     s.track("trumpet", 56, 92, pan=56, reverb=70)
     s.track("whistle", 78, 80, pan=70, reverb=90)
 
@@ -272,11 +272,11 @@ def stage_3():
 def stage_4():
     s = Song("stage_4", 116, midi.NOTE["C"], (0, 2, 3, 5, 7, 8, 10), seed=4004)
     s.track("drums", 25, 108, drums=True, reverb=45)
-    s.track("bass", 38, 104, reverb=10)
-    s.track("pad", 90, 70, pan=64, reverb=70, chorus=60)
-    s.track("arp", 80, 58, pan=36, reverb=60)
-    s.track("lead", 81, 88, pan=80, reverb=70, chorus=30)
-    s.track("keys", 5, 70, pan=50, reverb=50)
+    s.track("bass", 38, 127, reverb=10)
+    s.track("pad", 90, 88, pan=64, reverb=70, chorus=60)
+    s.track("arp", 80, 80, pan=36, reverb=60)
+    s.track("lead", 81, 56, pan=80, reverb=70, chorus=30)
+    s.track("keys", 5, 100, pan=50, reverb=50)
 
     intro = chords_of("Cm | Ab | Eb | Bb")
     a = chords_of("Cm | Ab | Eb | Bb | Cm | Ab | Eb | Bb")
@@ -347,13 +347,13 @@ def stage_4():
 @song("stage_5", reverb_room=0.45)
 def stage_5():
     s = Song("stage_5", 124, midi.NOTE["E"], (0, 1, 3, 5, 7, 8, 10), seed=5005)
-    s.track("drums", 0, 116, drums=True, reverb=35)
+    s.track("drums", 0, 127, drums=True, reverb=35)
     s.track("bass", 39, 106, reverb=10)
-    s.track("chug", 30, 80, pan=34, reverb=20)
-    s.track("lead", 87, 86, pan=84, reverb=55)
-    s.track("sweep", 95, 72, pan=64, reverb=80)
-    s.track("taiko", 116, 110, pan=64, reverb=60)
-    s.track("brass", 61, 80, pan=56, reverb=50)
+    s.track("chug", 30, 70, pan=34, reverb=20)
+    s.track("lead", 87, 62, pan=84, reverb=55)
+    s.track("sweep", 95, 60, pan=64, reverb=80)
+    s.track("taiko", 116, 127, pan=64, reverb=60)
+    s.track("brass", 61, 70, pan=56, reverb=50)
 
     a = chords_of("E5 | E5 | F5 | E5 | E5 | E5 | G5 | F5")
     b = chords_of("Am | F | C | E | Am | F | D | E")
@@ -429,12 +429,12 @@ def stage_5():
 @song("stage_6", reverb_room=0.95)
 def stage_6():
     s = Song("stage_6", 92, midi.NOTE["A"], (0, 2, 4, 6, 7, 9, 11), seed=6006)
-    s.track("drums", 0, 80, drums=True, reverb=70)
-    s.track("pad", 88, 76, pan=64, reverb=100, chorus=70)
+    s.track("drums", 0, 106, drums=True, reverb=70)
+    s.track("pad", 88, 56, pan=64, reverb=100, chorus=70)
     s.track("celesta", 8, 96, pan=40, reverb=110)
-    s.track("glock", 9, 80, pan=88, reverb=110)
-    s.track("vibes", 11, 90, pan=70, reverb=100)
-    s.track("harp", 46, 80, pan=30, reverb=90)
+    s.track("glock", 9, 127, pan=88, reverb=110)
+    s.track("vibes", 11, 120, pan=70, reverb=100)
+    s.track("harp", 46, 100, pan=30, reverb=90)
     s.track("bass", 35, 90, reverb=40)
     s.track("strings", 49, 70, pan=56, reverb=100)
 
@@ -491,8 +491,8 @@ def stage_6():
 @song("garage", reverb_room=0.5)
 def garage():
     s = Song("garage", 90, midi.NOTE["F"], (0, 2, 4, 5, 7, 9, 10), seed=7007, swing=0.16)
-    s.track("drums", 32, 84, drums=True, reverb=40)
-    s.track("rhodes", 4, 88, pan=44, reverb=50, chorus=40)
+    s.track("drums", 32, 110, drums=True, reverb=40)
+    s.track("rhodes", 4, 70, pan=44, reverb=50, chorus=40)
     s.track("bass", 33, 100, reverb=15)
     s.track("vibes", 11, 118, pan=76, reverb=60)
     s.track("guitar", 26, 76, pan=86, reverb=45)
@@ -516,7 +516,7 @@ def garage():
         s.pad("rhodes", bar, a, center=62, size=4, vel=68, rhythm=[0, 1.5, 2.5])
         s.walk("bass", bar, a)
         s.drums("drums", bar, groove, 8, vel=0.8)
-        s.melody(lead, bar, a, "ABAC", tunes, 65, 81, key="a", vel=90)
+        s.melody(lead, bar, a, "ABAC", tunes, 65, 81, key="a", vel=112 if lead == "vibes" else 92)
 
     a_at(bar, "vibes")
     bar += 8
@@ -530,15 +530,16 @@ def garage():
     s.pad("rhodes", bar, c, center=62, size=4, vel=64, rhythm=[0, 1.5, 3.0])
     s.walk("bass", bar, c)
     s.drums("drums", bar, {RIDE: "x..xx..xx..xx..x", PEDAL: "....x.......x...", KICK: "x.......x......."}, 8, vel=0.75)
-    s.melody("vibes", bar, c[:2] + c[4:6], "AB", tunes, 67, 82, key="c1", vel=88)
-    s.melody("guitar", bar + 2, c[2:4] + c[6:], "AB", tunes, 60, 74, key="c2", vel=90)
+    for k, (lead, letter) in enumerate([("vibes", "A"), ("guitar", "A"), ("vibes", "B"), ("guitar", "B")]):
+        lo, hi, v = (67, 82, 110) if lead == "vibes" else (60, 74, 90)
+        s.melody(lead, bar + 2 * k, c[2 * k:2 * k + 2], letter, tunes, lo, hi, key="c_" + lead, vel=v)
     bar += 8
     a_at(bar, "guitar")
     bar += 8
     s.pad("rhodes", bar, intro, center=62, size=4, vel=64, rhythm=[0, 2.5])
     s.walk("bass", bar, intro)
     s.drums("drums", bar, {RIDE: "x..xx..xx..xx..x", PEDAL: "....x.......x..."}, 4, vel=0.7)
-    s.arp("vibes", bar, intro, "0.1.2.3.", center=69, vel=70, length=0.8)
+    s.arp("vibes", bar, intro, "0.1.2.3.", center=69, vel=90, length=0.8)
     bar += 4
     s.bars = bar
     return s
