@@ -47,9 +47,11 @@ HEAD = """# Game audio
 
 Every file here is made by `tools/audio/make-all` from the recipes in `tools/audio/`: the effects are
 synthesised sample by sample (`effects.py`, with `dsp.py`), the music is composed as MIDI by
-`music.py`, rendered with fluidsynth and the FluidR3 General MIDI sound font, and looped. Do not edit
-the files by hand: change a recipe and run `tools/audio/make-all` (needs sox, vorbis-tools,
-fluidsynth, fluid-soundfont-gm). The build is deterministic (fixed seeds and stream serials).
+`music.py` (with `midi.py`; the scores are also written to `tools/audio/midi/`), rendered with
+fluidsynth and the FluidR3 General MIDI sound font, and looped. Do not edit the files by hand: change a
+recipe and run `tools/audio/make-all` (needs sox, vorbis-tools, fluidsynth, fluid-soundfont-gm; it
+checks the kit first and the built files last). The build is deterministic (fixed seeds and stream
+serials).
 
 - Effects: mono, 44.1 kHz, Ogg Vorbis, about -14 LUFS (the geyser's steady hiss -16), peaks under
   -1 dBFS. Loops are exact in length and continuous across their seam.

@@ -11,14 +11,13 @@ for one-shots, a little lower for the loops that sit under the action.
 import math
 import multiprocessing
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dsp  # noqa: E402
 import loudness  # noqa: E402
 from dsp import (RATE, bp, brown, crackle, curve, drive, env_adsr, env_perc, fade, formants, hp,  # noqa: E402
-                 loop_crossfade, lp, make_rng, mix, modal, mul, noise, osc, scale, sweep)
+                 loop_crossfade, lp, make_rng, mix, modal, mul, noise, osc, sweep)
 
 RECIPES = {}
 

@@ -317,12 +317,13 @@ class Song:
     # ------------------------------------------------------------ melody
 
     def melody(self, track, bar, prog, form, rhythms, lo, hi, vel=96, key=None, legato=0.95,
-               ornament=0.0, octave=0):
+               ornament=0.0, octave=0, harmony=None):
         """A tune over `prog` in two-bar phrases. `form` names each phrase's motif ('ABAC'); a motif is
         a rhythm plus a contour in scale steps, so a repeated letter is heard again even over other
         chords. Motifs are kept by `key` (default: the form string), so a section that comes back
         sings the same tune. Strong beats and long notes land on chord tones; the last phrase ends
-        on the chord's root."""
+        on the chord's root. harmony = (track, scale steps, velocity): a second voice that follows
+        the tune in parallel (-2: a third below, as twin guitars or a pair of trumpets play it)."""
         key = key or form
         anchor = None
         for ph, letter in enumerate(form):
@@ -359,6 +360,9 @@ class Song:
                     pitch = nearest_pc(pitch, chord.root, lo, hi)
                 prev.append(pitch)
                 notes.append((b0 * 4 + on, ln, pitch + 12 * octave))
+                if harmony:
+                    h = self._step(pitch, harmony[1], scale) if harmony[1] else pitch
+                    self.note(harmony[0], b0 * 4 + on, ln * legato, h + 12 * octave, harmony[2])
             anchor = notes[-1][2] - 12 * octave
             for i, (t, ln, p) in enumerate(notes):
                 accent = 8 if abs(t % 2) < 1e-6 else 0

@@ -3,7 +3,7 @@
 fluidsynth and the FluidR3 General MIDI sound font, looped and encoded to Ogg Vorbis.
 
     music.py OUT_DIR [NAME...]        NAME: stage_1 ... stage_6, garage
-    music.py --midi OUT_DIR [NAME...] only write the MIDI files
+    music.py --midi OUT_DIR [NAME...] only write the MIDI files (one pass of each piece)
 
 Each piece is rendered twice in a row (plus a bar); the second pass is the loop, since it starts
 with the reverb tails of the end, exactly as it sounds when the loop comes round. Its first 60 ms
@@ -11,20 +11,18 @@ are crossfaded with what follows the second pass, so the last sample leads into 
 """
 
 import array
-import math
 import multiprocessing
 import os
 import subprocess
 import sys
 import tempfile
-import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dsp  # noqa: E402
 import loudness  # noqa: E402
 import midi  # noqa: E402
-from midi import (CABASA, CLAP, CLAVES, COWBELL, CRASH, HAT, KICK, OPEN_HAT, PEDAL, RIDE, RIDE_BELL,  # noqa: E402
-                  RIM, SHAKER, SNARE, TAMB, TOM_LOW, TOM_MID, TRIANGLE, Song, chords_of, rhythm)
+from midi import (CLAP, CLAVES, COWBELL, CRASH, HAT, KICK, OPEN_HAT, PEDAL, RIDE, RIDE_BELL,  # noqa: E402
+                  RIM, SHAKER, SNARE, TAMB, TOM_LOW, TRIANGLE, Song, chords_of, rhythm)
 
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 RATE = 44100
@@ -50,6 +48,7 @@ def stage_1():
     s.track("gtr_r", 29, 64, pan=98, reverb=25)
     s.track("lead", 29, 84, pan=70, reverb=55)
     s.track("organ", 18, 84, pan=50, reverb=50)
+    s.track("twin", 29, 60, pan=40, reverb=55)
 
     intro = chords_of("E5 | C5 | D5 | B5")
     verse = chords_of("Em | Em | C | D | Em | Em | C D | B")
@@ -92,7 +91,8 @@ def stage_1():
         s.power("gtr_r", bar, chorus, "X-------X-------", octave=4, vel=80)
         s.pad("organ", bar, chorus, center=67, size=4, vel=70)
         s.melody("lead", bar, chorus, "AABC", [rhythm("x-x-x---x-x-x---"), rhythm("x---x-x-x-------"),
-                                               rhythm("x-xxx---x-x-x---")], 64, 83, vel=104)
+                                               rhythm("x-xxx---x-x-x---")], 64, 83, vel=104,
+                  harmony=("twin", -2, 92))
 
     verse_at(bar, "verse")
     bar += 8
@@ -136,6 +136,7 @@ def stage_2():
     s.track("twang", 27, 92, pan=84, reverb=80, chorus=20)
     s.track("trumpet", 56, 92, pan=56, reverb=70)
     s.track("whistle", 78, 80, pan=70, reverb=90)
+    s.track("trumpet2", 56, 98, pan=76, reverb=70)
 
     intro = chords_of("Am | G | F | E")
     verse = chords_of("Am | Am | G | G | F | F | E | E")
@@ -168,7 +169,8 @@ def stage_2():
         s.crash("drums", bar, 0.8)
         s.bass("bass", bar, chorus, "R..5R..5")
         s.strum("strum", bar, chorus, "D.DUD.DUD.DUD.DU", vel=74)
-        s.melody(lead, bar, chorus, "AABA", horns, 62, 79, key="chorus", vel=98)
+        s.melody(lead, bar, chorus, "AABA", horns, 62, 79, key="chorus", vel=98,
+                 harmony=("trumpet2", -2, 86) if lead == "trumpet" else None)
         s.arp("twang", bar, chorus, "0...............", center=50, vel=80, length=3.5)
 
     verse_at(bar)
@@ -432,7 +434,7 @@ def stage_6():
     s.track("drums", 0, 106, drums=True, reverb=70)
     s.track("pad", 88, 56, pan=64, reverb=100, chorus=70)
     s.track("celesta", 8, 96, pan=40, reverb=110)
-    s.track("glock", 9, 127, pan=88, reverb=110)
+    s.track("glock", 9, 90, pan=88, reverb=110)
     s.track("vibes", 11, 120, pan=70, reverb=100)
     s.track("harp", 46, 100, pan=30, reverb=90)
     s.track("bass", 35, 90, reverb=40)
@@ -463,10 +465,9 @@ def stage_6():
     bar += 8
     # b: the vibraphone sings, glockenspiel sparkles above
     s.pad("strings", bar, b, center=62, size=4, vel=68)
-    s.arp("glock", bar, b, "0...2...1...3...", center=84, vel=62, length=1.0)
     s.bass("bass", bar, b, "R-----R-5-------", octave=2, vel=86)
     s.drums("drums", bar, {KICK: "x.......x.......", RIM: "....x.......x...", RIDE: "x.x.x.x.x.x.x.x."}, 8, vel=0.7)
-    s.melody("vibes", bar, b, "AABA", tunes, 65, 81, key="b", vel=96)
+    s.melody("vibes", bar, b, "AABA", tunes, 65, 81, key="b", vel=96, harmony=("glock", 7, 70))
     bar += 8
     # c: everything thins out to the pad and a slow celesta
     s.pad("pad", bar, c, center=62, vel=72)
@@ -553,11 +554,11 @@ def render(name, out_dir, midi_only=False):
     seconds = sng.bars * 4 * 60.0 / sng.bpm
     tmp = tempfile.mkdtemp(prefix="hh_music_")
     mid = os.path.join(tmp, name + ".mid")
-    midi.write(sng, mid, copies=2, extra_bars=1)
     if midi_only:
-        os.replace(mid, os.path.join(out_dir, name + ".mid"))
+        midi.write(sng, os.path.join(out_dir, name + ".mid"), copies=1, extra_bars=0)
         os.rmdir(tmp)
         return "%-10s %3d bars at %3d bpm = %5.1f s (MIDI)" % (name, sng.bars, sng.bpm, seconds)
+    midi.write(sng, mid, copies=2, extra_bars=1)
     raw = os.path.join(tmp, "render.wav")
     subprocess.run(["fluidsynth", "-ni", "-q", "-F", raw, "-r", str(RATE), "-O", "float", "-T", "wav", "-g", "0.2",
                     "-o", "synth.reverb.room-size=%.2f" % room, "-o", "synth.reverb.width=0.9",
