@@ -255,8 +255,8 @@ def crate(seed):
         for i, v in enumerate(p):
             if o + i < len(pieces):
                 pieces[o + i] += v * a
-    return fade(drive(mix(d, (knock, 0.9, 0), (thump, 0.8, 0), (crack, 1.0, 0.003), (splinter, 0.5, 0.01),
-                          (pieces, 0.8, 0)), 1.8), 0.0003, 0.06)
+    return fade(drive(mix(d, (knock, 0.9, 0), (thump, 0.8, 0), (crack, 1.0, 0.003), (splinter, 0.8, 0.01),
+                          (pieces, 1.3, 0)), 1.8), 0.0003, 0.06)
 
 
 @recipe("crate_break_1", room=["reverb", "15", "50", "30"])
@@ -294,7 +294,7 @@ def ice(seed, size):
             if o + i < len(shards):
                 shards[o + i] += v * a
     return fade(mix(d, (crunch, 1.0, 0), (thud, 0.7, 0), (ring, 0.35, 0.002), (shatter, 0.5, 0.005),
-                    (shards, 0.6, 0)), 0.0003, 0.08)
+                    (shards, 0.9, 0)), 0.0003, 0.08)
 
 
 @recipe("ice_break_1", room=["reverb", "30", "40", "50"])
