@@ -261,8 +261,9 @@ class Song:
                     for p in v:
                         self.note(track, (bar + b) * 4 + o, (end - o) * 0.96, p, vel)
 
-    def power(self, track, bar, prog, pattern, octave=3, vel=100, mute=0.35):
-        """Power chords (root, fifth, octave) on a pattern: X accent, x hit, m palm-muted, - hold."""
+    def power(self, track, bar, prog, pattern, octave=2, vel=100, mute=0.35):
+        """Power chords (root, fifth, octave) on a pattern: X accent, x hit, m palm-muted, - hold.
+        Roots lie from E of `octave` up to the D# above, where a guitar plays them."""
         for b, chords in enumerate(prog):
             step = 4.0 / len(pattern)
             i = 0
@@ -274,9 +275,7 @@ class Song:
                 if ch in "Xxm":
                     t = i * step
                     chord = chords[min(int(t / (4.0 / len(chords))), len(chords) - 1)]
-                    r = 12 * (octave + 1) + chord.bass
-                    if r > 12 * (octave + 1) + 6:
-                        r -= 12
+                    r = 12 * (octave + 1) + 4 + (chord.bass - 4) % 12
                     ln = step * (j - i) * 0.9 if ch != "m" else step * mute
                     v = vel * (1.1 if ch == "X" else 0.8 if ch == "m" else 1.0)
                     for p in (r, r + 7, r + 12):

@@ -78,7 +78,7 @@ def stage_1():
         s.fill("drums", bar + 7, "toms", beats=1)
         s.bass("bass", bar, verse, "RRRRRRRR")
         s.power("gtr_l", bar, verse, "m.m.m.X-m.m.m.X-")
-        s.power("gtr_r", bar, verse, "X-----x-X-----x-", octave=4, vel=70)
+        s.power("gtr_r", bar, verse, "X-----x-X-----x-", octave=3, vel=70)
         s.melody("lead", bar, verse, "ABAC", licks, 59, 76, key=key)
 
     def chorus_at(bar):
@@ -88,7 +88,7 @@ def stage_1():
         s.fill("drums", bar + 7, "toms")
         s.bass("bass", bar, chorus, "R.RRR.RR")
         s.power("gtr_l", bar, chorus, "X.x.x.x.X.x.x.x.")
-        s.power("gtr_r", bar, chorus, "X-------X-------", octave=4, vel=80)
+        s.power("gtr_r", bar, chorus, "X-------X-------", octave=3, vel=80)
         s.pad("organ", bar, chorus, center=67, size=4, vel=70)
         s.melody("lead", bar, chorus, "AABC", [rhythm("x-x-x---x-x-x---"), rhythm("x---x-x-x-------"),
                                                rhythm("x-xxx---x-x-x---")], 64, 83, vel=104,
@@ -274,7 +274,7 @@ def stage_3():
 def stage_4():
     s = Song("stage_4", 116, midi.NOTE["C"], (0, 2, 3, 5, 7, 8, 10), seed=4004)
     s.track("drums", 25, 108, drums=True, reverb=45)
-    s.track("bass", 38, 127, reverb=10)
+    s.track("bass", 38, 110, reverb=10)
     s.track("pad", 90, 88, pan=64, reverb=70, chorus=60)
     s.track("arp", 80, 80, pan=36, reverb=60)
     s.track("lead", 81, 56, pan=80, reverb=70, chorus=30)
@@ -299,7 +299,7 @@ def stage_4():
     def a_at(bar):
         s.crash("drums", bar)
         s.drums("drums", bar, beat, 8)
-        s.bass("bass", bar, a, "R8R8R8R8R8R8R8R8", octave=1, vel=100)
+        s.bass("bass", bar, a, "R8R8R8R8R8R8R8R8", octave=2, vel=100)
         s.pad("pad", bar, a, center=62, vel=66)
         s.arp("arp", bar, a, "0123212301232123", center=67, vel=58, length=0.2)
         s.melody("lead", bar, a, "ABAC", tunes, 67, 84, key="a", vel=98)
@@ -309,7 +309,7 @@ def stage_4():
         s.drums("drums", bar, four, 7)
         s.drums("drums", bar + 7, {KICK: "x...x...", HAT: "x.x.x.x."})
         s.fill("drums", bar + 7, "toms")
-        s.bass("bass", bar, b, "R.RRR.RRR.RRR.R8", octave=1, vel=104)
+        s.bass("bass", bar, b, "R.RRR.RRR.RRR.R8", octave=2, vel=104)
         s.pad("keys", bar, b, center=64, size=4, vel=74, rhythm=[0, 0.75, 1.5, 2.5, 3.0])
         s.pad("pad", bar, b, center=58, vel=60)
         s.melody("lead", bar, b, "AABA", [rhythm("x---x-x-x---x---"), rhythm("x-x-x---x-------")], 70, 87,
@@ -328,7 +328,7 @@ def stage_4():
     s.drums("drums", bar, {HAT: "x.x.x.x.x.x.x.x."}, 4, vel=0.6)
     s.drums("drums", bar + 4, {KICK: "x...x...x...x...", HAT: "x.x.x.x.x.x.x.x."}, 3)
     s.drums("drums", bar + 7, {KICK: "x.x.x.x.xxxxxxxx", CLAP: "........x.x.xxxx"})
-    s.bass("bass", bar + 4, c[4:], "R-------R-------", octave=1, vel=96)
+    s.bass("bass", bar + 4, c[4:], "R-------R-------", octave=2, vel=96)
     s.melody("lead", bar + 4, c[4:], "AB", tunes, 72, 88, key="c", vel=96)
     bar += 8
     b_at(bar)
@@ -336,7 +336,7 @@ def stage_4():
     s.crash("drums", bar)
     s.pad("pad", bar, intro, center=62, vel=70)
     s.arp("arp", bar, intro, "0123012301230123", center=67, vel=60, length=0.2)
-    s.bass("bass", bar, intro, "R.......R.......", octave=1)
+    s.bass("bass", bar, intro, "R.......R.......", octave=2)
     s.drums("drums", bar, {HAT: "x.x.x.x.x.x.x.x.", KICK: "x.......x......."}, 4)
     s.fill("drums", bar + 3, "snare", vel=0.8, beats=1)
     bar += 4
@@ -350,7 +350,7 @@ def stage_4():
 def stage_5():
     s = Song("stage_5", 124, midi.NOTE["E"], (0, 1, 3, 5, 7, 8, 10), seed=5005)
     s.track("drums", 0, 127, drums=True, reverb=35)
-    s.track("bass", 39, 106, reverb=10)
+    s.track("bass", 39, 90, reverb=10)
     s.track("chug", 30, 70, pan=34, reverb=20)
     s.track("lead", 87, 62, pan=84, reverb=55)
     s.track("sweep", 95, 60, pan=64, reverb=80)
@@ -368,7 +368,7 @@ def stage_5():
 
     bar = 0
     # intro: taiko and the machine pulse
-    s.bass("bass", bar, a[:4], "RRRRRRRRRRRRRRRR", octave=1, vel=90, length=0.12)
+    s.bass("bass", bar, a[:4], "RRRRRRRRRRRRRRRR", octave=2, vel=90, length=0.12)
     s.bass("taiko", bar, a[:4], "R...R...R..RR...", octave=2, vel=100, length=0.5)
     s.drums("drums", bar, {TAMB: "oooooooooooooooo", COWBELL: "x..x..x...x..x.."}, 4, vel=0.8)
     s.pad("sweep", bar, a[:4], center=52, size=3, vel=70)
@@ -377,7 +377,7 @@ def stage_5():
     def a_at(bar):
         s.crash("drums", bar)
         s.drums("drums", bar, floor, 8)
-        s.bass("bass", bar, a, "RRR.RRR.RR.RRR.R", octave=1, vel=104, length=0.2)
+        s.bass("bass", bar, a, "RRR.RRR.RR.RRR.R", octave=2, vel=104, length=0.2)
         s.power("chug", bar, a, "m.mmm.mmm.m.X---", octave=2, vel=96, mute=0.2)
         s.melody("lead", bar, a, "AABA", riffs, 52, 67, key="a", vel=96, legato=0.7)
 
@@ -387,7 +387,7 @@ def stage_5():
         s.drums("drums", bar, heavy, 7)
         s.drums("drums", bar + 7, {KICK: "x...x..x", RIDE_BELL: "x.x.x.x."})
         s.fill("drums", bar + 7, "toms")
-        s.bass("bass", bar, b, "R.RR.RR.R.RR.R8.", octave=1, vel=104, length=0.22)
+        s.bass("bass", bar, b, "R.RR.RR.R.RR.R8.", octave=2, vel=104, length=0.22)
         s.pad("brass", bar, b, center=60, size=3, vel=92, rhythm=[0, 1.5, 3.0])
         s.pad("sweep", bar, b, center=55, size=4, vel=64)
         s.melody("lead", bar, b, "ABAC", [rhythm("x---x-x-x---x-x-"), rhythm("x-x-x---x-x-----")], 62, 79,
@@ -406,7 +406,7 @@ def stage_5():
         for t in (0, 1.5, 3.0, 3.5):
             s.note("taiko", (bar + k) * 4 + t, 0.5, 40 if t < 3 else 45, 100 if t == 0 else 80)
     s.pad("sweep", bar, c, center=52, size=3, vel=72)
-    s.bass("bass", bar, c, "R...R...R...R.R.", octave=1, vel=96, length=0.3)
+    s.bass("bass", bar, c, "R...R...R...R.R.", octave=2, vel=96, length=0.3)
     s.drums("drums", bar, {CLAP: "....x.......x...", TAMB: "oooooooooooooooo"}, 4)
     s.drums("drums", bar + 4, {KICK: "x...x...x...x...", CLAP: "....x.......x...", HAT: "..x...x...x...x."}, 3)
     s.fill("drums", bar + 7, "snare")
@@ -416,7 +416,7 @@ def stage_5():
     b_at(bar)
     bar += 8
     s.crash("drums", bar)
-    s.bass("bass", bar, a[:4], "RRRRRRRRRRRRRRRR", octave=1, vel=94, length=0.12)
+    s.bass("bass", bar, a[:4], "RRRRRRRRRRRRRRRR", octave=2, vel=94, length=0.12)
     s.bass("taiko", bar, a[:4], "R...R...R..RR...", octave=2, vel=100, length=0.5)
     s.drums("drums", bar, {TAMB: "oooooooooooooooo", COWBELL: "x..x..x...x..x..", KICK: "x...x...x...x..."}, 3)
     s.fill("drums", bar + 3, "toms", beats=4)
