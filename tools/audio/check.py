@@ -43,6 +43,8 @@ def problems(base):
         if len(chans) != (2 if music else 1):
             out.append("%s: %d channels" % (rel, len(chans)))
         lo, hi = (-19.0, -17.0) if music else (-17.5, -13.0)
+        if rel == "sfx/explosion.ogg":
+            lo, hi = lo - 9.5, hi - 9.5  # played at about three times the source volume
         if not lo <= lu <= hi:
             out.append("%s: loudness %.1f LUFS outside %.1f..%.1f" % (rel, lu, lo, hi))
         if pk > -0.5:

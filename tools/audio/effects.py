@@ -223,7 +223,8 @@ def gun_shot_2():
     return gun(82, 140, 1800, 0.6)
 
 
-@recipe("explosion", room=["reverb", "50", "50", "90"])
+# Played at about three times the source volume, so it is rendered that much (9.5 dB) quieter.
+@recipe("explosion", target=-23.5, room=["reverb", "50", "50", "90"])
 def explosion():
     rng = make_rng(91)
     d = 1.5
