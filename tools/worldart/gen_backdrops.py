@@ -203,7 +203,85 @@ def stage2():
     save(c, 2, "near", NEAR_H)
 
 
-STAGES = {1: stage1, 2: stage2}
+def fog(c, y0, y1, col, op):
+    """A flat band of fog fading upward, across the whole tile."""
+    c.rect(-0.1, y0, W + 0.1, y1, c.lin_grad([(0, col, 0), (0.6, col, op), (1, col, op)]))
+
+
+def moon(c, x, y, r, col):
+    glow_disc(c, x, y, r, col, "#d8d0e8", 3)
+    for dx, dy, rr in ((-0.3, 0.2, 0.22), (0.35, -0.25, 0.16), (0.1, 0.45, 0.1)):
+        c.circle(x + dx * r, y + dy * r, rr * r, shade(col, 0.9))
+
+
+# ---------------------------------------------------------------- stage 3: dead forest
+def stage3():
+    r = rng("s3")
+    c = tile(SKY_H)
+    sky_base(c, [(0, "#231f33"), (0.4, "#463d5c"), (0.75, "#7d7192"), (1, "#a99cb2")])
+    for i in range(30):
+        c.circle(r.uniform(0, W), r.uniform(12, 21.8), r.uniform(0.03, 0.06), "#e8e2f0",
+                 extra='opacity="%s"' % fmt_op(r.uniform(0.3, 0.8)))
+    moon(c, 24.0, 15.0, 1.6, "#ece6d2")
+    clouds(c, r, 5, 11.0, 18.0, "#51476a", "#6b6088", "#3a3250", 4, 8, flat=0.12)
+    for x, y in ((8.0, 16.5), (9.0, 17.2), (7.2, 17.4)):
+        c.path(c.d_poly([(x - 0.3, y + 0.1), (x - 0.12, y), (x - 0.06, y + 0.06), (x, y - 0.04), (x + 0.06, y + 0.06),
+                         (x + 0.12, y), (x + 0.3, y + 0.1), (x + 0.15, y - 0.08), (x, y - 0.12), (x - 0.15, y - 0.08)]),
+               "#1c1826")
+    save(c, 3, "sky", SKY_H)
+
+    c = tile(FAR_H)
+    haze = "#a99cb2"
+    w1 = Wave(r, W, [(1, 0.6), (2, 0.5), (5, 0.2)])
+    back = mix("#5d5474", haze, 0.5)
+    for i in range(22):
+        x = r.uniform(0, W)
+        hh = r.uniform(2.0, 3.4)
+        seed = r.random()
+        y = 5.4 + w1(x) - 0.2
+        wrapped(W, x, 1.5, lambda dx, x=x, y=y, hh=hh, seed=seed: dead_tree(
+            c, x + dx, y, hh * 0.7, hh, back, rng("ft%f" % seed), outline=None, depth=3))
+    ridge(c, W, 5.4, w1, back)
+    fog(c, 3.6, 6.4, "#c9bfd2", 0.55)
+    w2 = Wave(r, W, [(1, 0.5), (3, 0.4), (7, 0.15)])
+    mid = mix("#463d5a", haze, 0.25)
+    for i in range(16):
+        x = r.uniform(0, W)
+        hh = r.uniform(2.4, 4.0)
+        seed = r.random()
+        y = 3.2 + w2(x) - 0.2
+        wrapped(W, x, 1.8, lambda dx, x=x, y=y, hh=hh, seed=seed: dead_tree(
+            c, x + dx, y, hh * 0.7, hh, mid, rng("mt%f" % seed), outline=None, depth=4))
+    ridge(c, W, 3.2, w2, mid)
+    fog(c, -LIFT - 0.1, 3.8, "#b8adc4", 0.45)
+    save(c, 3, "far", FAR_H)
+
+    c = tile(NEAR_H)
+    bark, dark = "#3a3145", "#1d1824"
+    w4 = Wave(r, W, [(1, 0.6), (2, 0.5), (4, 0.3), (9, 0.1)])
+    for i in range(6):
+        x = (i + r.uniform(0.15, 0.85)) * W / 6
+        hh = r.uniform(4.0, 6.0)
+        seed = r.random()
+        y = 2.8 + w4(x) - 0.2
+        wrapped(W, x, 2.5, lambda dx, x=x, y=y, hh=hh, seed=seed: dead_tree(
+            c, x + dx, y, hh * 0.75, hh, bark, rng("nt%f" % seed), outline=dark, sw=2, depth=4, lit="#564a63"))
+    # gravestones on the hill
+    for i in range(7):
+        x = (i + r.uniform(0.1, 0.9)) * W / 7
+        y = 2.8 + w4(x) - 0.25
+        tilt = r.uniform(-8, 8)
+        wrapped(W, x, 0.5, lambda dx, x=x, y=y, tilt=tilt: c.path(
+            c.d_round([(x + dx - 0.28, y), (x + dx - 0.28, y + 0.6), (x + dx, y + 0.85, 0.3), (x + dx + 0.28, y + 0.6),
+                       (x + dx + 0.28, y)], 0.05), "#6d6578", dark, 2,
+            extra='transform="rotate(%s %s %s)"' % (fmt_op(tilt), fmt_op(c.X(x + dx)), fmt_op(c.Y(y)))))
+    ridge(c, W, 2.8, w4, "#352d40", stroke=dark, sw=2)
+    c.line([(k * 0.25, 2.8 + w4(k * 0.25) - 0.07) for k in range(-1, 130)], "#5c6a48", 5)
+    fog(c, -LIFT - 0.1, 2.2, "#9a8fae", 0.4)
+    save(c, 3, "near", NEAR_H)
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3}
 
 
 if __name__ == "__main__":

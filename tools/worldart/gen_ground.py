@@ -211,7 +211,57 @@ def stage2():
     save_top(c, 2, "sand")
 
 
-STAGES = {1: stage1, 2: stage2}
+# ---------------------------------------------------------------- stage 3: dark earth and moss
+def stage3():
+    r = rng("g3")
+    earth = "#4d3d43"
+    c = fill_canvas()
+    base(c, earth)
+    strata(c, r, 3, shade(earth, 0.88), 12, 0.14)
+    specks(c, r, 80, [shade(earth, 0.78), shade(earth, 1.2)])
+    stones(c, r, 10, ["#6e6474", "#5a5262", "#80768a"], 0.08, 0.18, INK)
+    # roots, and now and then an old bone
+    for i in range(7):
+        x, y = r.uniform(0, FILL), r.uniform(0, FILL)
+        pts = [(x + k * 0.09, y - 0.05 * math.sin(k * 1.1) - k * 0.02) for k in range(9)]
+        wrapped2(FILL, FILL, x, y, 0.9, lambda dx, dy, pts=pts: c.line([(px + dx, py + dy) for px, py in pts],
+                                                                         "#2f2429", 3.5, smooth=True))
+    for i in range(3):
+        x, y = r.uniform(0.3, FILL - 0.3), r.uniform(0.3, FILL - 0.3)
+        a = r.uniform(-0.5, 0.5)
+        ex, ey = 0.14 * math.cos(a), 0.14 * math.sin(a)
+        c.line([(x - ex, y - ey), (x + ex, y + ey)], INK, 9)
+        c.line([(x - ex, y - ey), (x + ex, y + ey)], "#ddd3bd", 5)
+        for sx in (-1, 1):
+            c.circle(x + sx * ex, y + sx * ey + 0.025, 0.035, "#ddd3bd", INK, 2)
+            c.circle(x + sx * ex, y + sx * ey - 0.025, 0.035, "#ddd3bd", INK, 2)
+    save_fill(c, 3, "dark earth with roots and bones")
+
+    c = top_canvas()
+    ry = road_y(c)
+    moss, dark, lit = "#6c8448", "#485c2f", "#8ea45c"
+    lip = edge_points(c, r, ry - 0.4, 0.05, [(3, 1), (7, 0.6), (13, 0.3)])
+    band(c, ry - 0.02, lip, shade(earth, 0.75))
+    lower = edge_points(c, r, ry - 0.24, 0.06, [(5, 1), (9, 0.7), (19, 0.4)])
+    tufts(c, r, 14, [dark], ry, 0.07, 0.16, "#26301a")
+    band(c, ry, lower, moss, INK, 3)
+    band(c, ry - 0.02, [(x, y + 0.14) for x, y in lower], lit)
+    band(c, ry - 0.02, [(x, y + 0.19) for x, y in lower], moss)
+    tufts(c, r, 10, [moss, lit], ry + 0.01, 0.08, 0.16, "#26301a")
+    # toadstools
+    for i in range(4):
+        x = (i + r.uniform(0.2, 0.8)) * TOP_W / 4
+        h = r.uniform(0.08, 0.14)
+        cap = r.choice(["#b8433a", "#9a7ab8"])
+        wrapped(TOP_W, x, 0.12, lambda dx, x=x, h=h, cap=cap: (
+            c.rect(x + dx - 0.018, ry - 0.02, x + dx + 0.018, ry + h, "#e8dfcc", INK, 2),
+            c.path(c.d_smooth([(x + dx - 0.07, ry + h - 0.01), (x + dx, ry + h + 0.06), (x + dx + 0.07, ry + h - 0.01)], True),
+                   cap, INK, 2),
+            c.circle(x + dx - 0.02, ry + h + 0.025, 0.01, "#f4eee0")))
+    save_top(c, 3, "moss")
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3}
 
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)

@@ -6,7 +6,7 @@ import math
 import sys
 
 from parts import bush, cactus, dead_tree, pine, rock, round_tree
-from wsvg import INK, PPU, Canvas, Registry, mix, rng, shade
+from wsvg import INK, PPU, Canvas, Registry, fmt, mix, rng, shade
 
 LW = 3.0
 
@@ -184,7 +184,73 @@ def stage2():
     save(c, 2, "skull", 1.6, 1.2, "cattle skull")
 
 
-STAGES = {1: stage1, 2: stage2}
+def grave(c, wu, hu, stonec):
+    """A leaning stone cross on a small mound."""
+    lw = LW / PPU
+    c.ellipse(0, 0.02, wu / 2 - lw, 0.16, "#4d3d43", INK, LW)
+    c.group_start('transform="rotate(-6 %s %s)"' % (fmt(c.X(0)), fmt(c.Y(0.1))))
+    pts = [(-0.1, 0.05), (-0.1, 0.95), (-0.34, 0.95), (-0.34, 1.17), (-0.1, 1.17), (-0.1, hu - 0.1), (0.1, hu - 0.1),
+           (0.1, 1.17), (0.34, 1.17), (0.34, 0.95), (0.1, 0.95), (0.1, 0.05)]
+    c.poly(pts, stonec, INK, LW, r=0.03)
+    c.poly([(0.03, 0.06), (0.03, 0.93), (0.1, 0.93), (0.1, 0.06)], shade(stonec, 0.8))
+    c.line([(-0.05, 0.5), (0.02, 0.42), (-0.02, 0.3)], shade(stonec, 0.6), 2.5)
+    c.blob([(-0.1, 0.1), (-0.12, 0.35), (-0.02, 0.3), (0.05, 0.12)], "#6c8448")
+    c.group_end()
+
+
+def stump(c, wu, hu, bark):
+    lw = LW / PPU
+    top = 0.75
+    c.poly([(-wu / 2 + lw, 0), (-0.5, 0.2), (-0.45, top), (0.45, top), (0.5, 0.2), (wu / 2 - lw, 0)], bark, INK, LW, r=0.06)
+    c.poly([(0.15, 0.02), (0.25, top - 0.05), (0.43, top - 0.05), (0.48, 0.2), (0.62, 0.02)], shade(bark, 0.8), r=0.04)
+    for x in (-0.28, -0.05, 0.2):
+        c.line([(x, 0.08), (x + 0.02, top - 0.1)], shade(bark, 0.7), 2.5)
+    c.ellipse(0, top, 0.45, 0.12, "#b08a62", INK, LW)
+    for f in (0.7, 0.45, 0.2):
+        c.ellipse(0, top, 0.45 * f, 0.12 * f, "none", "#8a6644", 2)
+    # a broken splinter and mushrooms
+    c.poly([(-0.3, top), (-0.2, hu - lw), (-0.1, top + 0.1), (0.0, top)], bark, INK, LW, r=0.01)
+    for x, h, s in ((0.55, 0.3, 0.13), (0.68, 0.2, 0.09)):
+        c.rect(x - 0.025, 0.0, x + 0.025, h, "#e8dfcc", INK, 2)
+        c.path(c.d_smooth([(x - s, h - 0.01), (x, h + s * 0.8), (x + s, h - 0.01)], True), "#9a7ab8", INK, 2)
+
+
+def stage3():
+    r = rng("sc3")
+    c = canvas(3.2, 4.6)
+    dead_tree(c, 0, 0, 3.2, 4.6, "#5a4a5e", r, lit="#7a6a80")
+    save(c, 3, "dead_tree_1", 3.2, 4.6, "leafless twisted tree")
+
+    c = canvas(2.6, 3.8)
+    dead_tree(c, 0, 0, 2.6, 3.8, "#4e4452", rng("sc3b"), depth=3, lit="#6e6272")
+    save(c, 3, "dead_tree_2", 2.6, 3.8, "leafless tree")
+
+    c = canvas(1.8, 1.1)
+    bush(c, 0, 0, 1.8, 1.1, "#4e5a3a", r, dark="#363f28", lit="#687850")
+    for k in range(10):
+        x0, y0 = r.uniform(-0.75, 0.75), r.uniform(0.2, 0.85)
+        a = r.uniform(0, 2 * math.pi)
+        c.poly([(x0, y0), (x0 + 0.12 * math.cos(a) - 0.02, y0 + 0.12 * math.sin(a)), (x0 + 0.02, y0 - 0.02)], "#2a2a22")
+    save(c, 3, "thorn_bush", 1.8, 1.1, "thorny bush")
+
+    c = canvas(3.0, 1.1)
+    rail_fence(c, 3.0, 1.1, "#6a5a5a", r, broken=True)
+    save(c, 3, "fence", 3.0, 1.1, "rotten broken fence")
+
+    c = canvas(1.0, 1.6)
+    grave(c, 1.0, 1.6, "#8a8494")
+    save(c, 3, "grave", 1.0, 1.6, "stone cross on a mound")
+
+    c = canvas(1.4, 0.9)
+    rock(c, 0, 0, 1.4, 0.9, "#6f6878", r, moss="#6c8448")
+    save(c, 3, "rock", 1.4, 0.9, "mossy rock")
+
+    c = canvas(1.6, 1.2)
+    stump(c, 1.6, 1.2, "#5e4a48")
+    save(c, 3, "stump", 1.6, 1.2, "stump with toadstools")
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3}
 
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)

@@ -106,6 +106,8 @@ STAGE_SET = {
     1: (["tree_1", "fence", "bush", "sign", "tree_2", "hay", "rock"], ["crate_wood", "crate_plank"], "barrel", "geyser_vent"),
     2: (["cactus_1", "fence", "dry_bush", "sign", "cactus_2", "skull", "rock"], ["crate_desert", "crate_wood"], "barrel",
         "geyser_vent"),
+    3: (["dead_tree_1", "fence", "thorn_bush", "grave", "dead_tree_2", "stump", "rock"], ["crate_dark", "crate_plank"],
+        "barrel", "geyser_vent"),
 }
 
 

@@ -134,7 +134,7 @@ def dead_tree(c, x, y, w, h, bark, rnd, outline=INK, sw=None, depth=4, lit=None)
     ys = [s[1] for s in segs] + [s[3] for s in segs]
     x0, x1, y1 = min(xs), max(xs), max(ys)
     sx = min(1.0, (w / 2 - lw * 3) / max(x - x0, x1 - x, 1e-6))
-    sy = (h - lw * 3 - y) / (y1 - y) if y1 > y else 1
+    sy = (h - lw * 3) / (y1 - y) if y1 > y else 1
     segs = [(x + (a - x) * sx, y + (b - y) * sy, x + (cc - x) * sx, y + (d - y) * sy, t) for a, b, cc, d, t in segs]
 
     def draw(col, grow):
