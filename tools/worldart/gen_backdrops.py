@@ -281,7 +281,102 @@ def stage3():
     save(c, 3, "near", NEAR_H)
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3}
+def smoke_column(c, x, y, h, col, rnd, op=0.6):
+    """A leaning column of flat smoke puffs rising from (x, y)."""
+    for k in range(9):
+        t = k / 8
+        px = x + t * t * h * 0.5
+        py = y + t * h
+        rr = 0.35 + t * 1.1
+        c.circle(px + rnd.uniform(-0.2, 0.2), py, rr, col, extra='opacity="%s"' % fmt_op(op * (1 - t * 0.6)))
+
+
+def lamp_post(c, x, y, h, col, glow, outline=None, sw=2, bent=0.0):
+    """A street lamp: a pole, an arm over the road and a sodium glow under the head."""
+    hx = x + 0.9 + bent
+    hy = y + h
+    c.poly([(x - 1.1, y - 0.2), (hx - 0.1, y - 0.2), (hx + 0.3, hy - 0.2), (hx - 0.5, hy - 0.2)], glow,
+           extra='opacity="0.14"')
+    c.line([(x, y - 0.3), (x, y + h - 0.4), (x + 0.3, y + h), (hx, hy + bent * 0.2)], outline or col, 9 if outline else 5)
+    if outline:
+        c.line([(x, y - 0.3), (x, y + h - 0.4), (x + 0.3, y + h), (hx, hy + bent * 0.2)], col, 5)
+    c.ellipse(hx, hy - 0.05 + bent * 0.2, 0.28, 0.1, col, outline, sw if outline else None)
+    c.ellipse(hx, hy - 0.12 + bent * 0.2, 0.18, 0.05, "#ffd27a")
+
+
+# ---------------------------------------------------------------- stage 4: ruined city
+def stage4():
+    r = rng("s4")
+    c = tile(SKY_H)
+    sky_base(c, [(0, "#1a1c2c"), (0.4, "#3a3148"), (0.72, "#8c4e3a"), (1, "#e0883f")])
+    for i in range(25):
+        c.circle(r.uniform(0, W), r.uniform(14, 21.8), r.uniform(0.03, 0.05), "#f0e0d0",
+                 extra='opacity="%s"' % fmt_op(r.uniform(0.3, 0.7)))
+    clouds(c, r, 5, 10.0, 17.0, "#5a3f48", "#7a5058", "#b0603f", 4, 9, flat=0.12)
+    save(c, 4, "sky", SKY_H)
+
+    c = tile(FAR_H)
+    haze = "#d4834a"
+    back = mix("#4b4358", haze, 0.35)
+    for k in range(3):
+        x = (k + r.uniform(0.2, 0.8)) * W / 3
+        smoke_column(c, x, 5.0, 6.5, mix("#3a3340", haze, 0.25), rng("sm%d" % k), 0.5)
+    x = 0.0
+    while x < W - 0.8:
+        w = r.uniform(1.2, 2.6)
+        h = r.uniform(2.5, 6.5)
+        bx = x + w / 2
+        seed = r.random()
+        wrapped(W, bx, w / 2 + 0.1, lambda dx, bx=bx, w=w, h=h, seed=seed: building(
+            c, bx + dx, 2.6, w, h, back, rng("fb%f" % seed), window=shade(back, 0.9), lit_window=mix("#f2b04a", back, 0.2),
+            lit_frac=0.2))
+        x += w + r.uniform(-0.2, 0.4)
+    # a radio mast and a crane
+    c.line([(9.0, 8.0), (9.0, 12.4)], back, 4)
+    c.line([(8.6, 8.0), (9.0, 12.0), (9.4, 8.0)], back, 3)
+    c.circle(9.0, 12.5, 0.1, "#ff5a3a")
+    c.line([(22.0, 7.5), (22.0, 12.0), (26.0, 12.0)], back, 10)
+    c.line([(20.8, 12.0), (22.0, 12.0), (22.0, 12.9), (25.0, 12.0)], back, 4)
+    c.line([(25.2, 12.0), (25.2, 10.4)], back, 2)
+    c.rect(24.9, 10.1, 25.5, 10.4, back)
+    w2 = Wave(r, W, [(2, 0.2), (5, 0.1)])
+    ridge(c, W, 2.8, w2, mix("#3d3646", haze, 0.25))
+    save(c, 4, "far", FAR_H)
+
+    c = tile(NEAR_H)
+    wall, dark, rust = "#4a4246", "#1f1a1d", "#7a3f2a"
+    x = 0.0
+    while x < W - 1.0:
+        w = r.uniform(2.0, 4.0)
+        h = r.uniform(2.0, 5.0)
+        bx = x + w / 2
+        seed = r.random()
+        wrapped(W, bx, w / 2 + 0.1, lambda dx, bx=bx, w=w, h=h, seed=seed: building(
+            c, bx + dx, 2.4, w, h, wall, rng("nb%f" % seed), window="#2a2428", lit_window="#f0a844", outline=dark, sw=2,
+            lit_frac=0.08, rim=shade(wall, 0.85)))
+        x += w + r.uniform(0.6, 2.2)
+    # rebar sticking out of broken tops, rust streaks
+    for i in range(10):
+        x = r.uniform(0, W)
+        y = r.uniform(4.0, 6.0)
+        c.line([(x, 2.6), (x, 2.6 + r.uniform(0.5, 1.4))], rust, 3, extra='opacity="0.5"')
+    w4 = Wave(r, W, [(2, 0.3), (5, 0.15), (9, 0.08)])
+    for i in range(4):
+        x = (i + 0.5) * W / 4
+        wrapped(W, x, 2.2, lambda dx, x=x: lamp_post(c, x + dx, 2.4 + w4(x), 3.6, "#2b2628", "#f2a23a", dark, 2,
+                                                    bent=0.0 if i % 2 else -0.3))
+    ridge(c, W, 2.4, w4, "#3a3336", stroke=dark, sw=2)
+    # rubble heaps along the street
+    for i in range(12):
+        x = r.uniform(0, W)
+        rr = r.uniform(0.3, 0.7)
+        col = r.choice(["#5a5250", "#6a4a3e", "#4e4848"])
+        wrapped(W, x, rr, lambda dx, x=x, rr=rr, col=col: c.ellipse(x + dx, 2.4 + w4(x) - 0.05, rr, rr * 0.5, col, dark, 2))
+    c.line([(k * 0.25, 2.4 + w4(k * 0.25) - 0.07) for k in range(-1, 130)], "#9a6a44", 4)
+    save(c, 4, "near", NEAR_H)
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4}
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ wavy lower edge, transparent beneath, so the fill shows through.
 import math
 import sys
 
-from wsvg import INK, PPU, Canvas, Registry, blob_ring, mix, rng, shade, wrapped, wrapped2
+from wsvg import INK, PPU, Canvas, Registry, blob_ring, fmt, mix, rng, shade, wrapped, wrapped2
 
 FILL = 4.0
 TOP_W = 4.0
@@ -261,7 +261,60 @@ def stage3():
     save_top(c, 3, "moss")
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3}
+# ---------------------------------------------------------------- stage 4: rubble and asphalt
+def stage4():
+    r = rng("g4")
+    fillc = "#5a524e"
+    c = fill_canvas()
+    base(c, fillc)
+    specks(c, r, 90, [shade(fillc, 0.8), shade(fillc, 1.2)])
+    # bricks and concrete chunks, some with rebar
+    for i in range(22):
+        x, y = r.uniform(0, FILL), r.uniform(0, FILL)
+        w, h = r.uniform(0.18, 0.4), r.uniform(0.1, 0.2)
+        a = r.uniform(-35, 35)
+        brick = r.random() < 0.45
+        col = r.choice(["#9a4a32", "#8a3f2c"]) if brick else r.choice(["#7a7470", "#8a8580", "#6a6460"])
+        rebar = (not brick) and r.random() < 0.4
+
+        def draw(dx, dy, x=x, y=y, w=w, h=h, a=a, col=col, brick=brick, rebar=rebar):
+            X, Y = c.X(x + dx), c.Y(y + dy)
+            c.group_start('transform="rotate(%s %s %s)"' % (fmt(a), fmt(X), fmt(Y)))
+            if rebar:
+                c.line([(x + dx - w * 0.2, y + dy), (x + dx + w * 0.9, y + dy + 0.05)], "#6e3a22", 4)
+            c.rect(x + dx - w / 2, y + dy - h / 2, x + dx + w / 2, y + dy + h / 2, col, INK, 2.5, r=0.02)
+            c.rect(x + dx - w / 2 + 0.02, y + dy + h / 2 - 0.04, x + dx + w / 2 - 0.02, y + dy + h / 2 - 0.02, shade(col, 1.2))
+            if brick:
+                c.line([(x + dx, y + dy - h / 2), (x + dx, y + dy + h / 2)], shade(col, 0.7), 2)
+            c.group_end()
+        wrapped2(FILL, FILL, x, y, 0.6, draw)
+    cracks(c, r, 6, shade(fillc, 0.65), 2.5, 0.5)
+    save_fill(c, 4, "rubble: concrete, bricks and rebar")
+
+    c = top_canvas()
+    ry = road_y(c)
+    asph, dark, lit = "#3b3a3f", "#2a292d", "#57565c"
+    lower = edge_points(c, r, ry - 0.24, 0.04, [(3, 1), (7, 0.7), (17, 0.5)])
+    band(c, ry - 0.02, [(x, y - 0.1) for x, y in lower], "#7a746e")
+    band(c, ry, lower, asph, INK, 3)
+    band(c, ry - 0.02, [(x, ry - 0.05) for x, y in lower], lit)
+    # cracks in the asphalt's edge and gravel on the road
+    for i in range(8):
+        x = (i + r.uniform(0, 1)) * TOP_W / 8
+        wrapped(TOP_W, x, 0.1, lambda dx, x=x: c.line([(x + dx, ry - 0.04), (x + dx + 0.03, ry - 0.11), (x + dx - 0.01, ry - 0.18)],
+                                                     dark, 2.5))
+    for i in range(9):
+        x = (i + r.uniform(0, 1)) * TOP_W / 9
+        rr = r.uniform(0.02, 0.05)
+        col = r.choice(["#8a8580", "#9a4a32", "#6a6460"])
+        wrapped(TOP_W, x, 0.1, lambda dx, x=x, rr=rr, col=col: c.poly(
+            [(x + dx - rr, ry - 0.01), (x + dx - rr * 0.6, ry + rr), (x + dx + rr * 0.8, ry + rr * 0.8), (x + dx + rr, ry - 0.01)],
+            col, INK, 2, r=0.008))
+    tufts(c, r, 4, ["#6a7a3a"], ry, 0.06, 0.12, "#2a3018", blades=(3, 4))
+    save_top(c, 4, "cracked asphalt")
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4}
 
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)

@@ -250,7 +250,166 @@ def stage3():
     save(c, 3, "stump", 1.6, 1.2, "stump with toadstools")
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3}
+def street_lamp(c, wu, hu):
+    lw = LW / PPU
+    pole = "#4a4f55"
+    hx, hy = 0.9, hu - lw - 0.25
+    # light falling from the head, a flat sodium cone
+    c.poly([(hx - 0.15, hy - 0.1), (hx + 0.15, hy - 0.1), (hx + 0.75, 0.0), (hx - 0.75, 0.0)], "#ffc45a",
+           extra='opacity="0.22"')
+    c.rect(-0.75, 0, -0.35, 0.25, "#5a5f66", INK, LW, r=0.04)
+    c.path(c.d_smooth([(-0.55, 0.2), (-0.55, hu * 0.7), (-0.45, hy + 0.05), (-0.1, hy + 0.2), (hx - 0.2, hy + 0.05)],
+                      False), "none", INK, 0.16 * PPU + 2 * LW)
+    c.path(c.d_smooth([(-0.55, 0.2), (-0.55, hu * 0.7), (-0.45, hy + 0.05), (-0.1, hy + 0.2), (hx - 0.2, hy + 0.05)],
+                      False), "none", pole, 0.16 * PPU)
+    c.line([(-0.6, 0.3), (-0.6, hu * 0.65)], shade(pole, 1.3), 3)
+    c.poly([(hx - 0.45, hy + 0.12), (hx + 0.4, hy + 0.12), (hx + 0.25, hy - 0.08), (hx - 0.3, hy - 0.08)], pole, INK, LW, r=0.05)
+    c.ellipse(hx - 0.02, hy - 0.08, 0.25, 0.06, "#ffe08a", INK, 2.5)
+
+
+def broken_wall(c, wu, hu, rnd):
+    lw = LW / PPU
+    brick, mortar = "#9a4a32", "#6e3424"
+    top = [(-wu / 2 + lw, hu - 0.6), (-0.7, hu - lw), (-0.3, hu - 0.5), (0.05, hu - 0.9), (0.4, hu - 1.6),
+           (0.8, hu - 1.9), (wu / 2 - lw, hu - 2.6)]
+    pts = [(-wu / 2 + lw, 0)] + top + [(wu / 2 - lw, 0)]
+    d = c.d_poly(pts)
+    cid = c.clip(d)
+    c.path(d, brick, INK, LW)
+    c.add('<g clip-path="url(#%s)">' % cid)
+    rows = int(hu / 0.2)
+    for j in range(rows):
+        y = j * 0.2
+        c.line([(-wu / 2, y), (wu / 2, y)], mortar, 2.5)
+        off = 0.2 if j % 2 else 0.0
+        for k in range(8):
+            x = -wu / 2 + off + k * 0.4
+            c.line([(x, y), (x, y + 0.2)], mortar, 2.5)
+            if rnd.random() < 0.15:
+                c.rect(x + 0.02, y + 0.02, x + 0.38, y + 0.18, shade(brick, 1.15))
+    c.rect(0.5, -0.1, wu / 2, hu, "#000000", extra='opacity="0.18"')
+    c.add("</g>")
+    # a window hole with a broken frame
+    c.rect(-0.75, 1.3, -0.05, 2.3, "#2a2230", INK, LW, r=0.02)
+    c.rect(-0.75, 1.3, -0.05, 1.42, "#8a8580", INK, 2.5)
+    c.line([(-0.4, 2.3), (-0.4, 1.42)], "#6a5040", 5)
+    c.line([(-0.75, 1.86), (-0.2, 1.86)], "#6a5040", 5)
+    c.poly([(-0.05, 2.3), (-0.3, 2.3), (-0.05, 1.9)], "#cfe3ea", INK, 2)
+    # rebar from the broken top
+    for x, y in ((0.2, hu - 1.25), (0.6, hu - 1.75)):
+        c.line([(x, y - 0.1), (x + 0.05, y + 0.35), (x + 0.15, y + 0.45)], "#6e3a22", 4)
+
+
+def rubble(c, wu, hu, rnd):
+    lw = LW / PPU
+    pile = [(-wu / 2 + lw, 0), (-0.6, 0.35), (-0.3, 0.6), (0.0, hu - lw - 0.25), (0.3, 0.7), (0.65, 0.4), (wu / 2 - lw, 0)]
+    c.blob(pile, "#6a6460", INK, LW)
+    for i in range(9):
+        x = rnd.uniform(-0.6, 0.6)
+        y = rnd.uniform(0.1, 0.55 - abs(x) * 0.5)
+        w, h = rnd.uniform(0.18, 0.34), rnd.uniform(0.1, 0.18)
+        col = rnd.choice(["#9a4a32", "#8a8580", "#7a7470", "#a85a40"])
+        c.rect(x - w / 2, y, x + w / 2, y + h, col, INK, 2.5, r=0.02,
+               extra='transform="rotate(%s %s %s)"' % (fmt(rnd.uniform(-25, 25)), fmt(c.X(x)), fmt(c.Y(y))))
+    c.line([(0.05, 0.7), (0.1, hu - lw - 0.02), (0.25, hu - lw - 0.1)], "#6e3a22", 4)
+
+
+def jersey_barrier(c, wu, hu):
+    lw = LW / PPU
+    conc = "#b3aca4"
+    pts = [(-wu / 2 + lw, 0), (-wu / 2 + lw, 0.15), (-wu / 2 + 0.25, 0.35), (-wu / 2 + 0.35, hu - lw),
+           (wu / 2 - 0.35, hu - lw), (wu / 2 - 0.25, 0.35), (wu / 2 - lw, 0.15), (wu / 2 - lw, 0)]
+    d = c.d_poly(pts)
+    cid = c.clip(d)
+    c.path(d, conc, INK, LW)
+    c.add('<g clip-path="url(#%s)">' % cid)
+    for k in range(-6, 8):
+        x = k * 0.5
+        c.poly([(x, 0.45), (x + 0.25, 0.45), (x + 0.5, 0.8), (x + 0.25, 0.8)], "#d84a2a")
+    c.rect(-wu / 2, 0.42, wu / 2, 0.47, INK)
+    c.rect(-wu / 2, 0.8, wu / 2, 0.84, INK)
+    c.rect(-wu / 2, hu - 0.16, wu / 2, hu, shade(conc, 1.15))
+    c.rect(-wu / 2, 0, wu / 2, 0.12, shade(conc, 0.8))
+    c.add("</g>")
+    c.path(d, "none", INK, LW)
+    c.line([(0.9, 0.2), (0.98, 0.34), (0.93, 0.44)], shade(conc, 0.6), 2.5)
+
+
+def road_sign(c, wu, hu):
+    lw = LW / PPU
+    c.rect(-0.05, 0, 0.05, hu - 0.5, "#8a9096", INK, LW, r=0.02)
+    c.group_start('transform="rotate(12 %s %s)"' % (fmt(c.X(0)), fmt(c.Y(hu - 0.5))))
+    cy = hu - 0.46
+    c.poly([(0, cy + 0.38), (0.42, cy - 0.33), (-0.42, cy - 0.33)], "#d8402f", INK, LW, r=0.05)
+    c.poly([(0, cy + 0.22), (0.27, cy - 0.24), (-0.27, cy - 0.24)], "#f4efe4", r=0.02)
+    c.rect(-0.03, cy - 0.1, 0.03, cy + 0.1, INK)
+    c.circle(0, cy - 0.17, 0.035, INK)
+    c.group_end()
+
+
+def tyres(c, wu, hu):
+    lw = LW / PPU
+    rubber = "#2e2c2e"
+    for x, y, rx in ((-0.32, 0.0, 0.36), (0.32, 0.0, 0.36)):
+        c.rect(x - rx, y + lw, x + rx, y + 0.3, rubber, INK, LW, r=0.08)
+        c.line([(x - rx + 0.08, y + 0.16), (x + rx - 0.08, y + 0.16)], "#4a484a", 3)
+    c.rect(-0.34, 0.3, 0.34, 0.58, rubber, INK, LW, r=0.08)
+    c.line([(-0.26, 0.44), (0.26, 0.44)], "#4a484a", 3)
+    # the top tyre leans, its hole showing
+    c.ellipse(0.05, hu - 0.18, 0.4, 0.15, rubber, INK, LW)
+    c.ellipse(0.05, hu - 0.18, 0.2, 0.07, "#151415")
+    c.line([(-0.25, hu - 0.12), (-0.05, hu - 0.06)], "#5a585a", 3)
+
+
+def dumpster(c, wu, hu):
+    lw = LW / PPU
+    green = "#3f6f4a"
+    c.poly([(-wu / 2 + 0.1, 0.12), (-wu / 2 + lw, hu - 0.3), (wu / 2 - lw, hu - 0.3), (wu / 2 - 0.1, 0.12)], green, INK, LW, r=0.04)
+    c.poly([(0.35, 0.14), (0.45, hu - 0.32), (wu / 2 - lw - 0.02, hu - 0.32), (wu / 2 - 0.12, 0.14)], shade(green, 0.8), r=0.03)
+    for x in (-0.35, 0.0, 0.35):
+        c.line([(x, 0.2), (x, hu - 0.4)], shade(green, 0.7), 3)
+    c.rect(-wu / 2 + lw, hu - 0.34, wu / 2 - lw, hu - 0.24, shade(green, 1.2), INK, 2.5, r=0.02)
+    # the lid propped open, trash peeking out
+    c.poly([(-wu / 2 + 0.05, hu - 0.25), (wu / 2 - 0.2, hu - lw - 0.0), (wu / 2 - 0.16, hu - lw - 0.08),
+            (-wu / 2 + 0.08, hu - 0.33)], "#2f4f38", INK, 2.5)
+    c.blob([(-0.4, hu - 0.3), (-0.25, hu - 0.14), (0.0, hu - 0.18), (0.2, hu - 0.12), (0.35, hu - 0.3)], "#7a6a50", INK, 2)
+    for x in (-0.55, 0.55):
+        c.circle(x, 0.08, 0.07, "#2e2c2e", INK, 2.5)
+    c.rect(-0.68, 0.45, -0.55, 0.52, "#c8c0a8", INK, 2)
+
+
+def stage4():
+    r = rng("sc4")
+    c = canvas(3.2, 4.6)
+    street_lamp(c, 3.2, 4.6)
+    save(c, 4, "lamp", 3.2, 4.6, "street lamp with its light cone; the pole stands left of the centre")
+
+    c = canvas(2.6, 3.8)
+    broken_wall(c, 2.6, 3.8, r)
+    save(c, 4, "wall", 2.6, 3.8, "broken brick wall with a window hole")
+
+    c = canvas(1.8, 1.1)
+    rubble(c, 1.8, 1.1, r)
+    save(c, 4, "rubble", 1.8, 1.1, "heap of rubble")
+
+    c = canvas(3.0, 1.1)
+    jersey_barrier(c, 3.0, 1.1)
+    save(c, 4, "barrier", 3.0, 1.1, "concrete road barrier")
+
+    c = canvas(1.0, 1.6)
+    road_sign(c, 1.0, 1.6)
+    save(c, 4, "sign", 1.0, 1.6, "bent warning sign")
+
+    c = canvas(1.4, 0.9)
+    tyres(c, 1.4, 0.9)
+    save(c, 4, "tyres", 1.4, 0.9, "stacked old tyres")
+
+    c = canvas(1.6, 1.2)
+    dumpster(c, 1.6, 1.2)
+    save(c, 4, "dumpster", 1.6, 1.2, "dumpster with its lid open")
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4}
 
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)

@@ -108,6 +108,8 @@ STAGE_SET = {
         "geyser_vent"),
     3: (["dead_tree_1", "fence", "thorn_bush", "grave", "dead_tree_2", "stump", "rock"], ["crate_dark", "crate_plank"],
         "barrel", "geyser_vent"),
+    4: (["lamp", "barrier", "rubble", "sign", "wall", "dumpster", "tyres"], ["crate_metal", "crate_wood"], "barrel",
+        "geyser_vent"),
 }
 
 

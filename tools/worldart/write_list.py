@@ -37,12 +37,12 @@ tileset, same pixel sizes):
 
 SLOTS = [
     ("0", "3.2 x 4.6", ["tree_1", "cactus_1", "dead_tree_1", "lamp", "pylon", "pine_1"]),
-    ("1", "2.6 x 3.8", ["tree_2", "cactus_2", "dead_tree_2", "wreck", "tank", "pine_2"]),
+    ("1", "2.6 x 3.8", ["tree_2", "cactus_2", "dead_tree_2", "wall", "tank", "pine_2"]),
     ("2", "1.8 x 1.1", ["bush", "dry_bush", "thorn_bush", "rubble", "pipe", "snow_bush"]),
     ("3", "3.0 x 1.1", ["fence", "fence", "fence", "barrier", "fence", "fence"]),
     ("4", "1.0 x 1.6", ["sign", "sign", "grave", "sign", "sign", "sign"]),
     ("5", "1.4 x 0.9", ["rock", "rock", "rock", "tyres", "slag", "ice_rock"]),
-    ("6", "1.6 x 1.2", ["hay", "skull", "stump", "cone", "drums", "snowman"]),
+    ("6", "1.6 x 1.2", ["hay", "skull", "stump", "dumpster", "drums", "logs"]),
 ]
 
 CRATE_KINDS = """
