@@ -376,7 +376,110 @@ def stage4():
     save(c, 4, "near", NEAR_H)
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4}
+def cooling_tower(c, x, y, w, h, col, lit=None, outline=None, sw=2):
+    """A waisted cooling tower."""
+    pts = [(x - w / 2, y - 5), (x - w / 2, y), (x - w * 0.3, y + h * 0.7), (x - w * 0.34, y + h),
+           (x + w * 0.34, y + h), (x + w * 0.3, y + h * 0.7), (x + w / 2, y), (x + w / 2, y - 5)]
+    c.path(c.d_smooth(pts, True, 0.3), col, outline, sw if outline else None)
+    if lit:
+        c.rect(x - w * 0.33, y + h * 0.72, x + w * 0.33, y + h * 0.78, lit)
+
+
+def chimney(c, x, y, w, h, col, band=None, outline=None, sw=2):
+    c.poly([(x - w / 2, y - 5), (x - w * 0.35, y + h), (x + w * 0.35, y + h), (x + w / 2, y - 5)], col,
+           outline, sw if outline else None)
+    if band:
+        for k in (0.82, 0.9):
+            c.poly([(x - w * 0.38, y + h * k), (x + w * 0.38, y + h * k), (x + w * 0.37, y + h * (k + 0.04)),
+                    (x - w * 0.37, y + h * (k + 0.04))], band)
+
+
+def tank_shape(c, x, y, w, h, col, outline=None, sw=2, lit=None):
+    c.rect(x - w / 2, y - 5, x + w / 2, y + h, col, outline, sw if outline else None, r=0.1)
+    c.ellipse(x, y + h, w / 2, w * 0.12, shade(col, 1.1), outline, sw if outline else None)
+    if lit:
+        c.rect(x - w / 2 + 0.1, y, x - w / 2 + 0.25, y + h - 0.1, lit)
+
+
+# ---------------------------------------------------------------- stage 5: industrial wasteland
+def stage5():
+    r = rng("s5")
+    c = tile(SKY_H)
+    sky_base(c, [(0, "#1e2822"), (0.4, "#3b4a34"), (0.75, "#8a9a44"), (1, "#cfd46a")])
+    glow_disc(c, 12.0, 10.5, 1.3, "#eef0a0", "#d8e070", 3)
+    clouds(c, r, 6, 9.5, 18.0, "#4a4a34", "#5e5e40", "#8a8a48", 4, 9, flat=0.13)
+    save(c, 5, "sky", SKY_H)
+
+    c = tile(FAR_H)
+    haze = "#b8c060"
+    back = mix("#3e4a3e", haze, 0.4)
+    for k in range(4):
+        x = (k + r.uniform(0.2, 0.8)) * W / 4
+        smoke_column(c, x, 7.3, 2.6, mix("#4a4a3a", haze, 0.3), rng("sm5%d" % k), 0.55)
+        chimney(c, x, 2.5, 0.8, 5.0, back, band=mix("#c84a2a", haze, 0.4))
+    for k in range(2):
+        x = (k + 0.3) * W / 2
+        wrapped(W, x, 2.0, lambda dx, x=x: cooling_tower(c, x + dx, 2.5, 3.2, 4.5, mix("#36403a", haze, 0.3),
+                                                         lit=mix("#5a6450", haze, 0.3)))
+    for i in range(7):
+        x = r.uniform(0, W)
+        w, h = r.uniform(1.5, 3.5), r.uniform(1.2, 3.0)
+        wrapped(W, x, w, lambda dx, x=x, w=w, h=h: c.rect(x + dx - w / 2, 1.0, x + dx + w / 2, 2.5 + h, shade(back, 0.95)))
+    w2 = Wave(r, W, [(2, 0.25), (5, 0.12)])
+    ridge(c, W, 2.6, w2, mix("#353f36", haze, 0.3))
+    save(c, 5, "far", FAR_H)
+
+    c = tile(NEAR_H)
+    steel, dark, glow = "#3a4246", "#171c1e", "#9ee04a"
+    w4 = Wave(r, W, [(1, 0.5), (3, 0.3), (7, 0.1)])
+    # factory halls with sawtooth roofs, tanks and a pipe run on trestles
+    for i in range(3):
+        x = (i + r.uniform(0.1, 0.5)) * W / 3
+        w = r.uniform(4.0, 6.0)
+        h = r.uniform(2.6, 3.6)
+
+        def hall(dx, x=x, w=w, h=h):
+            X = x + dx
+            n = int(w / 1.0)
+            pts = [(X - w / 2, -3.0), (X - w / 2, 2.4 + h)]
+            for k in range(n):
+                x0 = X - w / 2 + k * w / n
+                pts += [(x0 + w / n * 0.7, 2.4 + h + 0.6), (x0 + w / n, 2.4 + h)]
+            pts.append((X + w / 2, -3.0))
+            c.poly(pts, "#2f373a", dark, 2)
+            for k in range(n):
+                x0 = X - w / 2 + (k + 0.5) * w / n
+                c.rect(x0 - 0.25, 2.4 + h - 1.0, x0 + 0.25, 2.4 + h - 0.4, "#c8d870" if (k + i) % 3 == 0 else "#222a2c")
+        wrapped(W, x, w / 2 + 0.2, hall)
+    for i in range(4):
+        x = (i + r.uniform(0.2, 0.8)) * W / 4
+        w, h = r.uniform(1.8, 2.8), r.uniform(2.0, 3.5)
+        wrapped(W, x, w, lambda dx, x=x, w=w, h=h: tank_shape(c, x + dx, 2.4, w, h, steel, dark, 2, lit="#4f595e"))
+    for k in range(2):
+        yy = 4.3 + k * 0.45
+        c.line([(-0.5, yy), (W + 0.5, yy)], dark, 18)
+        c.line([(-0.5, yy), (W + 0.5, yy)], ["#5a4a3a", "#4a5a50"][k], 13)
+        c.line([(-0.5, yy + 0.05), (W + 0.5, yy + 0.05)], "#7a6a5a" if k == 0 else "#6a7a70", 3)
+    for i in range(16):
+        x = i * 2.0 + 0.5
+        c.line([(x, 2.4), (x, 4.3)], dark, 10)
+        c.line([(x - 0.5, 2.5), (x, 4.2), (x + 0.5, 2.5)], dark, 6)
+        c.rect(x - 0.15, 4.55, x + 0.15, 4.75, "#5a6468", dark, 2)
+    # warning lights and toxic pools
+    for i in range(6):
+        x = (i + 0.5) * W / 6
+        c.circle(x, 5.0, 0.09, "#ff5a3a", dark, 1.5)
+    ridge(c, W, 2.4, w4, "#2e3430", stroke=dark, sw=2)
+    for i in range(5):
+        x = (i + r.uniform(0.2, 0.8)) * W / 5
+        rr = r.uniform(0.8, 1.6)
+        wrapped(W, x, rr, lambda dx, x=x, rr=rr: (c.ellipse(x + dx, 2.4 + w4(x) - 0.12, rr, 0.12, glow, dark, 2),
+                                                  c.ellipse(x + dx - rr * 0.3, 2.4 + w4(x) - 0.1, rr * 0.3, 0.04, "#d8ff8a")))
+    c.line([(k * 0.25, 2.4 + w4(k * 0.25) - 0.07) for k in range(-1, 130)], "#6a7050", 4)
+    save(c, 5, "near", NEAR_H)
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5}
 
 
 if __name__ == "__main__":

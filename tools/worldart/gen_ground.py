@@ -314,7 +314,68 @@ def stage4():
     save_top(c, 4, "cracked asphalt")
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4}
+# ---------------------------------------------------------------- stage 5: slag and a toxic crust
+def stage5():
+    r = rng("g5")
+    slag = "#3b3633"
+    c = fill_canvas()
+    base(c, slag)
+    strata(c, r, 4, shade(slag, 0.8), 8, 0.12)
+    specks(c, r, 90, [shade(slag, 0.75), shade(slag, 1.3)])
+    stones(c, r, 16, ["#4f4844", "#5a524c", "#2e2a28"], 0.08, 0.2, INK, 0.65)
+    # rusty scrap and toxic green crystals
+    for i in range(8):
+        x, y = r.uniform(0, FILL), r.uniform(0, FILL)
+        a = r.uniform(-40, 40)
+        w = r.uniform(0.25, 0.5)
+
+        def scrap(dx, dy, x=x, y=y, a=a, w=w):
+            X, Y = c.X(x + dx), c.Y(y + dy)
+            c.group_start('transform="rotate(%s %s %s)"' % (fmt(a), fmt(X), fmt(Y)))
+            c.rect(x + dx - w / 2, y + dy - 0.035, x + dx + w / 2, y + dy + 0.035, "#7a4a2a", INK, 2.5, r=0.01)
+            c.circle(x + dx - w / 2 + 0.05, y + dy, 0.015, "#3a2418")
+            c.group_end()
+        wrapped2(FILL, FILL, x, y, 0.3, scrap)
+    for i in range(10):
+        x, y = r.uniform(0, FILL), r.uniform(0, FILL)
+        s_ = r.uniform(0.05, 0.1)
+        wrapped2(FILL, FILL, x, y, 0.15, lambda dx, dy, x=x, y=y, s_=s_: (
+            c.poly([(x + dx - s_ * 0.6, y + dy - s_), (x + dx, y + dy + s_ * 1.2), (x + dx + s_ * 0.6, y + dy - s_)],
+                   "#8fd43a", "#2a4a12", 2),
+            c.poly([(x + dx - s_ * 0.15, y + dy - s_ * 0.5), (x + dx, y + dy + s_ * 0.8), (x + dx + s_ * 0.2, y + dy - s_ * 0.4)],
+                   "#d8ff8a")))
+    save_fill(c, 5, "slag with scrap and toxic crystals")
+
+    c = top_canvas()
+    ry = road_y(c)
+    crust, dark, lit = "#4e4843", "#2e2a27", "#6a625a"
+    lower = edge_points(c, r, ry - 0.28, 0.05, [(3, 1), (6, 0.7), (14, 0.4)])
+    band(c, ry, lower, crust, INK, 3)
+    band(c, ry - 0.02, [(x, ry - 0.06) for x, y in lower], lit)
+    # toxic green seeping through the crust, drips along its lower edge
+    for i in range(6):
+        x = (i + r.uniform(0.1, 0.9)) * TOP_W / 6
+        w = r.uniform(0.15, 0.35)
+        wrapped(TOP_W, x, w, lambda dx, x=x, w=w: (
+            c.ellipse(x + dx, ry - 0.015, w, 0.03, "#8fd43a", "#2a4a12", 2),
+            c.ellipse(x + dx - w * 0.3, ry - 0.01, w * 0.3, 0.01, "#d8ff8a")))
+    for i in range(8):
+        x = (i + r.uniform(0, 1)) * TOP_W / 8
+        i0 = int(round((x + 0.05) / 0.05))
+        y = lower[min(len(lower) - 1, max(0, i0))][1]
+        h = r.uniform(0.04, 0.1)
+        wrapped(TOP_W, x, 0.05, lambda dx, x=x, y=y, h=h: c.path(
+            c.d_smooth([(x + dx - 0.025, y + 0.02), (x + dx, y - h), (x + dx + 0.025, y + 0.02)], True), "#8fd43a", "#2a4a12", 2))
+    for i in range(7):
+        x = (i + r.uniform(0, 1)) * TOP_W / 7
+        rr = r.uniform(0.03, 0.06)
+        wrapped(TOP_W, x, 0.1, lambda dx, x=x, rr=rr: c.poly(
+            [(x + dx - rr, ry - 0.01), (x + dx - rr * 0.5, ry + rr), (x + dx + rr * 0.7, ry + rr * 0.7), (x + dx + rr, ry - 0.01)],
+            "#5a524c", INK, 2, r=0.008))
+    save_top(c, 5, "slag crust with toxic seep")
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5}
 
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)

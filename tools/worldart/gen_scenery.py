@@ -409,7 +409,156 @@ def stage4():
     save(c, 4, "dumpster", 1.6, 1.2, "dumpster with its lid open")
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4}
+def pylon(c, wu, hu):
+    """A lattice power pylon with insulators and sagging cables cut at the edges."""
+    steel = "#59636a"
+    lw = LW / PPU
+    top = hu - lw - 0.05
+    legs = [(-1.0, 0.0), (-0.25, top - 0.6), (0.25, top - 0.6), (1.0, 0.0)]
+    for a, b in ((legs[0], legs[1]), (legs[3], legs[2])):
+        c.line([a, b], INK, 0.12 * PPU + 2 * LW)
+    c.line([(-0.25, top - 0.6), (0.0, top), (0.25, top - 0.6)], INK, 0.1 * PPU + 2 * LW)
+    for a, b in ((legs[0], legs[1]), (legs[3], legs[2])):
+        c.line([a, b], steel, 0.12 * PPU)
+    c.line([(-0.25, top - 0.6), (0.0, top), (0.25, top - 0.6)], steel, 0.1 * PPU)
+    # cross bracing
+    n = 6
+    for k in range(n):
+        t0, t1 = k / n, (k + 1) / n
+        xa = -1.0 + 0.75 * t0
+        xb = -1.0 + 0.75 * t1
+        ya, yb = (top - 0.6) * t0, (top - 0.6) * t1
+        c.line([(xa, ya), (-xb, yb)], steel, 5)
+        c.line([(-xa, ya), (xb, yb)], steel, 5)
+        c.line([(xb, yb), (-xb, yb)], steel, 4)
+    # arms with insulators
+    for y, half in ((top - 1.0, wu / 2 - lw - 0.05), (top - 1.7, wu / 2 - 0.35)):
+        c.rect(-half, y - 0.06, half, y + 0.06, steel, INK, LW, r=0.02)
+        for x in (-half + 0.1, half - 0.1):
+            c.rect(x - 0.04, y - 0.35, x + 0.04, y - 0.06, "#c8d0d6", INK, 2, r=0.02)
+            for k in range(3):
+                c.ellipse(x, y - 0.12 - k * 0.08, 0.07, 0.025, "#e8eef2", INK, 1.5)
+
+
+def chem_tank(c, wu, hu):
+    lw = LW / PPU
+    body, dark = "#8a969c", "#5d686e"
+    x0, x1 = -wu / 2 + 0.3, wu / 2 - 0.3
+    for x in (x0 + 0.2, x1 - 0.2):
+        c.rect(x - 0.07, 0, x + 0.07, 1.0, "#4a5257", INK, LW)
+    c.line([(x0 + 0.2, 0.1), (x1 - 0.2, 0.9)], "#4a5257", 5)
+    c.line([(x1 - 0.2, 0.1), (x0 + 0.2, 0.9)], "#4a5257", 5)
+    c.rect(x0, 0.85, x1, hu - 0.35, body, INK, LW, r=0.5)
+    c.rect(x1 - 0.45, 0.95, x1 - 0.1, hu - 0.5, dark, r=0.18)
+    c.rect(x0 + 0.15, 1.1, x0 + 0.3, hu - 0.7, "#b8c2c6", r=0.06)
+    c.rect(x0, 1.9, x1, 2.3, "#f2c531", INK, 2.5)
+    for k in range(-3, 4):
+        x = k * 0.36
+        c.poly([(x, 1.9), (x + 0.16, 1.9), (x + 0.28, 2.3), (x + 0.12, 2.3)], INK)
+    c.rect(x0, 1.9, x1, 2.3, "none", INK, LW)
+    # a biohazard-ish warning disc and a ladder
+    c.circle(-0.1, 2.85, 0.28, "#8fd43a", INK, LW)
+    for a in range(3):
+        ang = math.radians(90 + 120 * a)
+        c.circle(-0.1 + 0.12 * math.cos(ang), 2.85 + 0.12 * math.sin(ang), 0.08, INK)
+    c.circle(-0.1, 2.85, 0.05, "#8fd43a")
+    for x in (x1 - 0.3, x1 - 0.05):
+        c.line([(x, 0.9), (x, hu - 0.4)], "#3a4246", 4)
+    for k in range(9):
+        y = 1.0 + k * 0.28
+        if y < hu - 0.45:
+            c.line([(x1 - 0.3, y), (x1 - 0.05, y)], "#3a4246", 3)
+    c.rect(-0.15, hu - 0.42, 0.15, hu - lw, "#5d686e", INK, LW, r=0.03)
+
+
+def pipe_piece(c, wu, hu):
+    lw = LW / PPU
+    metal = "#7a6a5a"
+    c.rect(-wu / 2 + 0.15, 0, -wu / 2 + 0.35, 0.5, "#3a4246", INK, LW)
+    c.rect(wu / 2 - 0.35, 0, wu / 2 - 0.15, 0.5, "#3a4246", INK, LW)
+    c.rect(-wu / 2 + lw, 0.45, wu / 2 - lw, 0.85, metal, INK, LW, r=0.06)
+    c.rect(-wu / 2 + 0.05, 0.5, wu / 2 - 0.05, 0.57, shade(metal, 0.75))
+    c.line([(-wu / 2 + 0.1, 0.77), (wu / 2 - 0.1, 0.77)], shade(metal, 1.3), 4)
+    for x in (-0.45, 0.45):
+        c.rect(x - 0.08, 0.4, x + 0.08, 0.9, shade(metal, 0.85), INK, LW, r=0.03)
+    # a valve wheel on top
+    c.rect(-0.04, 0.85, 0.04, 0.98, "#3a4246", INK, 2)
+    c.ellipse(0, hu - 0.1, 0.25, 0.07, "none", INK, 9)
+    c.ellipse(0, hu - 0.1, 0.25, 0.07, "none", "#c8402f", 5)
+    # a green drip
+    c.path(c.d_smooth([(0.7, 0.45), (0.66, 0.32), (0.7, 0.24), (0.74, 0.32)], True), "#8fd43a", INK, 2)
+
+
+def chain_fence(c, wu, hu):
+    lw = LW / PPU
+    d = c.d_poly([(-wu / 2, 0.05), (wu / 2, 0.05), (wu / 2, hu - 0.15), (-wu / 2, hu - 0.15)])
+    cid = c.clip(d)
+    c.add('<g clip-path="url(#%s)" opacity="0.85">' % cid)
+    for k in range(-12, 14):
+        x = k * 0.14
+        c.line([(x, 0.0), (x + 1.0, hu)], "#8a9298", 2.5)
+        c.line([(x, 0.0), (x - 1.0, hu)], "#8a9298", 2.5)
+    c.add("</g>")
+    c.line([(-wu / 2, hu - 0.15), (wu / 2, hu - 0.15)], INK, 9)
+    c.line([(-wu / 2, hu - 0.15), (wu / 2, hu - 0.15)], "#9aa2a8", 5)
+    for x in (-wu / 2 + 0.1, 0.0, wu / 2 - 0.1):
+        c.rect(x - 0.05, 0, x + 0.05, hu - lw, "#6a7278", INK, LW, r=0.02)
+    # barbed wire along the top
+    for k in range(12):
+        x = -wu / 2 + 0.12 + k * 0.25
+        c.line([(x - 0.05, hu - lw - 0.1), (x + 0.05, hu - lw - 0.02)], INK, 2)
+        c.line([(x - 0.05, hu - lw - 0.02), (x + 0.05, hu - lw - 0.1)], INK, 2)
+    c.line([(-wu / 2, hu - lw - 0.06), (wu / 2, hu - lw - 0.06)], INK, 2)
+
+
+def drums(c, wu, hu):
+    lw = LW / PPU
+    for x, y, col, ang in ((-0.38, 0.0, "#5f9a2c", 0), (0.38, 0.0, "#3f6fa0", 0)):
+        c.rect(x - 0.34, y + lw, x + 0.34, y + 0.9, col, INK, LW, r=0.06)
+        c.rect(x + 0.12, y + 0.05, x + 0.3, y + 0.85, shade(col, 0.8), r=0.04)
+        for yy in (0.25, 0.62):
+            c.rect(x - 0.34, y + yy, x + 0.34, y + yy + 0.06, shade(col, 0.75), INK, 2)
+        c.ellipse(x, 0.9, 0.34, 0.07, shade(col, 1.15), INK, 2.5)
+    # a drum lying on top, leaking
+    c.rect(-0.45, 0.92, 0.35, hu - lw, "#b8a03a", INK, LW, r=0.06)
+    c.ellipse(0.35, (0.92 + hu - lw) / 2, 0.07, (hu - lw - 0.92) / 2, shade("#b8a03a", 1.2), INK, 2.5)
+    c.circle(-0.05, 1.06, 0.06, INK)
+    c.circle(-0.05, 1.06, 0.025, "#b8a03a")
+    c.path(c.d_smooth([(0.7, 0.9), (0.62, 0.5), (0.7, 0.2), (0.78, 0.5)], True), "#8fd43a", INK, 2)
+
+
+def stage5():
+    r = rng("sc5")
+    c = canvas(3.2, 4.6)
+    pylon(c, 3.2, 4.6)
+    save(c, 5, "pylon", 3.2, 4.6, "power pylon")
+
+    c = canvas(2.6, 3.8)
+    chem_tank(c, 2.6, 3.8)
+    save(c, 5, "tank", 2.6, 3.8, "chemical tank on legs")
+
+    c = canvas(1.8, 1.1)
+    pipe_piece(c, 1.8, 1.1)
+    save(c, 5, "pipe", 1.8, 1.1, "pipe run with a valve")
+
+    c = canvas(3.0, 1.1)
+    chain_fence(c, 3.0, 1.1)
+    save(c, 5, "fence", 3.0, 1.1, "chain-link fence with barbed wire")
+
+    c = canvas(1.0, 1.6)
+    sign_board(c, 1.0, 1.6, "#c8ccd0", "#f2c531", hazard_icon)
+    save(c, 5, "sign", 1.0, 1.6, "hazard sign")
+
+    c = canvas(1.4, 0.9)
+    rock(c, 0, 0, 1.4, 0.9, "#4a4440", r, moss="#8fd43a")
+    save(c, 5, "slag", 1.4, 0.9, "slag lump with toxic crust")
+
+    c = canvas(1.6, 1.2)
+    drums(c, 1.6, 1.2)
+    save(c, 5, "drums", 1.6, 1.2, "chemical drums, one leaking")
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5}
 
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)

@@ -110,6 +110,8 @@ STAGE_SET = {
         "barrel", "geyser_vent"),
     4: (["lamp", "barrier", "rubble", "sign", "wall", "dumpster", "tyres"], ["crate_metal", "crate_wood"], "barrel",
         "geyser_vent"),
+    5: (["pylon", "fence", "pipe", "sign", "tank", "drums", "slag"], ["crate_steel", "crate_metal"], "barrel_toxic",
+        "geyser_vent"),
 }
 
 
