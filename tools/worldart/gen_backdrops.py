@@ -479,7 +479,75 @@ def stage5():
     save(c, 5, "near", NEAR_H)
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5}
+def peaks(c, period, rnd, base, count, hmin, hmax, rockc, snow, bottom=-5.0, outline=None, sw=2):
+    """A seamless row of jagged snow-capped peaks."""
+    xs = [(i + rnd.uniform(0.1, 0.9)) * period / count for i in range(count)]
+    pk = [(x, rnd.uniform(hmin, hmax), rnd.uniform(2.2, 3.6)) for x in xs]
+    for dx in (-period, 0, period):
+        for x, h, w in pk:
+            X = x + dx
+            if X + w < -0.5 or X - w > period + 0.5:
+                continue
+            top = base + h
+            pts = [(X - w, base - 0.5), (X - w * 0.45, base + h * 0.55), (X - w * 0.3, base + h * 0.6),
+                   (X - 0.1, top), (X + 0.15, top - 0.15), (X + w * 0.35, base + h * 0.62), (X + w * 0.5, base + h * 0.5),
+                   (X + w, base - 0.5)]
+            c.poly(pts, rockc, outline, sw if outline else None)
+            c.poly([(X + 0.1, top - 0.1), (X + w * 0.35, base + h * 0.62), (X + w * 0.5, base + h * 0.5), (X + w, base - 0.5),
+                    (X + w * 0.2, base - 0.5)], shade(rockc, 0.88))
+            sc = [(X - w * 0.36, base + h * 0.62), (X - 0.1, top), (X + 0.15, top - 0.15), (X + w * 0.3, base + h * 0.66),
+                  (X + w * 0.12, base + h * 0.58), (X - 0.05, base + h * 0.7), (X - w * 0.18, base + h * 0.56)]
+            c.poly(sc, snow, outline, sw if outline else None)
+    c.rect(-0.5, bottom, period + 0.5, base, rockc)
+
+
+def aurora(c, rnd, y, col1, col2):
+    w = Wave(rnd, W, [(1, 0.8), (2, 0.5), (3, 0.3)])
+    for k, (col, op) in enumerate(((col1, 0.16), (col2, 0.13), (col1, 0.1))):
+        pts = [(i * 0.5, y + k * 0.6 + w(i * 0.5 + k)) for i in range(-1, 67)]
+        top = [(x, yy + 1.6 + 0.4 * math.sin(x * 0.7 + k)) for x, yy in pts]
+        c.path(c.d_smooth(top + list(reversed(pts)), True, 0.3), col, extra='opacity="%s"' % fmt_op(op))
+
+
+# ---------------------------------------------------------------- stage 6: frozen north
+def stage6():
+    r = rng("s6")
+    c = tile(SKY_H)
+    sky_base(c, [(0, "#1f3a66"), (0.4, "#3f74aa"), (0.75, "#9cc8e6"), (1, "#e2f2fa")])
+    for i in range(30):
+        c.circle(r.uniform(0, W), r.uniform(15, 21.8), r.uniform(0.03, 0.06), "#ffffff",
+                 extra='opacity="%s"' % fmt_op(r.uniform(0.3, 0.8)))
+    aurora(c, r, 15.0, "#6af2c0", "#9a8af2")
+    glow_disc(c, 6.0, 9.5, 1.0, "#fffdf0", "#ffffff", 3)
+    clouds(c, r, 5, 10.0, 14.5, "#dcecf6", "#ffffff", "#a8c8de", 4, 8, flat=0.12)
+    save(c, 6, "sky", SKY_H)
+
+    c = tile(FAR_H)
+    haze = "#cfe6f4"
+    peaks(c, W, r, 3.5, 6, 4.0, 7.0, mix("#7d9ab8", haze, 0.45), mix("#ffffff", haze, 0.2))
+    peaks(c, W, r, 2.2, 7, 2.5, 4.5, mix("#5f7f9e", haze, 0.3), "#f4fafd")
+    w2 = Wave(r, W, [(2, 0.3), (5, 0.15)])
+    ridge(c, W, 2.4, w2, mix("#e8f2f8", haze, 0.1))
+    save(c, 6, "far", FAR_H)
+
+    c = tile(NEAR_H)
+    snow, shadow, dark = "#f4f9fc", "#bcd6e8", "#4a6f8a"
+    w4 = Wave(r, W, [(1, 0.6), (2, 0.5), (4, 0.3), (9, 0.1)])
+    for i in range(11):
+        x = (i + r.uniform(0.1, 0.9)) * W / 11
+        hh = r.uniform(2.2, 4.2)
+        y = 2.6 + w4(x) - 0.3
+        wrapped(W, x, 1.4, lambda dx, x=x, hh=hh, y=y: pine(c, x + dx, y, hh * 0.55, hh, "#2f5f6a", "#4a3a32", "#1f3440",
+                                                           snow=snow, sw=2))
+    ridge(c, W, 2.6, w4, snow, stroke=dark, sw=2)
+    for k in range(3):
+        band = Wave(r, W, [(2, 0.2), (5, 0.1)])
+        c.line([(x * 0.5, 2.6 + w4(x * 0.5) * (0.8 - 0.15 * k) - 0.6 - k * 0.6 + band(x * 0.5)) for x in range(-1, 67)],
+               shadow, 5, smooth=True)
+    save(c, 6, "near", NEAR_H)
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6}
 
 
 if __name__ == "__main__":

@@ -375,7 +375,57 @@ def stage5():
     save_top(c, 5, "slag crust with toxic seep")
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5}
+# ---------------------------------------------------------------- stage 6: ice and snow
+def stage6():
+    r = rng("g6")
+    ice = "#86bcd8"
+    c = fill_canvas()
+    base(c, ice)
+    # deeper blue patches, white cracks, frozen bubbles and pebbles caught in the ice
+    for i in range(7):
+        x, y = r.uniform(0, FILL), r.uniform(0, FILL)
+        rx = r.uniform(0.4, 0.8)
+        pts = blob_ring(0, 0, rx, rx * 0.6, r, 10, 0.2)
+        wrapped2(FILL, FILL, x, y, rx + 0.1, lambda dx, dy, pts=pts, x=x, y=y: c.blob(
+            [(px + x + dx, py + y + dy) for px, py in pts], "#6fa6c8", extra='opacity="0.6"'))
+    cracks(c, r, 12, "#e6f6fc", 3, 0.7)
+    cracks(c, r, 8, "#5a90b4", 2.5, 0.4)
+    for i in range(25):
+        x, y = r.uniform(0, FILL), r.uniform(0, FILL)
+        rr = r.uniform(0.02, 0.05)
+        wrapped2(FILL, FILL, x, y, rr, lambda dx, dy, x=x, y=y, rr=rr: (
+            c.circle(x + dx, y + dy, rr, "#bfe4f4", "#5a90b4", 1.5),
+            c.circle(x + dx - rr * 0.3, y + dy + rr * 0.3, rr * 0.3, "#ffffff")))
+    stones(c, r, 6, ["#7a8a96", "#8a9aa6"], 0.06, 0.12, "#3a5a70", 0.7)
+    save_fill(c, 6, "ice with cracks and bubbles")
+
+    c = top_canvas()
+    ry = road_y(c)
+    snow, shadow, lit = "#f4f9fc", "#c4dcec", "#ffffff"
+    lower = edge_points(c, r, ry - 0.3, 0.06, [(3, 1), (7, 0.6), (13, 0.4)])
+    # icicles hanging from the snow's lower edge
+    for i in range(14):
+        x = (i + r.uniform(0, 1)) * TOP_W / 14
+        i0 = int(round((x + 0.05) / 0.05))
+        y = lower[min(len(lower) - 1, max(0, i0))][1]
+        h = r.uniform(0.06, 0.16)
+        wrapped(TOP_W, x, 0.06, lambda dx, x=x, y=y, h=h: c.poly([(x + dx - 0.03, y + 0.03), (x + dx, y - h), (x + dx + 0.03, y + 0.03)],
+                                                              "#d4eef8", "#4a7fa6", 2))
+    band(c, ry, lower, shadow, "#4a7fa6", 3)
+    band(c, ry - 0.02, [(x, y + 0.06) for x, y in lower], snow)
+    # lumps of snow above the road line
+    for i in range(9):
+        x = (i + r.uniform(0, 1)) * TOP_W / 9
+        w = r.uniform(0.12, 0.3)
+        h = r.uniform(0.04, 0.1)
+        wrapped(TOP_W, x, w, lambda dx, x=x, w=w, h=h: c.path(
+            c.d_smooth([(x + dx - w, ry - 0.02), (x + dx - w * 0.4, ry + h), (x + dx + w * 0.3, ry + h * 0.9),
+                        (x + dx + w, ry - 0.02)], False) + " Z", snow, "#4a7fa6", 2.5))
+    c.line([(-0.1, ry - 0.03), (TOP_W + 0.1, ry - 0.03)], lit, 3)
+    save_top(c, 6, "snow")
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6}
 
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)

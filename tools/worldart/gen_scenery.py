@@ -558,7 +558,66 @@ def stage5():
     save(c, 5, "drums", 1.6, 1.2, "chemical drums, one leaking")
 
 
-STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5}
+def log_pile(c, wu, hu, snow):
+    lw = LW / PPU
+    bark, cutc = "#6a4a34", "#d8b07a"
+    r0 = 0.19
+    rows = [(-0.6, -0.2, 0.2, 0.6), (-0.4, 0.0, 0.4), (-0.2, 0.2)]
+    for j, row in enumerate(rows):
+        y = r0 + lw + j * r0 * 1.75
+        for x in row:
+            c.rect(x - 0.05, y - r0, x + 0.55, y + r0, bark, INK, LW, r=0.06) if False else None
+    for j, row in enumerate(rows):
+        y = r0 + lw + j * r0 * 1.75
+        for x in row:
+            c.circle(x, y, r0, cutc, INK, LW)
+            c.circle(x, y, r0 * 0.6, "none", "#a8804a", 2)
+            c.circle(x, y, r0 * 0.25, "none", "#a8804a", 2)
+    top = r0 + lw + 2 * r0 * 1.75
+    c.path(c.d_smooth([(-0.45, top + 0.05), (-0.3, hu - lw - 0.05), (0.0, hu - lw), (0.3, hu - lw - 0.05), (0.45, top + 0.05),
+                       (0.0, top + 0.1)], True), snow, "#4a7fa6", LW)
+    c.path(c.d_smooth([(-0.8, 0.55), (-0.6, 0.72), (-0.4, 0.55), (-0.6, 0.5)], True), snow, "#4a7fa6", 2.5)
+    c.path(c.d_smooth([(0.4, 0.55), (0.6, 0.72), (0.8, 0.55), (0.6, 0.5)], True), snow, "#4a7fa6", 2.5)
+
+
+def stage6():
+    r = rng("sc6")
+    snow = "#f4f9fc"
+    c = canvas(3.2, 4.6)
+    pine(c, 0, 0, 3.2, 4.6, "#2f6470", "#5a4032", snow=snow, tiers=4, lit="#3f7a86")
+    save(c, 6, "pine_1", 3.2, 4.6, "snowy fir")
+
+    c = canvas(2.6, 3.8)
+    pine(c, 0, 0, 2.6, 3.8, "#3a6f66", "#5a4032", snow=snow, tiers=3, lit="#4c8a7e")
+    save(c, 6, "pine_2", 2.6, 3.8, "small snowy fir")
+
+    c = canvas(1.8, 1.1)
+    bush(c, 0, 0, 1.8, 1.1, "#e6f1f8", r, outline="#4a7fa6", dark="#b8d2e4", lit="#ffffff")
+    for k in range(5):
+        x0 = r.uniform(-0.6, 0.6)
+        c.line([(x0, 0.55), (x0 + r.uniform(-0.15, 0.15), 0.85)], "#5a4032", 3)
+    save(c, 6, "snow_bush", 1.8, 1.1, "bush under snow")
+
+    c = canvas(3.0, 1.1)
+    rail_fence(c, 3.0, 1.1, "#8a6a52", r, snow=snow)
+    save(c, 6, "fence", 3.0, 1.1, "fence with snow on the rails")
+
+    c = canvas(1.0, 1.6)
+    sign_board(c, 1.0, 1.6, "#9a7452", "#f2e6c8", arrow_icon)
+    c.path(c.d_smooth([(-0.45, 1.52), (-0.2, 1.6 - 0.04), (0.2, 1.6 - 0.05), (0.45, 1.52), (0.0, 1.5)], True), snow,
+           "#4a7fa6", 2.5)
+    save(c, 6, "sign", 1.0, 1.6, "snowy arrow sign")
+
+    c = canvas(1.4, 0.9)
+    rock(c, 0, 0, 1.4, 0.9, "#9ec8de", r, outline="#2f6f8f", snow=snow)
+    save(c, 6, "ice_rock", 1.4, 0.9, "ice boulder")
+
+    c = canvas(1.6, 1.2)
+    log_pile(c, 1.6, 1.2, snow)
+    save(c, 6, "logs", 1.6, 1.2, "snowy log pile")
+
+
+STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6}
 
 if __name__ == "__main__":
     which = [int(a) for a in sys.argv[1:]] or sorted(STAGES)

@@ -112,6 +112,8 @@ STAGE_SET = {
         "geyser_vent"),
     5: (["pylon", "fence", "pipe", "sign", "tank", "drums", "slag"], ["crate_steel", "crate_metal"], "barrel_toxic",
         "geyser_vent"),
+    6: (["pine_1", "fence", "snow_bush", "sign", "pine_2", "logs", "ice_rock"], ["crate_ice"], "barrel_toxic",
+        "geyser_vent_ice"),
 }
 
 
@@ -141,6 +143,8 @@ def stage_sheet(stage):
     # a crate breaking: its fragments flying apart, splinters
     bx, by = 1.0, terrain(1.0) + 2.2
     parts = read_parts()
+    if stage == 6:
+        s.image("obstacles/plank_long_ice.png", -5.5, y0 + 3.18)
     for p, whole, ox, oy, w, h in parts:
         if whole == crates[0] + ".png":
             s.image("obstacles/" + p, bx + ox * 1.6, by + oy * 1.6, rot=ox * 40)
