@@ -88,7 +88,7 @@ def strip_cuts(hw, hh, n, rnd, amp=0.06):
     return pieces
 
 
-def cut(c, whole_rel, pieces, cut_col, stem):
+def cut(c, whole_rel, pieces, cut_col, stem, outline=None):
     """Writes one SVG per piece: the whole picture clipped to the piece, a darker rim along its cut edges,
     cropped to the piece's whole-pixel box. Records each piece's offset from the picture's centre."""
     for i, poly in enumerate(pieces):
@@ -103,7 +103,12 @@ def cut(c, whole_rel, pieces, cut_col, stem):
         cid = f.clip(d)
         f.add('<g clip-path="url(#%s)">' % cid)
         f.body += c.body
-        f.add('<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (d, cut_col))
+        # the rim along the cut stays inside the whole picture's outline (outline: its path, in unit points)
+        inner = '<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (d, cut_col)
+        if outline:
+            oid = f.clip(f.d_round(outline[0], outline[1]))
+            inner = '<g clip-path="url(#%s)">%s</g>' % (oid, inner)
+        f.add(inner)
         f.add("</g>")
         rel = "%s_%d" % (stem, i + 1)
         f.save(rel, view=(x0, y0, x1 - x0, y1 - y0))
@@ -203,7 +208,8 @@ def crate(name):
         c.rect(-h, -h, h, h, "none", INK, LW, r=0.05)
         cut_col = shade(wood, 0.55)
     rel = save(c, name, 1.0, 1.0, "whole crate")
-    cut(c, rel, pie_cuts(0.5, 0.5, 5, r, 0.05), cut_col, rel)
+    box = [(-h, -h), (h, -h), (h, h), (-h, h)]
+    cut(c, rel, pie_cuts(0.5, 0.5, 5, r, 0.05), cut_col, rel, (box, 0.08 if style == "ice" else 0.05))
 
 
 def plank(name, wu, n, wood, grain, cut_col):
@@ -224,7 +230,7 @@ def plank(name, wu, n, wood, grain, cut_col):
             c.circle(x, y, 0.02, "#5b5550", INK, 1.2)
     c.rect(-hw, -hh, hw, hh, "none", INK, LW, r=0.04)
     rel = save(c, name, wu, hu, "whole plank")
-    cut(c, rel, strip_cuts(wu / 2, hu / 2, n, r, 0.06), cut_col, rel)
+    cut(c, rel, strip_cuts(wu / 2, hu / 2, n, r, 0.06), cut_col, rel, ([(-hw, -hh), (hw, -hh), (hw, hh), (-hw, hh)], 0.04))
 
 
 def barrel(name, body, dark, lit, mark):
@@ -263,7 +269,7 @@ def barrel(name, body, dark, lit, mark):
           'fill="%s">DANGER</text>' % (fmt(c.X(0)), fmt(c.Y(-0.325)), lit))
     c.rect(-hw, -hh, hw, hh, "none", INK, LW, r=0.1)
     rel = save(c, name, 0.8, 1.1, "whole barrel")
-    cut(c, rel, pie_cuts(0.4, 0.55, 4, r, 0.05), shade(body, 0.5), rel)
+    cut(c, rel, pie_cuts(0.4, 0.55, 4, r, 0.05), shade(body, 0.5), rel, ([(-hw, -hh), (hw, -hh), (hw, hh), (-hw, hh)], 0.1))
 
 
 # ---------------------------------------------------------------- geyser vents

@@ -451,10 +451,13 @@ def chem_tank(c, wu, hu):
     c.rect(x0, 0.85, x1, hu - 0.35, body, INK, LW, r=0.5)
     c.rect(x1 - 0.45, 0.95, x1 - 0.1, hu - 0.5, dark, r=0.18)
     c.rect(x0 + 0.15, 1.1, x0 + 0.3, hu - 0.7, "#b8c2c6", r=0.06)
-    c.rect(x0, 1.9, x1, 2.3, "#f2c531", INK, 2.5)
-    for k in range(-3, 4):
+    cid = c.clip(c.d_poly([(x0, 1.9), (x1, 1.9), (x1, 2.3), (x0, 2.3)]))
+    c.add('<g clip-path="url(#%s)">' % cid)
+    c.rect(x0, 1.9, x1, 2.3, "#f2c531")
+    for k in range(-4, 5):
         x = k * 0.36
         c.poly([(x, 1.9), (x + 0.16, 1.9), (x + 0.28, 2.3), (x + 0.12, 2.3)], INK)
+    c.add("</g>")
     c.rect(x0, 1.9, x1, 2.3, "none", INK, LW)
     # a biohazard-ish warning disc and a ladder
     c.circle(-0.1, 2.85, 0.28, "#8fd43a", INK, LW)

@@ -194,10 +194,35 @@ def obstacle_sheet():
     s.save("obstacles")
 
 
+def scenery_sheet():
+    """Every stage's seven scenery pieces in one row per stage, on their ground line."""
+    global PX, VIEW_W
+    PX, VIEW_W = 40.0, SW / 40.0
+    s = Sheet(0, 0)
+    s.body.append('<rect width="%d" height="%d" fill="#9aa6ae"/>' % (SW, SH))
+    for stage in range(1, 7):
+        y = 7.0 - (stage - 1) * 3.0 - 2.6
+        if stage <= 3:
+            y = 9.0 - (stage - 1) * 6.0 - 4.6
+        x = -15.5 if stage <= 3 else 0.5
+        base = "scenery/stage%d/" % stage
+        if stage > 3:
+            y = 9.0 - (stage - 4) * 6.0 - 4.6
+        s.body.append('<rect x="%s" y="%s" width="%s" height="2" fill="#1f1a17"/>'
+                      % (fmt(s.X(x - 0.2)), fmt(s.Y(y)), fmt(15.2 * PX)))
+        for n in sorted(os.listdir(os.path.join(SPRITES, base))):
+            w, h = png_size(os.path.join(SPRITES, base, n))
+            s.image(base + n, x + w / 256, y, pivot=(0.5, 0))
+            x += w / 128 + 0.15
+    s.save("scenery")
+
+
 if __name__ == "__main__":
-    which = sys.argv[1:] or [str(k) for k in sorted(STAGE_SET)] + ["obstacles"]
+    which = sys.argv[1:] or [str(k) for k in sorted(STAGE_SET)] + ["obstacles", "scenery"]
     for w in which:
         if w == "obstacles":
             obstacle_sheet()
+        elif w == "scenery":
+            scenery_sheet()
         else:
             stage_sheet(int(w))
