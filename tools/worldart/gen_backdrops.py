@@ -117,13 +117,13 @@ def stage1():
     xs = [(i + r.uniform(0.15, 0.85)) * W / 8 for i in range(8)]
     for i, x in enumerate(xs):
         y = 3.2 + w4(x) - 0.15
-        hh = r.uniform(2.4, 4.2)
+        hh = r.uniform(2.0, 3.4)
         ww = hh * r.uniform(0.6, 0.8)
         seed = r.random()
-        leaf = ["#4a7a3a", "#5a8236", "#437034"][i % 3]
+        leaf = mix(["#4a7a3a", "#5a8236", "#437034"][i % 3], "#b07a8a", 0.18)
         wrapped(W, x, 1.8, lambda dx, x=x, y=y, hh=hh, ww=ww, seed=seed, leaf=leaf: round_tree(
             c, x + dx, y, ww, hh, leaf, "#3b2a26", rng("t%f" % seed), outline=dark, sw=2,
-            lit="#8aa84e", dark="#2f5a2e"))
+            lit=mix("#8aa84e", "#e0a080", 0.2), dark=mix("#2f5a2e", "#b07a8a", 0.15)))
     # a post and rail fence along the near hill
     fx = [k * 0.25 for k in range(-1, 130)]
     for yy in (0.35, 0.6):
@@ -535,9 +535,9 @@ def stage6():
     w4 = Wave(r, W, [(1, 0.6), (2, 0.5), (4, 0.3), (9, 0.1)])
     for i in range(11):
         x = (i + r.uniform(0.1, 0.9)) * W / 11
-        hh = r.uniform(2.2, 4.2)
+        hh = r.uniform(2.0, 3.6)
         y = 2.6 + w4(x) - 0.3
-        wrapped(W, x, 1.4, lambda dx, x=x, hh=hh, y=y: pine(c, x + dx, y, hh * 0.55, hh, "#2f5f6a", "#4a3a32", "#1f3440",
+        wrapped(W, x, 1.4, lambda dx, x=x, hh=hh, y=y: pine(c, x + dx, y, hh * 0.55, hh, "#4a7a88", "#5a4a42", "#2f5468",
                                                            snow=snow, sw=2))
     ridge(c, W, 2.6, w4, snow, stroke=dark, sw=2)
     for k in range(3):

@@ -57,7 +57,8 @@ class Sheet:
             wu, hu = w / 64, h / 64
             for k in (-1, 0, 1):
                 x0 = self.cx - VIEW_W / 2 - shift + k * wu
-                self.image(os.path.join(base, name), x0, self.cy - 11, wu, hu, (0, 0), ppu=64)
+                # a hair wider than the tile, so that the smoothing of two edges leaves no hairline between them
+                self.image(os.path.join(base, name), x0, self.cy - 11, wu + 0.04, hu, (0, 0), ppu=64)
 
     def ground(self, stage, f, x0, x1, step=0.5):
         pts = [(x0 + i * step, f(x0 + i * step)) for i in range(int((x1 - x0) / step) + 1)]
