@@ -394,6 +394,8 @@ def main():
     barrel("barrel_toxic", "#5f9a2c", "#3f6f1c", "#93c74a", "ring")
     vent("geyser_vent", "#8b8179", "#4f4a46", "#2a2523")
     vent("geyser_vent_ice", "#9fb8c8", "#6f9ab8", "#24384a", snow="#f4f9fc")
+    vent("geyser_vent_sand", "#b8683a", "#8a5a3a", "#2e1c14")
+    vent("geyser_vent_slag", "#4e4843", "#5f9a2c", "#141210")
     fireball()
     flash()
     puff("fx_smoke", 1.0, "#6e6863", "#4f4a46", "#8c8680", note="explosion smoke, grey, tint freely")

@@ -106,13 +106,13 @@ class Sheet:
 STAGE_SET = {
     1: (["tree_1", "fence", "bush", "sign", "tree_2", "hay", "rock"], ["crate_wood", "crate_plank"], "barrel", "geyser_vent"),
     2: (["cactus_1", "fence", "dry_bush", "sign", "cactus_2", "skull", "rock"], ["crate_desert", "crate_wood"], "barrel",
-        "geyser_vent"),
+        "geyser_vent_sand"),
     3: (["dead_tree_1", "fence", "thorn_bush", "grave", "dead_tree_2", "stump", "rock"], ["crate_dark", "crate_plank"],
         "barrel", "geyser_vent"),
     4: (["lamp", "barrier", "rubble", "sign", "wall", "dumpster", "tyres"], ["crate_metal", "crate_wood"], "barrel",
         "geyser_vent"),
     5: (["pylon", "fence", "pipe", "sign", "tank", "drums", "slag"], ["crate_steel", "crate_metal"], "barrel_toxic",
-        "geyser_vent"),
+        "geyser_vent_slag"),
     6: (["pine_1", "fence", "snow_bush", "sign", "pine_2", "logs", "ice_rock"], ["crate_ice"], "barrel_toxic",
         "geyser_vent_ice"),
 }
@@ -175,7 +175,7 @@ def obstacle_sheet():
     for p, w, *_ in parts:
         if w not in wholes:
             wholes.append(w)
-    x, y = -7.3, 3.6
+    x, y = -7.3, 3.8
     for w in wholes:
         ww, wh = png_size(os.path.join(SPRITES, "obstacles", w))
         wu = ww / 128
@@ -187,9 +187,11 @@ def obstacle_sheet():
                 s.image("obstacles/" + p, x + wu * 1.5 + 0.4 + ox * 1.25, y + oy * 1.25)
         x += 2 * wu + 1.0
     x, y = -7.3, y - 1.6
-    for n in ("geyser_vent", "geyser_vent_ice", "fx_fireball", "fx_flash", "fx_smoke", "fx_steam", "fx_splinter",
+    for n in ("geyser_vent", "geyser_vent_sand", "geyser_vent_slag", "geyser_vent_ice", "fx_fireball", "fx_flash", "fx_smoke", "fx_steam", "fx_splinter",
               "fx_ice_shard", "fx_water"):
         ww, wh = png_size(os.path.join(SPRITES, "obstacles", n + ".png"))
+        if x + ww / 128 > 7.8:
+            x, y = -7.3, y - 1.5
         s.image("obstacles/%s.png" % n, x + ww / 256, y)
         x += ww / 128 + 0.3
     s.save("obstacles")

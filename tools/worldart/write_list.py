@@ -61,7 +61,18 @@ Suggested crate kinds (index into the pooler's crate sprites and pools) and per-
 
 Stage lists: 1: {0, 1}; 2: {2, 0}; 3: {3, 1}; 4: {4, 0}; 5: {5, 4}; 6: {6}. Planks: plank 1 =
 plank_long, plank 2 = plank_short (stage 6: plank_long_ice, plank_short_ice). Barrels: barrel.png for
-stages 1 to 4, barrel_toxic.png for stage 5 and later. Vents: geyser_vent.png, geyser_vent_ice.png on stage 6.
+stages 1 to 4, barrel_toxic.png for stage 5 and later. Geyser vents: geyser_vent.png (stages 1, 3, 4),
+geyser_vent_sand.png (stage 2), geyser_vent_slag.png (stage 5), geyser_vent_ice.png (stage 6).
+
+Particle pictures (obstacles/fx_*.png): fireball, flash and smoke for explosions; steam and water for the
+geyser jet; splinter for broken wooden crates and planks; ice_shard for ice crates and planks. They are
+drawn in full colour; tint and scale them over a particle's life as the effect needs.
+
+## Checking the art
+`tools/worldart/make-all` ends by running `check.py`: every tile's wrap-around edges meet, the road line
+of every top strip is solid, and each object's fragments laid at their offsets cover exactly its whole
+picture. Contact sheets (a game-like screen per stage, every obstacle with its fragments pulled apart,
+every scenery piece) are written to tools/worldart/sheets/.
 """
 
 
