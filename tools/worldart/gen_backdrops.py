@@ -242,7 +242,7 @@ def stage3():
         wrapped(W, x, 1.5, lambda dx, x=x, y=y, hh=hh, seed=seed: dead_tree(
             c, x + dx, y, hh * 0.7, hh, back, rng("ft%f" % seed), outline=None, depth=3))
     ridge(c, W, 5.4, w1, back)
-    fog(c, 3.6, 6.4, "#c9bfd2", 0.55)
+    fog(c, -LIFT - 0.1, 6.4, "#c9bfd2", 0.55)
     w2 = Wave(r, W, [(1, 0.5), (3, 0.4), (7, 0.15)])
     mid = mix("#463d5a", haze, 0.25)
     for i in range(16):

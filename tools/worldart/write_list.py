@@ -11,10 +11,14 @@ Straight-alpha PNG at 128 px per world unit, except the backdrop tiles, which ar
 Sizes are in world units (width x height); the pivot is the centre unless the table says otherwise.
 
 ## Placing the pictures
-- Backdrop, per stage (backdrop/stage<N>/): `sky.png` fills the whole screen behind everything and may be
-  stretched; `far.png` and `near.png` are parallax tiles 32 units wide, seamless along x (the left edge
-  continues the right edge), transparent at the top, solid at the bottom: stand them with their bottom edge
-  at the bottom of the screen (camera y - 11), far behind near; far moves slower than near.
+- Backdrop, per stage (backdrop/stage<N>/): `sky.png` (32 x 22 units, seamless along x too) fills the
+  whole screen behind everything and may be stretched; `far.png` (32 x 15.5) and `near.png` (32 x 13.5)
+  are parallax tiles, seamless along x (the left edge continues the right edge), transparent at the top,
+  solid at the bottom: stand them with their bottom edge at the bottom of the screen (camera y - 11), far
+  behind near; far moves slower than near. The skyline of far rises about 8 to 13 units above its bottom
+  edge, the land of near about 5.5 to 7 units with trees or buildings up to 11, so both show above a road
+  a few units below the screen's centre. Place neighbouring tiles exactly 32 units apart; with smooth
+  filtering, clamp the texture at its edges (or overlap by one pixel) so no hairline shows between them.
 - Ground, per stage (ground/): `stage<N>_fill.png` is a 4 x 4 unit texture that tiles both ways for the
   filled ground body; `stage<N>_top.png` is a 4 x 0.8 unit strip that tiles along x and is laid along the
   road edge, u along the road's length. The road surface line is 0.25 units (32 px) below the strip's top
