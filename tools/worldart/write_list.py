@@ -72,6 +72,9 @@ Particle pictures (obstacles/fx_*.png): fireball, flash and smoke for explosions
 geyser jet; splinter for broken wooden crates and planks; ice_shard for ice crates and planks. They are
 drawn in full colour; tint and scale them over a particle's life as the effect needs.
 
+Fully transparent pixels carry the colour of their nearest drawn neighbours (`bleed.py`), so smooth
+filtering at small sizes leaves no dark seams along the edges; alpha is as drawn.
+
 ## Checking the art
 `tools/worldart/make-all` ends by running `check.py`: every tile's wrap-around edges meet, the road line
 of every top strip is solid, and each object's fragments laid at their offsets cover exactly its whole
