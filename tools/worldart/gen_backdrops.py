@@ -5,11 +5,12 @@ edge. The sky is 22 units high (the whole screen); far and near are 12 and 10 un
 top and a solid bottom 3.5 units deep below the drawn land (15.5 and 13.5 units in all), meant to stand with
 their bottom edge at the bottom of the screen.
 """
+import copy
 import math
 import sys
 
 from parts import building, cactus, cloud, dead_tree, mesas, pine, ridge, round_tree
-from wsvg import BG_PPU, Canvas, Registry, Wave, mix, rng, shade, wrapped
+from wsvg import BG_PPU, Canvas, Registry, Wave, fmt, mix, rng, shade, wrapped
 
 W = 32.0          # tile width in units
 SKY_H = 22.0
@@ -51,12 +52,22 @@ def clouds(c, rnd, n, y0, y1, fill, lit, shadow, wmin=3.0, wmax=7.0, stroke=None
         wrapped(W, x, w, lambda dx: cloud(c, x + dx, y, w, h, fill, lit, shadow, rng("cl%f" % seed), stroke))
 
 
+def first_tile(c, stage, draw, x, y):
+    """near_first.png: the near tile with a landmark in its middle, for the first tile a run starts on.
+    Its edges are those of near.png, so it sits seamlessly between two near tiles."""
+    f = copy.deepcopy(c)
+    draw(f, x, y)
+    save(f, stage, "near_first", NEAR_H)
+
+
 def save(c, stage, name, hu):
     rel = "backdrop/stage%d/%s" % (stage, name)
     c.save(rel)
     note = "seamless along x, 64 px/unit"
     if name == "sky":
         note += ", fills the screen (may be stretched)"
+    elif name == "near_first":
+        note += ", near.png with a landmark in the middle, for the first tile"
     else:
         note += ", transparent top; bottom edge at the bottom of the screen"
     Registry.add("backdrop", rel, W, c.hu, "bottom" if name != "sky" else "centre", note)
@@ -140,6 +151,7 @@ def stage1():
         c.line([(x, 3.2 + w4(x) - 0.7 - i * 0.6 + band(x) * 0.3) for x in [k * 0.5 for k in range(-1, 67)]],
                shade(grass, 0.88), 4, smooth=True)
     save(c, 1, "near", NEAR_H)
+    first_tile(c, 1, LANDMARKS[1], 16.0, 3.2 + w4(16.0) - 0.2)
 
 
 # ---------------------------------------------------------------- stage 2: desert canyon
@@ -201,6 +213,7 @@ def stage2():
         y = 2.8 + w4(x) - 0.1
         wrapped(W, x, 0.6, lambda dx, x=x, hh=hh, y=y: cactus(c, x + dx, y, hh * 0.6, hh, "#5f8a3a", dark, 2))
     save(c, 2, "near", NEAR_H)
+    first_tile(c, 2, LANDMARKS[2], 16.0, 2.8 + w4(16.0) - 0.2)
 
 
 def fog(c, y0, y1, col, op):
@@ -279,6 +292,7 @@ def stage3():
     c.line([(k * 0.25, 2.8 + w4(k * 0.25) - 0.07) for k in range(-1, 130)], "#5c6a48", 5)
     fog(c, -LIFT - 0.1, 2.2, "#9a8fae", 0.4)
     save(c, 3, "near", NEAR_H)
+    first_tile(c, 3, LANDMARKS[3], 16.0, 2.8 + w4(16.0) - 0.2)
 
 
 def smoke_column(c, x, y, h, col, rnd, op=0.6):
@@ -374,6 +388,7 @@ def stage4():
         wrapped(W, x, rr, lambda dx, x=x, rr=rr, col=col: c.ellipse(x + dx, 2.4 + w4(x) - 0.05, rr, rr * 0.5, col, dark, 2))
     c.line([(k * 0.25, 2.4 + w4(k * 0.25) - 0.07) for k in range(-1, 130)], "#9a6a44", 4)
     save(c, 4, "near", NEAR_H)
+    first_tile(c, 4, LANDMARKS[4], 16.0, 2.4 + w4(16.0) - 0.15)
 
 
 def cooling_tower(c, x, y, w, h, col, lit=None, outline=None, sw=2):
@@ -477,6 +492,7 @@ def stage5():
                                                   c.ellipse(x + dx - rr * 0.3, 2.4 + w4(x) - 0.1, rr * 0.3, 0.04, "#d8ff8a")))
     c.line([(k * 0.25, 2.4 + w4(k * 0.25) - 0.07) for k in range(-1, 130)], "#6a7050", 4)
     save(c, 5, "near", NEAR_H)
+    first_tile(c, 5, LANDMARKS[5], 16.0, 2.4 + w4(16.0) - 0.15)
 
 
 def peaks(c, period, rnd, base, count, hmin, hmax, rockc, snow, bottom=-5.0, outline=None, sw=2):
@@ -545,6 +561,127 @@ def stage6():
         c.line([(x * 0.5, 2.6 + w4(x * 0.5) * (0.8 - 0.15 * k) - 0.6 - k * 0.6 + band(x * 0.5)) for x in range(-1, 67)],
                shadow, 5, smooth=True)
     save(c, 6, "near", NEAR_H)
+    first_tile(c, 6, LANDMARKS[6], 16.0, 2.6 + w4(16.0) - 0.2)
+
+
+# ---------------------------------------------------------------- landmarks of the first near tile
+def barn(c, x, y):
+    dark = "#2b1a18"
+    red, trim = "#a8362c", "#efe6d6"
+    # silo behind, then the barn
+    c.rect(x + 2.2, y, x + 3.4, y + 4.2, "#9a9a92", dark, 2, r=0.1)
+    c.path(c.d_smooth([(x + 2.2, y + 4.1), (x + 2.8, y + 4.7), (x + 3.4, y + 4.1)], True), "#7a7a74", dark, 2)
+    for k in range(5):
+        c.line([(x + 2.25, y + 0.7 + k * 0.75), (x + 3.35, y + 0.7 + k * 0.75)], "#7a7a74", 2)
+    body = [(x - 2.4, y), (x - 2.4, y + 2.4), (x - 1.6, y + 3.6), (x, y + 4.3), (x + 1.6, y + 3.6), (x + 2.4, y + 2.4),
+            (x + 2.4, y)]
+    c.poly(body, red, dark, 2)
+    c.poly([(x + 0.6, y), (x + 0.6, y + 4.0), (x + 1.6, y + 3.6), (x + 2.4, y + 2.4), (x + 2.4, y)], shade(red, 0.82))
+    c.poly([(x - 2.6, y + 2.3), (x - 1.7, y + 3.7), (x, y + 4.45), (x + 1.7, y + 3.7), (x + 2.6, y + 2.3)], "none", "#4a4644", 2)
+    c.line([(x - 2.55, y + 2.35), (x - 1.65, y + 3.68), (x, y + 4.42), (x + 1.65, y + 3.68), (x + 2.55, y + 2.35)], "#4a4644", 10)
+    c.rect(x - 0.9, y, x + 0.9, y + 1.9, "#7a2620", dark, 2)
+    for a, b in (((x - 0.9, y), (x + 0.9, y + 1.9)), ((x + 0.9, y), (x - 0.9, y + 1.9))):
+        c.line([a, b], trim, 6)
+    c.rect(x - 0.9, y, x + 0.9, y + 1.9, "none", trim, 6)
+    c.rect(x - 0.45, y + 2.5, x + 0.45, y + 3.2, "#f2c27a", dark, 2)
+    c.line([(x, y + 2.5), (x, y + 3.2)], dark, 2)
+
+
+def water_tower(c, x, y):
+    dark = "#4a2a18"
+    wood = "#9a6a42"
+    for lx in (-1.0, 1.0):
+        c.line([(x + lx * 1.3, y - 0.2), (x + lx * 0.9, y + 3.2)], dark, 12)
+        c.line([(x + lx * 1.3, y - 0.2), (x + lx * 0.9, y + 3.2)], wood, 7)
+    c.line([(x - 1.2, y + 0.6), (x + 1.05, y + 2.6)], wood, 4)
+    c.line([(x + 1.2, y + 0.6), (x - 1.05, y + 2.6)], wood, 4)
+    c.rect(x - 1.3, y + 3.1, x + 1.3, y + 5.2, wood, dark, 2, r=0.08)
+    for k in range(1, 6):
+        c.line([(x - 1.3 + k * 0.43, y + 3.15), (x - 1.3 + k * 0.43, y + 5.15)], shade(wood, 0.8), 2)
+    for yy in (3.5, 4.8):
+        c.line([(x - 1.35, y + yy), (x + 1.35, y + yy)], "#4a4f55", 5)
+    c.poly([(x - 1.5, y + 5.2), (x, y + 6.2), (x + 1.5, y + 5.2)], "#7a4a2a", dark, 2)
+    c.rect(x + 0.6, y + 3.2, x + 1.3, y + 5.1, "#000000", extra='opacity="0.15"')
+
+
+def chapel(c, x, y):
+    dark = "#1d1824"
+    stone = "#4a4256"
+    c.rect(x - 2.0, y - 0.3, x + 1.6, y + 2.6, stone, dark, 2)
+    c.poly([(x - 2.2, y + 2.5), (x - 0.2, y + 3.9), (x + 1.8, y + 2.5)], "#3a3345", dark, 2)
+    # a hole in the roof
+    c.poly([(x + 0.4, y + 3.3), (x + 0.9, y + 3.0), (x + 0.7, y + 2.8), (x + 0.2, y + 3.05)], "#231f30")
+    c.rect(x + 1.2, y - 0.3, x + 2.4, y + 4.2, stone, dark, 2)
+    c.poly([(x + 1.05, y + 4.1), (x + 1.8, y + 6.0), (x + 2.55, y + 4.1)], "#3a3345", dark, 2)
+    c.line([(x + 1.8, y + 6.0), (x + 1.8, y + 6.6)], dark, 4)
+    c.line([(x + 1.6, y + 6.4), (x + 2.0, y + 6.4)], dark, 4)
+    for wx in (-1.4, -0.4, 0.6):
+        c.path(c.d_round([(wx - 0.22, y + 0.9), (wx + 0.22, y + 0.9), (wx + 0.22, y + 1.7), (wx, y + 2.0, 0.2),
+                          (wx - 0.22, y + 1.7)], 0.05), "#9a86b8" if wx == -0.4 else "#231f30", dark, 2)
+    c.path(c.d_round([(x + 1.6, y - 0.3), (x + 2.0, y - 0.3), (x + 2.0, y + 0.9), (x + 1.8, y + 1.15, 0.2),
+                      (x + 1.6, y + 0.9)], 0.05), "#231f30", dark, 2)
+    fog(c, y - 0.4, y + 1.2, "#9a8fae", 0.4)
+
+
+def gas_station(c, x, y):
+    dark = "#1f1a1d"
+    c.rect(x - 2.6, y + 2.4, x + 1.6, y + 2.8, "#b8402f", dark, 2)
+    c.rect(x - 2.6, y + 2.4, x + 1.6, y + 2.5, "#f2c27a")
+    for px in (-2.3, 1.3):
+        c.rect(x + px - 0.08, y - 0.2, x + px + 0.08, y + 2.4, "#6a6460", dark, 2)
+    c.rect(x - 1.1, y - 0.2, x - 0.6, y + 1.0, "#b8402f", dark, 2, r=0.05)
+    c.rect(x - 1.0, y + 0.55, x - 0.7, y + 0.85, "#f2e6c8")
+    c.rect(x + 0.0, y - 0.2, x + 0.5, y + 1.0, "#b8402f", dark, 2, r=0.05)
+    c.rect(x + 0.1, y + 0.55, x + 0.4, y + 0.85, "#f2e6c8")
+    c.poly([(x + 1.8, y - 0.2), (x + 1.8, y + 1.9), (x + 3.4, y + 1.9), (x + 3.4, y - 0.2)], "#4a4246", dark, 2)
+    c.rect(x + 2.0, y + 0.6, x + 2.9, y + 1.5, "#f0a844", dark, 2)
+    c.rect(x + 3.0, y - 0.2, x + 3.3, y + 1.2, "#2a2428", dark, 2)
+    # a tall price sign on a pole with a fuel drop
+    c.rect(x - 3.6, y - 0.2, x - 3.45, y + 4.0, "#6a6460", dark, 2)
+    c.rect(x - 4.1, y + 3.7, x - 2.95, y + 4.7, "#e8dccc", dark, 2, r=0.08)
+    c.path(c.d_smooth([(x - 3.52, y + 4.5), (x - 3.3, y + 4.1), (x - 3.52, y + 3.88), (x - 3.74, y + 4.1)], True), "#b8402f")
+
+
+def factory_gate(c, x, y):
+    dark = "#171c1e"
+    for px in (-2.2, 2.2):
+        c.rect(x + px - 0.3, y - 0.2, x + px + 0.3, y + 3.4, "#4a5257", dark, 2)
+        c.circle(x + px, y + 3.6, 0.18, "#ff5a3a", dark, 2)
+    c.rect(x - 2.5, y + 2.7, x + 2.5, y + 3.3, "#3a4246", dark, 2)
+    c.rect(x - 1.1, y + 2.8, x + 1.1, y + 3.2, "#f2c531", dark, 1.5)
+    for k in range(-3, 3):
+        xx = x + k * 0.35
+        c.poly([(xx, y + 2.8), (xx + 0.15, y + 2.8), (xx + 0.3, y + 3.2), (xx + 0.15, y + 3.2)], dark)
+    for k in range(9):
+        xx = x - 1.9 + k * 0.475
+        c.line([(xx, y - 0.1), (xx, y + 2.6)], "#6a7278", 4)
+    c.line([(x - 1.9, y + 1.3), (x + 1.9, y + 1.3)], "#6a7278", 4)
+    c.line([(x - 1.9, y + 2.5), (x + 1.9, y + 2.5)], "#6a7278", 4)
+    # the guard booth with a lit window
+    c.rect(x + 2.8, y - 0.2, x + 4.0, y + 2.2, "#3a4246", dark, 2)
+    c.rect(x + 2.7, y + 2.2, x + 4.1, y + 2.45, "#2a3034", dark, 2)
+    c.rect(x + 3.0, y + 1.1, x + 3.8, y + 1.8, "#c8d870", dark, 2)
+
+
+def cabin(c, x, y):
+    dark = "#2f3a44"
+    wood = "#7a5038"
+    c.rect(x + 0.9, y + 2.4, x + 1.4, y + 4.0, "#6a6460", dark, 2)
+    for k in range(4):
+        c.circle(x + 1.3 + k * 0.3, y + 4.3 + k * 0.55, 0.25 + k * 0.1, "#e8eef2", extra='opacity="%.2f"' % (0.7 - k * 0.15))
+    c.rect(x - 2.0, y - 0.2, x + 2.0, y + 2.3, wood, dark, 2)
+    for k in range(6):
+        yy = y + 0.15 + k * 0.38
+        c.line([(x - 2.0, yy), (x + 2.0, yy)], shade(wood, 0.75), 3)
+    c.poly([(x - 2.5, y + 2.2), (x, y + 3.8), (x + 2.5, y + 2.2)], "#5a3a2a", dark, 2)
+    c.path(c.d_smooth([(x - 2.7, y + 2.1), (x - 1.2, y + 3.1), (x, y + 4.05), (x + 1.2, y + 3.1), (x + 2.7, y + 2.1),
+                       (x + 1.4, y + 2.55), (x, y + 3.5), (x - 1.4, y + 2.55)], True, 0.3), "#f4f9fc", dark, 2)
+    c.rect(x - 1.4, y + 0.7, x - 0.5, y + 1.6, "#f2c27a", dark, 2)
+    c.line([(x - 0.95, y + 0.7), (x - 0.95, y + 1.6)], dark, 2)
+    c.rect(x + 0.3, y - 0.2, x + 1.1, y + 1.6, "#4a3020", dark, 2)
+
+
+LANDMARKS = {1: barn, 2: water_tower, 3: chapel, 4: gas_station, 5: factory_gate, 6: cabin}
 
 
 STAGES = {1: stage1, 2: stage2, 3: stage3, 4: stage4, 5: stage5, 6: stage6}

@@ -51,14 +51,15 @@ class Sheet:
         base = os.path.join("backdrop", "stage%d" % stage)
         self.body.append('<image xlink:href="%s" x="0" y="0" width="%d" height="%d" preserveAspectRatio="none"/>'
                          % (os.path.join(base, "sky.png"), SW, SH))
-        for name, shift in (("far.png", 7.0), ("near.png", 19.0)):
+        for name, shift in (("far.png", 7.0), ("near.png", 13.0)):
             # two tiles side by side, the seam in view, bottom edge at the bottom of the screen
             w, h = png_size(os.path.join(SPRITES, base, name))
             wu, hu = w / 64, h / 64
             for k in (-1, 0, 1):
                 x0 = self.cx - VIEW_W / 2 - shift + k * wu
                 # a hair wider than the tile, so that the smoothing of two edges leaves no hairline between them
-                self.image(os.path.join(base, name), x0, self.cy - 11, wu + 0.04, hu, (0, 0), ppu=64)
+                pic = "near_first.png" if (name == "near.png" and k == 0) else name
+                self.image(os.path.join(base, pic), x0, self.cy - 11, wu + 0.04, hu, (0, 0), ppu=64)
 
     def ground(self, stage, f, x0, x1, step=0.5):
         pts = [(x0 + i * step, f(x0 + i * step)) for i in range(int((x1 - x0) / step) + 1)]

@@ -19,6 +19,9 @@ Sizes are in world units (width x height); the pivot is the centre unless the ta
   edge, the land of near about 5.5 to 7 units with trees or buildings up to 11, so both show above a road
   a few units below the screen's centre. Place neighbouring tiles exactly 32 units apart; with smooth
   filtering, clamp the texture at its edges (or overlap by one pixel) so no hairline shows between them.
+  `near_first.png` is near.png with a landmark in its middle (a barn, a water tower, a chapel, a gas
+  station, a factory gate, a cabin): a picture of its own for the backdrop's tile 1 at the start of a
+  run, which later takes near.png like the others; its edges match near.png.
 - Ground, per stage (ground/): `stage<N>_fill.png` is a 4 x 4 unit texture that tiles both ways for the
   filled ground body; `stage<N>_top.png` is a 4 x 0.8 unit strip that tiles along x and is laid along the
   road edge, u along the road's length. The road surface line is 0.25 units (32 px) below the strip's top
