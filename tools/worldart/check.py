@@ -36,6 +36,11 @@ for stage in range(1, 7):
         r = seam(load(rel), 1)
         if r > 4:
             problems.append("%s: left and right edges do not meet (step %.1f times the usual)" % (rel, r))
+    near = load("backdrop/stage%d/near.png" % stage)
+    first = load("backdrop/stage%d/near_first.png" % stage)
+    pm = lambda a: a[..., :3] * a[..., 3:4] / 255
+    if first.shape != near.shape or np.abs(pm(first[:, [0, -1]]) - pm(near[:, [0, -1]])).max() > 2:
+        problems.append("backdrop/stage%d/near_first.png: its edges differ from near.png's" % stage)
     fill = load("ground/stage%d_fill.png" % stage)
     for axis in (0, 1):
         r = seam(fill, axis)
@@ -73,6 +78,15 @@ for w, parts in wholes.items():
     extra = ((whole[..., 3] < 64) & (acc > 128)).mean()
     if miss > 0.002 or extra > 0.002:
         problems.append("%s: fragments miss %.2f%% and overhang %.2f%% of the picture" % (w, miss * 100, extra * 100))
+
+# the stage 1 tileset names the scenery's pixel sizes
+import re
+tsx = os.path.join(SPRITES, "..", "maps", "scenery_stage1.tsx")
+if os.path.exists(tsx):
+    for w, h, src in re.findall(r'<image width="(\d+)" height="(\d+)" source="../sprites/([^"]+)"', open(tsx).read()):
+        img = load(src)
+        if img.shape[:2] != (int(h), int(w)):
+            problems.append("%s: %d x %d px, the tileset says %s x %s" % (src, img.shape[1], img.shape[0], w, h))
 
 for p in problems:
     print(p)

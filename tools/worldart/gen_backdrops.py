@@ -216,9 +216,9 @@ def stage2():
     first_tile(c, 2, LANDMARKS[2], 16.0, 2.8 + w4(16.0) - 0.2)
 
 
-def fog(c, y0, y1, col, op):
-    """A flat band of fog fading upward, across the whole tile."""
-    c.rect(-0.1, y0, W + 0.1, y1, c.lin_grad([(0, col, 0), (0.6, col, op), (1, col, op)]))
+def fog(c, y0, y1, col, op, x0=-0.1, x1=W + 0.1):
+    """A flat band of fog fading upward, across the whole tile unless x0, x1 say otherwise."""
+    c.rect(x0, y0, x1, y1, c.lin_grad([(0, col, 0), (0.6, col, op), (1, col, op)]))
 
 
 def moon(c, x, y, r, col):
@@ -620,7 +620,7 @@ def chapel(c, x, y):
                           (wx - 0.22, y + 1.7)], 0.05), "#9a86b8" if wx == -0.4 else "#231f30", dark, 2)
     c.path(c.d_round([(x + 1.6, y - 0.3), (x + 2.0, y - 0.3), (x + 2.0, y + 0.9), (x + 1.8, y + 1.15, 0.2),
                       (x + 1.6, y + 0.9)], 0.05), "#231f30", dark, 2)
-    fog(c, y - 0.4, y + 1.2, "#9a8fae", 0.4)
+    fog(c, y - 0.4, y + 1.2, "#9a8fae", 0.4, x - 2.3, x + 2.7)
 
 
 def gas_station(c, x, y):
