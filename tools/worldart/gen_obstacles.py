@@ -198,8 +198,11 @@ def crate(name):
                 else:
                     c.circle(x, y, 0.022, "#5b5550", INK, 1.5)
         if extra == "stencil":
-            c.add('<text x="%s" y="%s" font-family="DejaVu Sans" font-weight="bold" font-size="22" '
-                  'text-anchor="middle" fill="#8a4d2a" opacity="0.75">TNT</text>' % (fmt(c.X(0)), fmt(c.Y(-0.08))))
+            # "this way up" arrows, stencilled
+            for ax in (-0.13, 0.13):
+                c.poly([(ax - 0.035, -0.2), (ax + 0.035, -0.2), (ax + 0.035, 0.02), (ax + 0.08, 0.02), (ax, 0.14),
+                        (ax - 0.08, 0.02), (ax - 0.035, 0.02)], "#8a4d2a", extra='opacity="0.75"')
+            c.rect(-0.24, -0.26, 0.24, -0.22, "#8a4d2a", extra='opacity="0.75"')
         if extra == "moss":
             for k in range(3):
                 x = r.uniform(-0.35, 0.35)
@@ -265,8 +268,8 @@ def barrel(name, body, dark, lit, mark):
         c.circle(0, cy - 0.02, 0.045, INK)
         c.circle(0, cy - 0.02, 0.018, "#f2c531")
     c.rect(-0.18, -0.34, 0.18, -0.22, shade(body, 0.85), r=0.03)
-    c.add('<text x="%s" y="%s" font-family="DejaVu Sans" font-weight="bold" font-size="13" text-anchor="middle" '
-          'fill="%s">DANGER</text>' % (fmt(c.X(0)), fmt(c.Y(-0.325)), lit))
+    for k in range(3):
+        c.circle(-0.1 + k * 0.1, -0.28, 0.022, lit)
     c.rect(-hw, -hh, hw, hh, "none", INK, LW, r=0.1)
     rel = save(c, name, 0.8, 1.1, "whole barrel")
     cut(c, rel, pie_cuts(0.4, 0.55, 4, r, 0.05), shade(body, 0.5), rel, ([(-hw, -hh), (hw, -hh), (hw, hh), (-hw, hh)], 0.1))
@@ -389,6 +392,8 @@ def main():
     plank("plank_long", 3.0, 3, "#c08a52", "#8f5e33", "#6e4424")
     plank("plank_short", 1.5, 2, "#c08a52", "#8f5e33", "#6e4424")
     plank("plank_long_ice", 3.0, 3, "#aee0f2", "#72b8d8", "#4f9fc2")
+    plank("plank_long_steel", 3.0, 3, "#7f8b91", "#5d686e", "#3a4246")
+    plank("plank_short_steel", 1.5, 2, "#7f8b91", "#5d686e", "#3a4246")
     plank("plank_short_ice", 1.5, 2, "#aee0f2", "#72b8d8", "#4f9fc2")
     barrel("barrel", "#d3382c", "#a5261f", "#ef6a55", "flame")
     barrel("barrel_toxic", "#5f9a2c", "#3f6f1c", "#93c74a", "ring")

@@ -67,7 +67,8 @@ Suggested crate kinds (index into the pooler's crate sprites and pools) and per-
 | 6 | obstacles/crate_ice.png | ice block with a crate frozen inside |
 
 Stage lists: 1: {0, 1}; 2: {2, 0}; 3: {3, 1}; 4: {4, 0}; 5: {5, 4}; 6: {6}. Planks: plank 1 =
-plank_long, plank 2 = plank_short (stage 6: plank_long_ice, plank_short_ice). Barrels: barrel.png for
+plank_long, plank 2 = plank_short (stages 4 and 5 may use plank_long_steel, plank_short_steel; stage 6
+plank_long_ice, plank_short_ice). Barrels: barrel.png for
 stages 1 to 4, barrel_toxic.png for stage 5 and later. Geyser vents: geyser_vent.png (stages 1, 3, 4),
 geyser_vent_sand.png (stage 2), geyser_vent_slag.png (stage 5), geyser_vent_ice.png (stage 6).
 
