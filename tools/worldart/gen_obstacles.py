@@ -116,7 +116,7 @@ def cut(c, whole_rel, pieces, cut_col, stem, outline=None):
         oy = (c.oy - (y0 + y1) / 2) / c.ppu
         PARTS.append((rel, whole_rel, ox, oy, (x1 - x0) / c.ppu, (y1 - y0) / c.ppu))
         Registry.add("fragments", rel, (x1 - x0) / c.ppu, (y1 - y0) / c.ppu, "centre",
-                     "piece of %s at offset (%s, %s)" % (os.path.basename(whole_rel), fmt(ox), fmt(oy)))
+                     "piece of %s at offset (%.4f, %.4f)" % (os.path.basename(whole_rel), ox, oy))
 
 
 # ---------------------------------------------------------------- crates
