@@ -24,7 +24,7 @@ def read(path):
 def write(path, img):
     h, w = img.shape[:2]
     subprocess.run(["/usr/bin/convert", "-size", "%dx%d" % (w, h), "-depth", "8", "rgba:-",
-                    "-define", "png:color-type=6", path], input=img.tobytes(), check=True)
+                    "-define", "png:color-type=6", "-define", "png:exclude-chunks=date,time", path], input=img.tobytes(), check=True)
 
 
 def bleed(img, steps=6):
