@@ -88,7 +88,7 @@ def strip_cuts(hw, hh, n, rnd, amp=0.06):
     return pieces
 
 
-def cut(c, whole_rel, pieces, cut_col, stem):
+def cut(c, whole_rel, pieces, cut_col, stem, outline=None):
     """Writes one SVG per piece: the whole picture clipped to the piece, a darker rim along its cut edges,
     cropped to the piece's whole-pixel box. Records each piece's offset from the picture's centre."""
     for i, poly in enumerate(pieces):
@@ -103,7 +103,12 @@ def cut(c, whole_rel, pieces, cut_col, stem):
         cid = f.clip(d)
         f.add('<g clip-path="url(#%s)">' % cid)
         f.body += c.body
-        f.add('<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (d, cut_col))
+        # the rim along the cut stays inside the whole picture's outline (outline: its path, in unit points)
+        inner = '<path d="%s" fill="none" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % (d, cut_col)
+        if outline:
+            oid = f.clip(f.d_round(outline[0], outline[1]))
+            inner = '<g clip-path="url(#%s)">%s</g>' % (oid, inner)
+        f.add(inner)
         f.add("</g>")
         rel = "%s_%d" % (stem, i + 1)
         f.save(rel, view=(x0, y0, x1 - x0, y1 - y0))
@@ -111,7 +116,7 @@ def cut(c, whole_rel, pieces, cut_col, stem):
         oy = (c.oy - (y0 + y1) / 2) / c.ppu
         PARTS.append((rel, whole_rel, ox, oy, (x1 - x0) / c.ppu, (y1 - y0) / c.ppu))
         Registry.add("fragments", rel, (x1 - x0) / c.ppu, (y1 - y0) / c.ppu, "centre",
-                     "piece of %s at offset (%s, %s)" % (os.path.basename(whole_rel), fmt(ox), fmt(oy)))
+                     "piece of %s at offset (%.4f, %.4f)" % (os.path.basename(whole_rel), ox, oy))
 
 
 # ---------------------------------------------------------------- crates
@@ -193,8 +198,11 @@ def crate(name):
                 else:
                     c.circle(x, y, 0.022, "#5b5550", INK, 1.5)
         if extra == "stencil":
-            c.add('<text x="%s" y="%s" font-family="DejaVu Sans" font-weight="bold" font-size="22" '
-                  'text-anchor="middle" fill="#8a4d2a" opacity="0.75">TNT</text>' % (fmt(c.X(0)), fmt(c.Y(-0.08))))
+            # "this way up" arrows, stencilled
+            for ax in (-0.13, 0.13):
+                c.poly([(ax - 0.035, -0.2), (ax + 0.035, -0.2), (ax + 0.035, 0.02), (ax + 0.08, 0.02), (ax, 0.14),
+                        (ax - 0.08, 0.02), (ax - 0.035, 0.02)], "#8a4d2a", extra='opacity="0.75"')
+            c.rect(-0.24, -0.26, 0.24, -0.22, "#8a4d2a", extra='opacity="0.75"')
         if extra == "moss":
             for k in range(3):
                 x = r.uniform(-0.35, 0.35)
@@ -203,7 +211,8 @@ def crate(name):
         c.rect(-h, -h, h, h, "none", INK, LW, r=0.05)
         cut_col = shade(wood, 0.55)
     rel = save(c, name, 1.0, 1.0, "whole crate")
-    cut(c, rel, pie_cuts(0.5, 0.5, 5, r, 0.05), cut_col, rel)
+    box = [(-h, -h), (h, -h), (h, h), (-h, h)]
+    cut(c, rel, pie_cuts(0.5, 0.5, 5, r, 0.05), cut_col, rel, (box, 0.08 if style == "ice" else 0.05))
 
 
 def plank(name, wu, n, wood, grain, cut_col):
@@ -224,7 +233,7 @@ def plank(name, wu, n, wood, grain, cut_col):
             c.circle(x, y, 0.02, "#5b5550", INK, 1.2)
     c.rect(-hw, -hh, hw, hh, "none", INK, LW, r=0.04)
     rel = save(c, name, wu, hu, "whole plank")
-    cut(c, rel, strip_cuts(wu / 2, hu / 2, n, r, 0.06), cut_col, rel)
+    cut(c, rel, strip_cuts(wu / 2, hu / 2, n, r, 0.06), cut_col, rel, ([(-hw, -hh), (hw, -hh), (hw, hh), (-hw, hh)], 0.04))
 
 
 def barrel(name, body, dark, lit, mark):
@@ -259,11 +268,11 @@ def barrel(name, body, dark, lit, mark):
         c.circle(0, cy - 0.02, 0.045, INK)
         c.circle(0, cy - 0.02, 0.018, "#f2c531")
     c.rect(-0.18, -0.34, 0.18, -0.22, shade(body, 0.85), r=0.03)
-    c.add('<text x="%s" y="%s" font-family="DejaVu Sans" font-weight="bold" font-size="13" text-anchor="middle" '
-          'fill="%s">DANGER</text>' % (fmt(c.X(0)), fmt(c.Y(-0.325)), lit))
+    for k in range(3):
+        c.circle(-0.1 + k * 0.1, -0.28, 0.022, lit)
     c.rect(-hw, -hh, hw, hh, "none", INK, LW, r=0.1)
     rel = save(c, name, 0.8, 1.1, "whole barrel")
-    cut(c, rel, pie_cuts(0.4, 0.55, 4, r, 0.05), shade(body, 0.5), rel)
+    cut(c, rel, pie_cuts(0.4, 0.55, 4, r, 0.05), shade(body, 0.5), rel, ([(-hw, -hh), (hw, -hh), (hw, hh), (-hw, hh)], 0.1))
 
 
 # ---------------------------------------------------------------- geyser vents
@@ -383,11 +392,15 @@ def main():
     plank("plank_long", 3.0, 3, "#c08a52", "#8f5e33", "#6e4424")
     plank("plank_short", 1.5, 2, "#c08a52", "#8f5e33", "#6e4424")
     plank("plank_long_ice", 3.0, 3, "#aee0f2", "#72b8d8", "#4f9fc2")
+    plank("plank_long_steel", 3.0, 3, "#7f8b91", "#5d686e", "#3a4246")
+    plank("plank_short_steel", 1.5, 2, "#7f8b91", "#5d686e", "#3a4246")
     plank("plank_short_ice", 1.5, 2, "#aee0f2", "#72b8d8", "#4f9fc2")
     barrel("barrel", "#d3382c", "#a5261f", "#ef6a55", "flame")
     barrel("barrel_toxic", "#5f9a2c", "#3f6f1c", "#93c74a", "ring")
     vent("geyser_vent", "#8b8179", "#4f4a46", "#2a2523")
     vent("geyser_vent_ice", "#9fb8c8", "#6f9ab8", "#24384a", snow="#f4f9fc")
+    vent("geyser_vent_sand", "#b8683a", "#8a5a3a", "#2e1c14")
+    vent("geyser_vent_slag", "#4e4843", "#5f9a2c", "#141210")
     fireball()
     flash()
     puff("fx_smoke", 1.0, "#6e6863", "#4f4a46", "#8c8680", note="explosion smoke, grey, tint freely")

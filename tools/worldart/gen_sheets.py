@@ -51,13 +51,15 @@ class Sheet:
         base = os.path.join("backdrop", "stage%d" % stage)
         self.body.append('<image xlink:href="%s" x="0" y="0" width="%d" height="%d" preserveAspectRatio="none"/>'
                          % (os.path.join(base, "sky.png"), SW, SH))
-        for name, shift in (("far.png", 7.0), ("near.png", 19.0)):
+        for name, shift in (("far.png", 7.0), ("near.png", 13.0)):
             # two tiles side by side, the seam in view, bottom edge at the bottom of the screen
             w, h = png_size(os.path.join(SPRITES, base, name))
             wu, hu = w / 64, h / 64
             for k in (-1, 0, 1):
                 x0 = self.cx - VIEW_W / 2 - shift + k * wu
-                self.image(os.path.join(base, name), x0, self.cy - 11, wu, hu, (0, 0), ppu=64)
+                # a hair wider than the tile, so that the smoothing of two edges leaves no hairline between them
+                pic = "near_first.png" if (name == "near.png" and k == 0) else name
+                self.image(os.path.join(base, pic), x0, self.cy - 11, wu + 0.04, hu, (0, 0), ppu=64)
 
     def ground(self, stage, f, x0, x1, step=0.5):
         pts = [(x0 + i * step, f(x0 + i * step)) for i in range(int((x1 - x0) / step) + 1)]
@@ -105,7 +107,15 @@ class Sheet:
 STAGE_SET = {
     1: (["tree_1", "fence", "bush", "sign", "tree_2", "hay", "rock"], ["crate_wood", "crate_plank"], "barrel", "geyser_vent"),
     2: (["cactus_1", "fence", "dry_bush", "sign", "cactus_2", "skull", "rock"], ["crate_desert", "crate_wood"], "barrel",
+        "geyser_vent_sand"),
+    3: (["dead_tree_1", "fence", "thorn_bush", "grave", "dead_tree_2", "stump", "rock"], ["crate_dark", "crate_plank"],
+        "barrel", "geyser_vent"),
+    4: (["lamp", "barrier", "rubble", "sign", "wall", "dumpster", "tyres"], ["crate_metal", "crate_wood"], "barrel",
         "geyser_vent"),
+    5: (["pylon", "fence", "pipe", "sign", "tank", "drums", "slag"], ["crate_steel", "crate_metal"], "barrel_toxic",
+        "geyser_vent_slag"),
+    6: (["pine_1", "fence", "snow_bush", "sign", "pine_2", "logs", "ice_rock"], ["crate_ice"], "barrel_toxic",
+        "geyser_vent_ice"),
 }
 
 
@@ -135,6 +145,8 @@ def stage_sheet(stage):
     # a crate breaking: its fragments flying apart, splinters
     bx, by = 1.0, terrain(1.0) + 2.2
     parts = read_parts()
+    if stage == 6:
+        s.image("obstacles/plank_long_ice.png", -5.5, y0 + 3.18)
     for p, whole, ox, oy, w, h in parts:
         if whole == crates[0] + ".png":
             s.image("obstacles/" + p, bx + ox * 1.6, by + oy * 1.6, rot=ox * 40)
@@ -164,7 +176,7 @@ def obstacle_sheet():
     for p, w, *_ in parts:
         if w not in wholes:
             wholes.append(w)
-    x, y = -7.3, 3.6
+    x, y = -7.3, 3.8
     for w in wholes:
         ww, wh = png_size(os.path.join(SPRITES, "obstacles", w))
         wu = ww / 128
@@ -176,18 +188,45 @@ def obstacle_sheet():
                 s.image("obstacles/" + p, x + wu * 1.5 + 0.4 + ox * 1.25, y + oy * 1.25)
         x += 2 * wu + 1.0
     x, y = -7.3, y - 1.6
-    for n in ("geyser_vent", "geyser_vent_ice", "fx_fireball", "fx_flash", "fx_smoke", "fx_steam", "fx_splinter",
+    for n in ("geyser_vent", "geyser_vent_sand", "geyser_vent_slag", "geyser_vent_ice", "fx_fireball", "fx_flash", "fx_smoke", "fx_steam", "fx_splinter",
               "fx_ice_shard", "fx_water"):
         ww, wh = png_size(os.path.join(SPRITES, "obstacles", n + ".png"))
+        if x + ww / 128 > 7.8:
+            x, y = -7.3, y - 1.5
         s.image("obstacles/%s.png" % n, x + ww / 256, y)
         x += ww / 128 + 0.3
     s.save("obstacles")
 
 
+def scenery_sheet():
+    """Every stage's seven scenery pieces in one row per stage, on their ground line."""
+    global PX, VIEW_W
+    PX, VIEW_W = 40.0, SW / 40.0
+    s = Sheet(0, 0)
+    s.body.append('<rect width="%d" height="%d" fill="#9aa6ae"/>' % (SW, SH))
+    for stage in range(1, 7):
+        y = 7.0 - (stage - 1) * 3.0 - 2.6
+        if stage <= 3:
+            y = 9.0 - (stage - 1) * 6.0 - 4.6
+        x = -15.5 if stage <= 3 else 0.5
+        base = "scenery/stage%d/" % stage
+        if stage > 3:
+            y = 9.0 - (stage - 4) * 6.0 - 4.6
+        s.body.append('<rect x="%s" y="%s" width="%s" height="2" fill="#1f1a17"/>'
+                      % (fmt(s.X(x - 0.2)), fmt(s.Y(y)), fmt(15.2 * PX)))
+        for n in sorted(os.listdir(os.path.join(SPRITES, base))):
+            w, h = png_size(os.path.join(SPRITES, base, n))
+            s.image(base + n, x + w / 256, y, pivot=(0.5, 0))
+            x += w / 128 + 0.15
+    s.save("scenery")
+
+
 if __name__ == "__main__":
-    which = sys.argv[1:] or [str(k) for k in sorted(STAGE_SET)] + ["obstacles"]
+    which = sys.argv[1:] or [str(k) for k in sorted(STAGE_SET)] + ["obstacles", "scenery"]
     for w in which:
         if w == "obstacles":
             obstacle_sheet()
+        elif w == "scenery":
+            scenery_sheet()
         else:
             stage_sheet(int(w))

@@ -21,11 +21,11 @@ def ridge_line(c, period, base, wave, stroke, sw, step=0.25):
 def cloud(c, x, y, w, h, fill, lit=None, shadow=None, rnd=None, stroke=None):
     """A flat cartoon cloud: a row of puffs on a flat bottom, a lit top and a shaded underside."""
     puffs = []
-    n = max(3, int(w / h * 1.6))
+    n = max(3, int(w / h * 0.85))
     for i in range(n):
         t = (i + 0.5) / n
         px = x - w / 2 + t * w
-        r = h * (0.45 + 0.45 * math.sin(math.pi * t)) * (0.85 + 0.3 * rnd.random())
+        r = h * (0.5 + 0.6 * math.sin(math.pi * t)) * (0.75 + 0.45 * rnd.random())
         puffs.append((px, y + r * 0.35, r))
 
     def body(col, grow=0.0, dy=0.0):
@@ -134,7 +134,7 @@ def dead_tree(c, x, y, w, h, bark, rnd, outline=INK, sw=None, depth=4, lit=None)
     ys = [s[1] for s in segs] + [s[3] for s in segs]
     x0, x1, y1 = min(xs), max(xs), max(ys)
     sx = min(1.0, (w / 2 - lw * 3) / max(x - x0, x1 - x, 1e-6))
-    sy = (h - lw * 3 - y) / (y1 - y) if y1 > y else 1
+    sy = (h - lw * 3) / (y1 - y) if y1 > y else 1
     segs = [(x + (a - x) * sx, y + (b - y) * sy, x + (cc - x) * sx, y + (d - y) * sy, t) for a, b, cc, d, t in segs]
 
     def draw(col, grow):

@@ -11,10 +11,17 @@ Straight-alpha PNG at 128 px per world unit, except the backdrop tiles, which ar
 Sizes are in world units (width x height); the pivot is the centre unless the table says otherwise.
 
 ## Placing the pictures
-- Backdrop, per stage (backdrop/stage<N>/): `sky.png` fills the whole screen behind everything and may be
-  stretched; `far.png` and `near.png` are parallax tiles 32 units wide, seamless along x (the left edge
-  continues the right edge), transparent at the top, solid at the bottom: stand them with their bottom edge
-  at the bottom of the screen (camera y - 11), far behind near; far moves slower than near.
+- Backdrop, per stage (backdrop/stage<N>/): `sky.png` (32 x 22 units, seamless along x too) fills the
+  whole screen behind everything and may be stretched; `far.png` (32 x 15.5) and `near.png` (32 x 13.5)
+  are parallax tiles, seamless along x (the left edge continues the right edge), transparent at the top,
+  solid at the bottom: stand them with their bottom edge at the bottom of the screen (camera y - 11), far
+  behind near; far moves slower than near. The skyline of far rises about 8 to 13 units above its bottom
+  edge, the land of near about 5.5 to 7 units with trees or buildings up to 11, so both show above a road
+  a few units below the screen's centre. Place neighbouring tiles exactly 32 units apart; with smooth
+  filtering, clamp the texture at its edges (or overlap by one pixel) so no hairline shows between them.
+  `near_first.png` is near.png with a landmark in its middle (a barn, a water tower, a chapel, a gas
+  station, a factory gate, a cabin): a picture of its own for the backdrop's tile 1 at the start of a
+  run, which later takes near.png like the others; its edges match near.png.
 - Ground, per stage (ground/): `stage<N>_fill.png` is a 4 x 4 unit texture that tiles both ways for the
   filled ground body; `stage<N>_top.png` is a 4 x 0.8 unit strip that tiles along x and is laid along the
   road edge, u along the road's length. The road surface line is 0.25 units (32 px) below the strip's top
@@ -37,12 +44,12 @@ tileset, same pixel sizes):
 
 SLOTS = [
     ("0", "3.2 x 4.6", ["tree_1", "cactus_1", "dead_tree_1", "lamp", "pylon", "pine_1"]),
-    ("1", "2.6 x 3.8", ["tree_2", "cactus_2", "dead_tree_2", "wreck", "tank", "pine_2"]),
+    ("1", "2.6 x 3.8", ["tree_2", "cactus_2", "dead_tree_2", "wall", "tank", "pine_2"]),
     ("2", "1.8 x 1.1", ["bush", "dry_bush", "thorn_bush", "rubble", "pipe", "snow_bush"]),
     ("3", "3.0 x 1.1", ["fence", "fence", "fence", "barrier", "fence", "fence"]),
     ("4", "1.0 x 1.6", ["sign", "sign", "grave", "sign", "sign", "sign"]),
     ("5", "1.4 x 0.9", ["rock", "rock", "rock", "tyres", "slag", "ice_rock"]),
-    ("6", "1.6 x 1.2", ["hay", "skull", "stump", "cone", "drums", "snowman"]),
+    ("6", "1.6 x 1.2", ["hay", "skull", "stump", "dumpster", "drums", "logs"]),
 ]
 
 CRATE_KINDS = """
@@ -60,8 +67,23 @@ Suggested crate kinds (index into the pooler's crate sprites and pools) and per-
 | 6 | obstacles/crate_ice.png | ice block with a crate frozen inside |
 
 Stage lists: 1: {0, 1}; 2: {2, 0}; 3: {3, 1}; 4: {4, 0}; 5: {5, 4}; 6: {6}. Planks: plank 1 =
-plank_long, plank 2 = plank_short (stage 6: plank_long_ice, plank_short_ice). Barrels: barrel.png for
-stages 1 to 4, barrel_toxic.png for stage 5 and later. Vents: geyser_vent.png, geyser_vent_ice.png on stage 6.
+plank_long, plank 2 = plank_short (stages 4 and 5 may use plank_long_steel, plank_short_steel; stage 6
+plank_long_ice, plank_short_ice). Barrels: barrel.png for
+stages 1 to 4, barrel_toxic.png for stage 5 and later. Geyser vents: geyser_vent.png (stages 1, 3, 4),
+geyser_vent_sand.png (stage 2), geyser_vent_slag.png (stage 5), geyser_vent_ice.png (stage 6).
+
+Particle pictures (obstacles/fx_*.png): fireball, flash and smoke for explosions; steam and water for the
+geyser jet; splinter for broken wooden crates and planks; ice_shard for ice crates and planks. They are
+drawn in full colour; tint and scale them over a particle's life as the effect needs.
+
+Fully transparent pixels carry the colour of their nearest drawn neighbours (`bleed.py`), so smooth
+filtering at small sizes leaves no dark seams along the edges; alpha is as drawn.
+
+## Checking the art
+`tools/worldart/make-all` ends by running `check.py`: every tile's wrap-around edges meet, the road line
+of every top strip is solid, and each object's fragments laid at their offsets cover exactly its whole
+picture. Contact sheets (a game-like screen per stage, every obstacle with its fragments pulled apart,
+every scenery piece) are written to tools/worldart/sheets/.
 """
 
 
