@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real binary plays the first section of stage 1 with the bot driver in a window (under Xvfb in CI):
+# The real binary plays the first section of stage 1 in a window (under Xvfb in CI) from a script that
+# holds the gas and taps the tilt now and then:
 # the stage draws, the run ends by itself, and the save records the run's best distance and keeps the
 # stock car's progress where it was.
 set -u
@@ -14,9 +15,15 @@ sqlite3 "$work/save/settings.db" \
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
      INSERT INTO prefs VALUES('showTutorial', 'int', 0);" || fail "cannot prepare the save"
 
+cat >"$work/run.txt" <<'IN'
+# hold the gas all the way; lean back over the first hill
+0.5 gas down
+5.0 left down
+5.3 left up
+IN
 window=(--windowed 1280x720)
 [ -n "${DISPLAY:-}" ] || window=(--headless)
-"$bin" "${window[@]}" --data-dir "$work/save" --scene lvl_1_1 --autopilot --seed 7 --mute \
+"$bin" "${window[@]}" --data-dir "$work/save" --scene lvl_1_1 --input "$work/run.txt" --seed 7 --mute \
     --screenshot "$work/drive.png" --at 6 --quit-after 40 2>"$work/log" || fail "the run failed: $(tail -5 "$work/log")"
 [ -s "$work/drive.png" ] || fail "no screenshot"
 grep -q "section length: 448" "$work/log" || fail "the section is not 448 units long: $(grep 'section length' "$work/log")"

@@ -188,5 +188,25 @@ TEST(CarController, CarsThreeAndFiveStandOnTheirMiddleAndFrontWheels) {
     }
 }
 
+TEST(CarController, TheEngineFadesInAndItsPitchFollowsTheSpeedBothWays) {
+    CarFixture f;
+    f.engine.Seconds(0.7f);  // the engine fades in from the car's start
+    EXPECT_NEAR(f.car->engineSound.Volume(), f.car->engineVolume, 1e-3f);
+    EXPECT_TRUE(f.car->engineSound.IsPlaying());
+    struct Case {
+        float vx;
+        float pitch;
+    };
+    for (Case c : {Case{-0.5f, 0.65f}, Case{0.0f, 0.8f}, Case{0.5f, 0.95f}}) {
+        f.car->_rigidbody2D->SetVelocity({c.vx * f.car->maxSpeed, 0.0f});
+        f.car->FixedUpdate();
+        EXPECT_NEAR(f.car->engineSound.Pitch(), c.pitch, 1e-4f) << c.vx;
+    }
+    f.car->StopCar();
+    f.engine.Seconds(0.7f);
+    EXPECT_NEAR(f.car->engineSound.Volume(), 0.0f, 1e-3f);
+    EXPECT_FALSE(f.car->engineSound.IsPlaying());  // stopped when the fade-out ends
+}
+
 }  // namespace
 }  // namespace hh
