@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "flow/GameController.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "text/LevelTextController.h"
 #include "ui/level/LevelUIController.h"
@@ -68,6 +69,7 @@ void LevelController::GameLost() {
     averageSpeed = time > 0.0f ? distance / time : 0.0f;
     if (!GameData::ShowTutorial()) SetBestResultData();
     carIndex = GameData::ActualCarIndex();
+    Log::Info("run lost after " + std::to_string(distance) + " units in " + std::to_string(time) + " s");
     if (levelUIController) levelUIController->GameLostRC();
 }
 
@@ -80,6 +82,7 @@ void LevelController::SectionFinished() {
     const float startX = startPosition ? startPosition->Position().x : 0.0f;
     distance = std::fabs(finishX - startX);
     averageSpeed = time > 0.0f ? distance / time : 0.0f;
+    Log::Info("section finished in " + std::to_string(time) + " s");
     if (GameData::ShowTutorial()) {
         if (levelUIController) levelUIController->SectionFinishedRC(4.0f);
         return;
