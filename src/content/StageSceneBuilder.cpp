@@ -245,14 +245,20 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     }
     if (SpritePtr far = LoadPicture(style.backdropFolder + "/far.png", style, farmland.backdropFolder + "/far.png")) {
         far->SetPixelsPerUnit(64.0f);
-        farLayer = &BuildBackdropLayer(scene, "backdropFar", far, style.farSpeed, -11.0f, 10, style.backdropTint,
+        farLayer = &BuildBackdropLayer(scene, "backdropFar", far, style.farSpeed, -9.0f, 10, style.backdropTint,
                                        cameraObject.GetTransform());
     }
     if (SpritePtr nearTiles = LoadPicture(style.backdropFolder + "/near.png", style, farmland.backdropFolder + "/near.png")) {
         nearTiles->SetPixelsPerUnit(64.0f);
-        auto& nearLayer = BuildBackdropLayer(scene, "backdropNear", nearTiles, style.nearSpeed, -12.0f, 20,
+        auto& nearLayer = BuildBackdropLayer(scene, "backdropNear", nearTiles, style.nearSpeed, -8.0f, 20,
                                              style.backdropTint, cameraObject.GetTransform());
         nearLayer.parallaxOffset = {0.0f, -1.5f, 5.0f};
+        // The tile the run starts on shows the stage's landmark until it first scrolls away.
+        if (SpritePtr landmark = LoadPicture(style.backdropFolder + "/near_first.png", style, "")) {
+            landmark->SetPixelsPerUnit(64.0f);
+            nearLayer.layers[1]->Owner().GetComponent<SpriteRenderer>()->SetSprite(landmark);
+            nearLayer.isFirstDiff = true;
+        }
         if (farLayer) farLayer->linkedLayers.push_back(&nearLayer);
         else farLayer = &nearLayer;
     }
