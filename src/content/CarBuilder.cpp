@@ -13,6 +13,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/WheelJoint2D.h"
 #include "vehicle/CarController.h"
+#include "vehicle/CarLoader.h"
 #include "vehicle/Gun.h"
 
 namespace hh {
@@ -238,6 +239,16 @@ void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root)
 }
 
 }  // namespace
+
+void SetCarTemplates(CarLoader& loader) {
+    loader.car1 = MakeCarPrefab(CarTemplates::Car(0));
+    loader.car2 = MakeCarPrefab(CarTemplates::Car(1));
+    loader.car3 = MakeCarPrefab(CarTemplates::Car(2));
+    loader.car4 = MakeCarPrefab(CarTemplates::Car(3));
+    loader.car5 = MakeCarPrefab(CarTemplates::Car(4));
+    loader.car6 = MakeCarPrefab(CarTemplates::Car(5));
+    loader.tutorialCar = MakeCarPrefab(CarTemplates::Tutorial());
+}
 
 Prefab MakeCarPrefab(const CarTemplate& car) {
     return Prefab(car.displayName, [car](GameObject& root) { BuildCar(car, LoadLayout(car.layoutId), root); });

@@ -11,4 +11,8 @@ inline constexpr int kCarLayer = 8;
 // suspension, the equipment the upgrades switch on, the particle effects and the engine sounds.
 Prefab MakeCarPrefab(const CarTemplate& car);
 
+class CarLoader;
+// Gives the loader the seven car templates: cars 0 to 5 and the tutorial car.
+void SetCarTemplates(CarLoader& loader);
+
 }  // namespace hh

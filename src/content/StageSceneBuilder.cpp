@@ -296,13 +296,7 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     // The car loader comes before the run controller, which asks it for the car when it wakes.
     GameObject& loaderObject = scene.CreateObject("CarLoader", nullptr, false);
     auto& loader = loaderObject.AddComponent<CarLoader>();
-    loader.car1 = MakeCarPrefab(CarTemplates::Car(0));
-    loader.car2 = MakeCarPrefab(CarTemplates::Car(1));
-    loader.car3 = MakeCarPrefab(CarTemplates::Car(2));
-    loader.car4 = MakeCarPrefab(CarTemplates::Car(3));
-    loader.car5 = MakeCarPrefab(CarTemplates::Car(4));
-    loader.car6 = MakeCarPrefab(CarTemplates::Car(5));
-    loader.tutorialCar = MakeCarPrefab(CarTemplates::Tutorial());
+    SetCarTemplates(loader);
     loaderObject.SetActive(true);
 
     LevelControls* controls = nullptr;

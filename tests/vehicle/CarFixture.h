@@ -38,13 +38,7 @@ public:
 
         GameObject& loaderObject = scene.CreateObject("CarLoader", nullptr, false);
         auto& loader = loaderObject.AddComponent<CarLoader>();
-        loader.car1 = MakeCarPrefab(CarTemplates::Car(0));
-        loader.car2 = MakeCarPrefab(CarTemplates::Car(1));
-        loader.car3 = MakeCarPrefab(CarTemplates::Car(2));
-        loader.car4 = MakeCarPrefab(CarTemplates::Car(3));
-        loader.car5 = MakeCarPrefab(CarTemplates::Car(4));
-        loader.car6 = MakeCarPrefab(CarTemplates::Car(5));
-        loader.tutorialCar = MakeCarPrefab(CarTemplates::Tutorial());
+        SetCarTemplates(loader);
         loaderObject.SetActive(true);
 
         GameObject& start = scene.CreateObject("start");
