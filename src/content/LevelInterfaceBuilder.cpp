@@ -120,7 +120,7 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     ui.turboHandLeftRightAngle = {65.0f, -65.0f};
 
     // Distance bar, top right of the gauges.
-    RectTransform& track = Widget(scene, root, "distanceTrack", {0.5f, 1.0f}, {290.0f, -64.0f}, {560.0f, 40.0f}, {0.5f, 0.5f});
+    RectTransform& track = Widget(scene, root, "distanceTrack", {0.5f, 1.0f}, {215.0f, -64.0f}, {560.0f, 40.0f}, {0.5f, 0.5f});
     UIImage& trackImage = Picture(track, "ui/distance_track.png");
     trackImage.SetType(UIImageType::Sliced);
     trackImage.SetBorder(20, 20, 20, 20);
@@ -143,7 +143,7 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     ui.distanceBarActualDistanceMarker = &marker("carMarker", "ui/distance_car.png");
 
     // Bullet counter, under the distance bar.
-    RectTransform& bullets = Widget(scene, root, "bulletBar", {0.5f, 1.0f}, {470.0f, -130.0f}, {150.0f, 64.0f}, {0.5f, 0.5f});
+    RectTransform& bullets = Widget(scene, root, "bulletBar", {0.5f, 1.0f}, {430.0f, -130.0f}, {150.0f, 64.0f}, {0.5f, 0.5f});
     ui.bulletBar = &bullets.Object();
     RectTransform& bulletIcon = Widget(scene, bullets.Object(), "icon", {0.0f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
     Picture(bulletIcon, "ui/bullet.png").SetRaycastTarget(false);
@@ -216,13 +216,66 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     panel.Object().SetActive(false);
     ui.runOverPanel = &runOver;
 
-    // The fader covers the scene as it opens and lifts when the run is ready.
+    // The pause button and the pause window, which waits below the screen.
+    RectTransform& pauseRect = Widget(scene, root, "btn_pause", {1.0f, 1.0f}, {-24.0f, -24.0f}, PictureSize("ui/btn_pause.png"));
+    Picture(pauseRect, "ui/btn_pause.png");
+    pauseRect.Object().AddComponent<UIButton>().AddListener([&ui] {
+        if (!ui.pauseWindow->Object().ActiveSelf()) ui.CallPauseMenu();
+    });
+
+    // The fader covers the scene as it opens and lifts when the run is ready; it also dims the stage
+    // behind the windows, which are drawn over it.
     RectTransform& faderRect = Widget(scene, root, "fader", {0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f}, {0.5f, 0.5f});
     faderRect.SetStretch();
     UIImage& faderImage = faderRect.Object().AddComponent<UIImage>();
     faderImage.SetColor(Color::Hex(0x000000, 1.0f));
     faderImage.SetRaycastTarget(false);
     ui.fader = &faderImage;
+    // The end-of-run panel draws over the fader, like the pause window made next.
+    runOver.dimmer->GetTransform().SetAsLastSibling();
+    runOver.panel->GetTransform().SetAsLastSibling();
+
+    RectTransform& window = Widget(scene, root, "pauseWindow", {0.5f, 0.5f}, {0.0f, LevelUIController::kPauseWindowHiddenY},
+                                   {560.0f, 460.0f}, {0.5f, 0.5f});
+    UIImage& windowImage = Picture(window, "ui/panel.png");
+    windowImage.SetType(UIImageType::Sliced);
+    windowImage.SetBorder(32, 32, 32, 32);
+    RectTransform& pauseTitle = Widget(scene, window.Object(), "title", {0.5f, 1.0f}, {0.0f, -62.0f}, {500.0f, 70.0f}, {0.5f, 0.5f});
+    Label(pauseTitle, TextManager::pauseText, 52.0f);
+    ui.btnBgs = {Sprite::Load("ui/switch_on.png"), Sprite::Load("ui/switch_off.png")};
+    auto windowButton = [&](const std::string& name, const std::string& background, const std::string& icon, Vec2 position,
+                            Vec2 size, GameObject** offIcon) -> UIButton& {
+        RectTransform& rect = Widget(scene, window.Object(), name, {0.5f, 0.5f}, position, size, {0.5f, 0.5f});
+        UIImage& image = Picture(rect, background);
+        if (background.find("button") != std::string::npos) {
+            image.SetType(UIImageType::Sliced);
+            image.SetBorder(36, 32, 36, 36);
+        }
+        auto& button = rect.Object().AddComponent<UIButton>();
+        RectTransform& iconRect = Widget(scene, rect.Object(), "icon", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f}, {0.5f, 0.5f});
+        Picture(iconRect, icon).SetRaycastTarget(false);
+        if (offIcon) {
+            RectTransform& off = Widget(scene, rect.Object(), "off", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f}, {0.5f, 0.5f});
+            Picture(off, "ui/icon_off.png").SetRaycastTarget(false);
+            *offIcon = &off.Object();
+        }
+        return button;
+    };
+    UIButton& music = windowButton("music", "ui/switch_on.png", "ui/icon_music.png", {-90.0f, 40.0f}, {136.0f, 136.0f}, &ui.musicOffIcon);
+    ui.musicButtonBg = music.Object().GetComponent<UIImage>();
+    music.AddListener([&ui] { ui.MusicButtonPressed(); });
+    UIButton& sound = windowButton("sound", "ui/switch_on.png", "ui/icon_sound.png", {90.0f, 40.0f}, {136.0f, 136.0f}, &ui.soundOffIcon);
+    ui.soundButtonBg = sound.Object().GetComponent<UIImage>();
+    sound.AddListener([&ui] { ui.SoundButtonPressed(); });
+    windowButton("restart", "ui/button.png", "ui/icon_restart.png", {-160.0f, -130.0f}, {140.0f, 110.0f}, nullptr)
+        .AddListener([&ui] { ui.RestartGame(); });
+    windowButton("resume", "ui/button_green.png", "ui/icon_resume.png", {0.0f, -130.0f}, {140.0f, 110.0f}, nullptr)
+        .AddListener([&ui] { ui.ContinuePlay(); });
+    windowButton("garage", "ui/button.png", "ui/icon_garage.png", {160.0f, -130.0f}, {140.0f, 110.0f}, nullptr)
+        .AddListener([&ui] { ui.BackToGarage(); });
+    window.Object().SetActive(false);
+    ui.pauseWindow = &window;
+    ui.resultScreenWindow = runOver.panel;
 
     auto& keys = root.AddComponent<LevelControls>();
     keys.levelUIController = &ui;

@@ -2,7 +2,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/RectTransform.h"
 #include "platform/UIButton.h"
+#include "ui/level/LevelUIController.h"
 
 namespace hh {
 
@@ -13,6 +15,10 @@ void LevelControls::Update() {
         if (input.WasPressed(control)) button->SetHeldByKey(true);
         if (input.WasReleased(control)) button->SetHeldByKey(false);
     };
+    if (levelUIController && input.WasPressed(Control::Pause) && levelUIController->pauseWindow &&
+        !levelUIController->pauseWindow->Object().ActiveSelf() &&
+        !(levelUIController->resultScreenWindow && levelUIController->resultScreenWindow->ActiveInHierarchy()))
+        levelUIController->CallPauseMenu();
     hold(gasButton, Control::Gas);
     hold(turboButton, Control::Turbo);
     hold(leftButton, Control::Left);

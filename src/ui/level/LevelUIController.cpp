@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/LevelMusicController.h"
 #include "core/GameData.h"
+#include "flow/SceneController.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "core/SaveKeys.h"
 #include "flow/LevelController.h"
 #include "platform/CanvasScaler.h"
@@ -263,6 +267,135 @@ void LevelUIController::GameLostRC() {
 void LevelUIController::SectionFinishedRC(float delay) {
     if (warnings) warnings->HideAll();
     if (runOverPanel) runOverPanel->Open(true, delay);
+}
+
+}  // namespace hh
+
+namespace hh {
+
+// ---- The pause window ----
+
+void LevelUIController::ShowSwitch(UIImage* background, GameObject* offIcon, bool on) {
+    if (offIcon) offIcon->SetActive(!on);
+    if (background && btnBgs[on ? 0 : 1]) background->SetSprite(btnBgs[on ? 0 : 1]);
+}
+
+void LevelUIController::SetPauseWindow() {
+    ShowSwitch(musicButtonBg, musicOffIcon, GameData::IsMusicEnabled());
+    ShowSwitch(soundButtonBg, soundOffIcon, GameData::IsSoundsEnabled());
+}
+
+void LevelUIController::OnApplicationFocus(bool) {
+    const bool resultShown = resultScreenWindow && resultScreenWindow->ActiveInHierarchy();
+    const bool introShown = intro && intro->ActiveInHierarchy();
+    if (!resultShown && !introShown) CallPauseMenu();
+}
+
+void LevelUIController::SlidePauseWindow(float y, float seconds, float delay, std::function<void()> done) {
+    if (!pauseWindow) {
+        if (done) done();
+        return;
+    }
+    RectTransform* window = pauseWindow;
+    TweenService::Instance()
+        .To([window] { return window->AnchoredPosition(); }, [window](Vec2 p) { window->SetAnchoredPosition(p); },
+            Vec2{0.0f, y}, seconds)
+        .SetDelay(delay)
+        .SetLink(window->AliveToken())
+        .OnComplete([done = std::move(done)] {
+            if (done) done();
+        });
+}
+
+void LevelUIController::CallPauseMenu() {
+    if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayClickSound();
+    TweenService::Instance().PauseAll();
+    Time::SetTimeScale(0.0f);
+    if (GameData::IsSoundsEnabled())
+        if (CarController* car = Car()) {
+            car->StopEngineSound();
+            car->StopTurboSound();
+        }
+    PauseMenuIn();
+}
+
+void LevelUIController::PauseMenuIn() {
+    if (fader) FadeInImage(fader, fader->GetColor().WithAlpha(0.75f), 0.0f, [] {});
+    if (pauseWindow) pauseWindow->Object().SetActive(true);
+    SlidePauseWindow(0.0f, 0.25f, 0.1f, nullptr);
+}
+
+void LevelUIController::ContinuePlay() {
+    if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayClickSound();
+    if (GameData::IsSoundsEnabled())
+        if (CarController* car = Car()) {
+            car->PlayEngineSound();
+            if (car->isTurboEnabled) car->PlayTurboSound();
+        }
+    PauseMenuOut();
+}
+
+void LevelUIController::PauseMenuOut() {
+    if (fader) {
+        UIImage* image = fader;
+        FadeOutImage(fader, fader->GetColor().WithAlpha(0.0f), 0.1f, [image] { image->Object().SetActive(false); });
+    }
+    RectTransform* window = pauseWindow;
+    SlidePauseWindow(kPauseWindowHiddenY, 0.35f, 0.0f, [window] {
+        if (window) window->Object().SetActive(false);
+        TweenService::Instance().PlayAll();
+        Time::SetTimeScale(1.0f);
+    });
+}
+
+void LevelUIController::MusicButtonPressed() {
+    LevelMusicController* music = LevelMusicController::Instance();
+    const bool on = GameData::IsMusicEnabled();
+    if (music) {
+        if (on) music->StopBackgroundMusic();
+        else music->PlayBackgroundMusic();
+    }
+    GameData::EnableMusic(!on);
+    if (music) music->PlayClickSound();
+    ShowSwitch(musicButtonBg, musicOffIcon, GameData::IsMusicEnabled());
+}
+
+void LevelUIController::SoundButtonPressed() {
+    GameData::EnableSounds(!GameData::IsSoundsEnabled());
+    LevelMusicController* music = LevelMusicController::Instance();
+    if (music) music->PlayClickSound();
+    ShowSwitch(soundButtonBg, soundOffIcon, GameData::IsSoundsEnabled());
+    if (music && music->SoundChanged.HasListeners()) music->OnSoundChange();
+}
+
+void LevelUIController::RestartGame() { LeaveRun(true); }
+void LevelUIController::BackToGarage() { LeaveRun(false); }
+
+void LevelUIController::LeaveRun(bool restart) {
+    TweenService::Instance().KillAll();
+    if (LevelMusicController* music = LevelMusicController::Instance()) {
+        music->PlayClickSound();
+        music->StopBackgroundMusic();
+    }
+    if (GameData::IsSoundsEnabled())
+        if (CarController* car = Car()) {
+            car->StopEngineSound();
+            car->StopTurboSound();
+        }
+    RectTransform* window = pauseWindow;
+    SlidePauseWindow(kPauseWindowHiddenY, 0.35f, 0.0f, [window] {
+        if (window) window->Object().SetActive(false);
+        Time::SetTimeScale(1.0f);
+    });
+    if (fader)
+        FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [restart] {
+            TweenService::Instance().KillAll();
+            if (restart) {
+                if (SceneManager* scenes = SceneManager::Current()) scenes->ReloadActiveScene();
+            } else {
+                SceneController::LoadScene("menu", LoadingScene::GameToMenu);
+            }
+        });
 }
 
 }  // namespace hh

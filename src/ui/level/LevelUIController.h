@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
+#include "platform/Sprite.h"
 
 namespace hh {
 
@@ -48,6 +49,14 @@ public:
     RectTransform* turboTutorialWindow = nullptr;
     WarningTexts* warnings = nullptr;
     RunOverPanel* runOverPanel = nullptr;
+    // The pause window.
+    RectTransform* pauseWindow = nullptr;   // off-screen below the view until opened
+    UIImage* musicButtonBg = nullptr;
+    UIImage* soundButtonBg = nullptr;
+    std::array<SpritePtr, 2> btnBgs{};      // a switch that is on, one that is off
+    GameObject* musicOffIcon = nullptr;
+    GameObject* soundOffIcon = nullptr;
+    GameObject* resultScreenWindow = nullptr;  // while shown, focus changes do not pause
 
     // Worked out by Init.
     float fuelAngleUnit = 0.0f;
@@ -65,7 +74,17 @@ public:
     void SetDashboard();
     void SetDistanceBar();
     void SetTurorialDistanceBar();
-    void SetPauseWindow() {}
+    void SetPauseWindow();
+    void CallPauseMenu();
+    void PauseMenuIn();
+    void ContinuePlay();
+    void PauseMenuOut();
+    void MusicButtonPressed();
+    void SoundButtonPressed();
+    void RestartGame();
+    void BackToGarage();
+    void OnApplicationFocus(bool focused) override;
+    static constexpr float kPauseWindowHiddenY = -1550.0f;
     void UpdateBulletCounterText(int bullets);
 
     // The touch buttons (and the keys and gamepad that press them).
@@ -96,6 +115,11 @@ public:
     // A hand's angle for a value, between the left (empty) and right (full) angles.
     static float HandAngle(const std::array<float, 2>& leftRight, float unit, float value);
     static void SetHandAngle(Transform* hand, float degrees);
+
+private:
+    void SlidePauseWindow(float y, float seconds, float delay, std::function<void()> done);
+    void LeaveRun(bool restart);
+    void ShowSwitch(UIImage* background, GameObject* offIcon, bool on);
 };
 
 }  // namespace hh
