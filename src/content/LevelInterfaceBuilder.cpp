@@ -14,7 +14,6 @@
 #include "text/TextManager.h"
 #include "ui/level/LevelControls.h"
 #include "ui/level/LevelUIController.h"
-#include "ui/level/RunOverPanel.h"
 #include "ui/level/WarningTexts.h"
 
 namespace hh {
@@ -180,41 +179,91 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     }
     ui.warnings = &warnings;
 
-    // The end-of-run panel.
-    auto& runOver = root.AddComponent<RunOverPanel>();
-    RectTransform& dim = Widget(scene, root, "runOverDimmer", {0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f}, {0.5f, 0.5f});
-    dim.SetStretch();
-    UIImage& dimImage = dim.Object().AddComponent<UIImage>();
-    dimImage.SetColor(Color::Hex(0x120f14, 0.0f));
-    dim.Object().SetActive(false);
-    runOver.dimmer = &dimImage;
-    RectTransform& panel = Widget(scene, root, "runOverPanel", {0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 420.0f}, {0.5f, 0.5f});
-    UIImage& panelImage = Picture(panel, "ui/panel.png");
-    panelImage.SetType(UIImageType::Sliced);
-    panelImage.SetBorder(32, 32, 32, 32);
-    runOver.panel = &panel.Object();
-    RectTransform& title = Widget(scene, panel.Object(), "title", {0.5f, 1.0f}, {0.0f, -60.0f}, {560.0f, 70.0f}, {0.5f, 0.5f});
-    runOver.title = &Label(title, "", 48.0f);
-    RectTransform& results = Widget(scene, panel.Object(), "results", {0.5f, 0.5f}, {0.0f, 20.0f}, {540.0f, 170.0f}, {0.5f, 0.5f});
-    UIText& resultText = Label(results, "", 32.0f);
-    resultText.SetBold(false);
-    runOver.results = &resultText;
-    auto panelButton = [&](const std::string& name, const std::string& sprite, Vec2 position, const std::string& text,
-                           UIText** label) -> UIButton& {
-        RectTransform& rect = Widget(scene, panel.Object(), name, {0.5f, 0.0f}, position, {220.0f, 96.0f}, {0.5f, 0.0f});
-        UIImage& image = Picture(rect, sprite);
-        image.SetType(UIImageType::Sliced);
-        image.SetBorder(36, 32, 36, 36);
-        auto& button = rect.Object().AddComponent<UIButton>();
-        RectTransform& labelRect = Widget(scene, rect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {200.0f, 60.0f}, {0.5f, 0.5f});
-        UIText& l = Label(labelRect, text, 32.0f);
-        if (label) *label = &l;
-        return button;
+    // The result screen waits below the view until the run ends.
+    RectTransform& result = Widget(scene, root, "resultScreenWindow", {0.5f, 0.5f}, {0.0f, LevelUIController::kPauseWindowHiddenY},
+                                   {760.0f, 600.0f}, {0.5f, 0.5f});
+    UIImage& resultImage = Picture(result, "ui/panel.png");
+    resultImage.SetType(UIImageType::Sliced);
+    resultImage.SetBorder(32, 32, 32, 32);
+    GameObject& sheet = result.Object();
+    ui.resultScreenWindow = &result;
+    RectTransform& header = Widget(scene, sheet, "header", {0.5f, 1.0f}, {0.0f, -58.0f}, {700.0f, 70.0f}, {0.5f, 0.5f});
+    ui.resScrn_headerText = &Label(header, "", 50.0f);
+    RectTransform& barTrack = Widget(scene, sheet, "distanceTrack", {0.5f, 1.0f}, {0.0f, -130.0f}, {620.0f, 40.0f}, {0.5f, 0.5f});
+    UIImage& barTrackImage = Picture(barTrack, "ui/distance_track.png");
+    barTrackImage.SetType(UIImageType::Sliced);
+    barTrackImage.SetBorder(20, 20, 20, 20);
+    RectTransform& barFill = Widget(scene, barTrack.Object(), "distanceBar", {0.5f, 0.5f}, {}, {602.0f, 22.0f}, {0.5f, 0.5f});
+    UIImage& barFillImage = Picture(barFill, "ui/distance_fill.png");
+    barFillImage.SetType(UIImageType::Filled);
+    barFillImage.SetFillAmount(0.0f);
+    ui.resScrn_distanceBar = &barFillImage;
+    {
+        SpritePtr best = Sprite::Load("ui/distance_best.png");
+        RectTransform& r = Widget(scene, barFill.Object(), "best", {0.0f, 0.5f}, {}, PictureSize("ui/distance_best.png"), best->Pivot());
+        Picture(r, "ui/distance_best.png").SetRaycastTarget(false);
+        ui.resScrn_bestDistanceMarker = &r;
+    }
+    struct Row {
+        const char* icon;
+        std::string label;
+        UIText** value;
+        UIText** diff;
+        UIText** coins;
     };
-    runOver.restartButton = &panelButton("restart", "ui/button.png", {-130.0f, 40.0f}, TextManager::restartText, nullptr);
-    runOver.nextButton = &panelButton("next", "ui/button_green.png", {130.0f, 40.0f}, TextManager::garageText, &runOver.nextLabel);
-    panel.Object().SetActive(false);
-    ui.runOverPanel = &runOver;
+    const Row rows[] = {
+        {"ui/icon_distance.png", TextManager::distanceText, &ui.resScrn_distanceText, &ui.resScrn_distanceDiffText,
+         &ui.resScrn_distanceCoinsText},
+        {"ui/icon_zombie.png", TextManager::zombiesHitsText, &ui.resScrn_zombiesHitText, &ui.resScrn_zombiesHitDiffText,
+         &ui.resScrn_zombiesHitCoinsText},
+        {"ui/icon_speed.png", TextManager::averageSpeedText, &ui.resScrn_averageSpeedText,
+         &ui.resScrn_averageSpeedDiffText, &ui.resScrn_averageSpeedCoinsText},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float y = 70.0f - i * 78.0f;
+        RectTransform& icon = Widget(scene, sheet, "rowIcon", {0.5f, 0.5f}, {-320.0f, y}, {64.0f, 64.0f}, {0.5f, 0.5f});
+        Picture(icon, rows[i].icon).SetRaycastTarget(false);
+        RectTransform& label = Widget(scene, sheet, "rowLabel", {0.5f, 0.5f}, {-280.0f, y + 16.0f}, {260.0f, 30.0f}, {0.0f, 0.5f});
+        UIText& labelText = Label(label, rows[i].label, 22.0f, TextAlignH::Left);
+        labelText.SetColor(Color::Hex(0xc9c0b5));
+        RectTransform& value = Widget(scene, sheet, "rowValue", {0.5f, 0.5f}, {-280.0f, y - 14.0f}, {220.0f, 40.0f}, {0.0f, 0.5f});
+        *rows[i].value = &Label(value, "", 34.0f, TextAlignH::Left);
+        RectTransform& diff = Widget(scene, sheet, "rowDiff", {0.5f, 0.5f}, {40.0f, y}, {170.0f, 40.0f}, {0.5f, 0.5f});
+        *rows[i].diff = &Label(diff, "", 30.0f);
+        RectTransform& coins = Widget(scene, sheet, "rowCoins", {0.5f, 0.5f}, {330.0f, y}, {200.0f, 40.0f}, {1.0f, 0.5f});
+        UIText& coinText = Label(coins, "", 34.0f, TextAlignH::Right);
+        coinText.SetColor(Color::Hex(0xffd966));
+        *rows[i].coins = &coinText;
+    }
+    RectTransform& totalLabel = Widget(scene, sheet, "totalLabel", {0.5f, 0.5f}, {-280.0f, -168.0f}, {300.0f, 50.0f}, {0.0f, 0.5f});
+    Label(totalLabel, TextManager::totalCoinsText, 32.0f, TextAlignH::Left);
+    RectTransform& total = Widget(scene, sheet, "totalCoins", {0.5f, 0.5f}, {330.0f, -168.0f}, {260.0f, 56.0f}, {1.0f, 0.5f});
+    UIText& totalText = Label(total, "", 44.0f, TextAlignH::Right);
+    totalText.SetColor(Color::Hex(0xffd966));
+    ui.resScrn_totalCoinsText = &totalText;
+    RectTransform& garage = Widget(scene, sheet, "garageButton", {0.5f, 0.0f}, {0.0f, 26.0f}, {300.0f, 96.0f}, {0.5f, 0.0f});
+    UIImage& garageImage = Picture(garage, "ui/button_green.png");
+    garageImage.SetType(UIImageType::Sliced);
+    garageImage.SetBorder(36, 32, 36, 36);
+    auto& garageButton = garage.Object().AddComponent<UIButton>();
+    garageButton.AddListener([&ui] { ui.BackToGarageFromResultScreen(); });
+    RectTransform& garageLabelRect = Widget(scene, garage.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {280.0f, 60.0f}, {0.5f, 0.5f});
+    UIText& garageLabel = Label(garageLabelRect, TextManager::garageText, 36.0f);
+    garageLabel.SetAlpha(0.4f);
+    ui.resScrn_garageButton = &garageButton;
+    ui.resScrn_garageButtonText = &garageLabel;
+    sheet.SetActive(false);
+    // Faded and locked until the count-up ends.
+    garageButton.SetInteractable(false);
+
+    // The skip area over the whole screen, above the result window while it counts up.
+    RectTransform& skip = Widget(scene, root, "resultScreenSkip", {0.5f, 0.5f}, {}, {1280.0f, 720.0f}, {0.5f, 0.5f});
+    skip.SetStretch();
+    UIImage& skipImage = skip.Object().AddComponent<UIImage>();
+    skipImage.SetColor(Color::Hex(0x000000, 0.0f));
+    skip.Object().AddComponent<UIButton>().AddListener([&ui] { ui.SkipResultScreenAnimation(); });
+    skip.Object().SetActive(false);
+    ui.resultScreenSkipGO = &skip.Object();
 
     // The pause button and the pause window, which waits below the screen.
     RectTransform& pauseRect = Widget(scene, root, "btn_pause", {1.0f, 1.0f}, {-24.0f, -24.0f}, PictureSize("ui/btn_pause.png"));
@@ -231,9 +280,9 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     faderImage.SetColor(Color::Hex(0x000000, 1.0f));
     faderImage.SetRaycastTarget(false);
     ui.fader = &faderImage;
-    // The end-of-run panel draws over the fader, like the pause window made next.
-    runOver.dimmer->GetTransform().SetAsLastSibling();
-    runOver.panel->GetTransform().SetAsLastSibling();
+    // The result screen and its skip area draw over the fader, like the pause window made next.
+    result.GetTransform().SetAsLastSibling();
+    skip.GetTransform().SetAsLastSibling();
 
     RectTransform& window = Widget(scene, root, "pauseWindow", {0.5f, 0.5f}, {0.0f, LevelUIController::kPauseWindowHiddenY},
                                    {560.0f, 460.0f}, {0.5f, 0.5f});
@@ -275,7 +324,6 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
         .AddListener([&ui] { ui.BackToGarage(); });
     window.Object().SetActive(false);
     ui.pauseWindow = &window;
-    ui.resultScreenWindow = runOver.panel;
 
     auto& keys = root.AddComponent<LevelControls>();
     keys.levelUIController = &ui;

@@ -76,7 +76,7 @@ TEST(PauseWindow, TheSwitchesStoreTheirSettingAndTheResultScreenIsNotInterrupted
 
     LevelController::Instance()->GameLost();
     f.engine.Seconds(1.5f);
-    ASSERT_TRUE(f.ui->resultScreenWindow->ActiveInHierarchy());
+    ASSERT_TRUE(f.ui->resultScreenWindow->Object().ActiveInHierarchy());
     f.LoseFocus();
     f.engine.Seconds(0.2f);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);

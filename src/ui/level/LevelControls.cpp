@@ -17,7 +17,7 @@ void LevelControls::Update() {
     };
     if (levelUIController && input.WasPressed(Control::Pause) && levelUIController->pauseWindow &&
         !levelUIController->pauseWindow->Object().ActiveSelf() &&
-        !(levelUIController->resultScreenWindow && levelUIController->resultScreenWindow->ActiveInHierarchy()))
+        !(levelUIController->resultScreenWindow && levelUIController->resultScreenWindow->Object().ActiveInHierarchy()))
         levelUIController->CallPauseMenu();
     hold(gasButton, Control::Gas);
     hold(turboButton, Control::Turbo);

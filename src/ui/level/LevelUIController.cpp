@@ -21,7 +21,9 @@
 #include "platform/TweenService.h"
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
-#include "ui/level/RunOverPanel.h"
+#include "core/CoinManager.h"
+#include "platform/UIButton.h"
+#include "text/TextManager.h"
 #include "ui/level/WarningTexts.h"
 #include "vehicle/CarController.h"
 #include "vehicle/Gun.h"
@@ -261,12 +263,17 @@ void LevelUIController::StopTextAnimation(UIText* text) {
     if (warnings) warnings->StopPulse(text);
 }
 void LevelUIController::GameLostRC() {
-    if (warnings) warnings->HideAll();
-    if (runOverPanel) runOverPanel->Open(false, 1.0f);
+    SetResultScreen();
+    if (resScrn_headerText)
+        resScrn_headerText->SetText(TextManager::stageText + " " + std::to_string(GameData::ActualLevelId()) + "-" +
+                                    std::to_string(GameData::ActualSectionId()));
+    if (fader) FadeInImage(fader, fader->GetColor().WithAlpha(0.75f), 1.0f, [this] { ResultScreenIn(); });
 }
+
 void LevelUIController::SectionFinishedRC(float delay) {
-    if (warnings) warnings->HideAll();
-    if (runOverPanel) runOverPanel->Open(true, delay);
+    SetResultScreen();
+    if (resScrn_headerText) resScrn_headerText->SetText(TextManager::stageCompletedText);
+    if (fader) FadeInImage(fader, fader->GetColor().WithAlpha(0.75f), delay, [this] { ResultScreenIn(); });
 }
 
 }  // namespace hh
@@ -286,7 +293,7 @@ void LevelUIController::SetPauseWindow() {
 }
 
 void LevelUIController::OnApplicationFocus(bool) {
-    const bool resultShown = resultScreenWindow && resultScreenWindow->ActiveInHierarchy();
+    const bool resultShown = resultScreenWindow && resultScreenWindow->Object().ActiveInHierarchy();
     const bool introShown = intro && intro->ActiveInHierarchy();
     if (!resultShown && !introShown) CallPauseMenu();
 }
@@ -395,6 +402,177 @@ void LevelUIController::LeaveRun(bool restart) {
             } else {
                 SceneController::LoadScene("menu", LoadingScene::GameToMenu);
             }
+        });
+}
+
+}  // namespace hh
+
+namespace hh {
+
+// ---- The result screen ----
+
+std::string LevelUIController::Whole(float value) {
+    // Truncated toward zero; a value outside the int range is held at its end.
+    if (!(value == value)) return "0";
+    const double v = std::trunc(static_cast<double>(value));
+    const double held = std::clamp(v, -2147483648.0, 2147483647.0);
+    return std::to_string(static_cast<int32_t>(held));
+}
+
+namespace {
+std::string Metres(const std::string& prefix, float v) { return prefix + LevelUIController::Whole(v) + " m"; }
+std::string Kmh(const std::string& prefix, float v) { return prefix + LevelUIController::Whole(v) + " km/h"; }
+std::string Coins(float v) { return LevelUIController::Whole(v) + TextManager::coinTag; }
+void SetText(UIText* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+}  // namespace
+
+void LevelUIController::SetResultScreen() {
+    const float wr = resScrn_distanceBar && resScrn_distanceBar->Rect() ? resScrn_distanceBar->Rect()->Size().x : 0.0f;
+    if (resScrn_bestDistanceMarker && sectionLength > 0.0f)
+        resScrn_bestDistanceMarker->SetAnchoredPosition({wr / sectionLength * LevelController::bestDistance, 0.0f});
+    if (resScrn_distanceBar) resScrn_distanceBar->SetFillAmount(0.0f);
+    SetText(resScrn_distanceText, "0 m");
+    for (UIText* t : {resScrn_distanceCoinsText, resScrn_zombiesHitCoinsText, resScrn_averageSpeedCoinsText, resScrn_totalCoinsText})
+        SetText(t, "0" + TextManager::coinTag);
+    SetText(resScrn_zombiesHitText, "0");
+    SetText(resScrn_averageSpeedText, " km/h");
+    distanceDiff = LevelController::distance - LevelController::bestDistance;
+    zombiesHitDiff = static_cast<float>(LevelController::zombiesHit - LevelController::mostZombiesHit);
+    avgSpeedDiff = (LevelController::averageSpeed - LevelController::bestAverageSpeed) * 2.2f;
+    auto colour = [this](UIText* text, float diff, std::string& prefix) {
+        if (diff > 0.0f) prefix = "+";
+        if (text) text->SetColor(diff < 0.0f ? negativeColor : diff > 0.0f ? positiveColor : neutralColor);
+    };
+    colour(resScrn_distanceDiffText, distanceDiff, distDiffPrefix);
+    colour(resScrn_zombiesHitDiffText, zombiesHitDiff, zombiesHitPrefix);
+    colour(resScrn_averageSpeedDiffText, avgSpeedDiff, avgSpeedPrefix);
+}
+
+void LevelUIController::ResultScreenIn() {
+    TweenService::Instance().KillAll();
+    if (warnings) warnings->HideAll();
+    if (!resultScreenWindow) return;
+    resultScreenWindow->Object().SetActive(true);
+    if (resultScreenSkipGO) resultScreenSkipGO->SetActive(true);
+    RectTransform* window = resultScreenWindow;
+    TweenService::Instance()
+        .To([window] { return window->AnchoredPosition(); }, [window](Vec2 p) { window->SetAnchoredPosition(p); },
+            Vec2{0.0f, 0.0f}, 0.35f)
+        .SetLink(window->AliveToken())
+        .OnComplete([this] { AnimateResultScreen(); });
+}
+
+void LevelUIController::CoinTick() {
+    ++coinIteration;
+    if (IterationMod > 0 && coinIteration % IterationMod == 0)
+        if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayCoinSound();
+}
+
+void LevelUIController::CountUp(UIText* text, float target, float delay, float duration,
+                                std::function<std::string(float)> format, bool coins, std::function<void()> done) {
+    TweenService::Instance()
+        .FromTo(0.0f, target, duration,
+                [this, text, format, coins](float v) {
+                    SetText(text, format(v));
+                    if (coins) CoinTick();
+                })
+        .SetDelay(delay)
+        .SetLink(AliveToken())
+        .OnComplete([done = std::move(done)] {
+            if (done) done();
+        });
+}
+
+void LevelUIController::AnimateResultScreen() {
+    const float wr = resScrn_distanceBar && resScrn_distanceBar->Rect() ? resScrn_distanceBar->Rect()->Size().x : 0.0f;
+    const float f = wr > 0.0f && sectionLength > 0.0f ? (wr / sectionLength * LevelController::distance) / wr : 0.0f;
+    distBarfillAmount = f;
+    if (UIImage* bar = resScrn_distanceBar)
+        TweenService::Instance().FromTo(0.0f, f, f, [bar](float v) { bar->SetFillAmount(v); }).SetLink(bar->AliveToken());
+
+    const bool tutorial = GameData::ShowTutorial();
+    const float carFactor = CoinManager::CarCoinsCoef(LevelController::carIndex);
+    distanceCoins = static_cast<int>(LevelController::distance * CoinManager::distanceCoinUnit * carFactor);
+    if (tutorial) distanceCoins = static_cast<int>(static_cast<float>(distanceCoins) * 0.35f);
+    CountUp(resScrn_distanceText, LevelController::distance, f, f, [](float v) { return Metres("", v); }, false);
+    CountUp(resScrn_distanceDiffText, distanceDiff, f, f, [this](float v) { return Metres(distDiffPrefix, v); }, false);
+    CountUp(resScrn_distanceCoinsText, static_cast<float>(distanceCoins), f, f, Coins, true);
+    coinIteration = 0;
+    IterationMod = 10;
+
+    zombieCoins = static_cast<int>(carFactor * static_cast<float>(LevelController::zombieCoins));
+    if (tutorial) zombieCoins = static_cast<int>(static_cast<float>(zombieCoins) * 0.3f);
+    CountUp(resScrn_zombiesHitText, static_cast<float>(LevelController::zombiesHit), 2 * f, f,
+            [](float v) { return Whole(v); }, false);
+    CountUp(resScrn_zombiesHitDiffText, zombiesHitDiff, 2 * f, f, [this](float v) { return zombiesHitPrefix + Whole(v); }, false);
+    CountUp(resScrn_zombiesHitCoinsText, static_cast<float>(zombieCoins), 2 * f, f, Coins, true);
+
+    LevelController::averageSpeed *= 2.2f;
+    const float shownSpeed = LevelController::averageSpeed;
+    averageSpeedCoins = static_cast<int>(shownSpeed * CoinManager::averageSpeedCoinUnit * carFactor);
+    if (tutorial) averageSpeedCoins = static_cast<int>(static_cast<float>(averageSpeedCoins) * 0.6f);
+    CountUp(resScrn_averageSpeedText, shownSpeed, 3 * f, f, [](float v) { return Kmh("", v); }, false);
+    CountUp(resScrn_averageSpeedDiffText, avgSpeedDiff, 3 * f, f, [this](float v) { return Kmh(avgSpeedPrefix, v); }, false);
+    CountUp(resScrn_averageSpeedCoinsText, static_cast<float>(averageSpeedCoins), 3 * f, f, Coins, true);
+
+    totalCoins = distanceCoins + zombieCoins + averageSpeedCoins;
+    CountUp(resScrn_totalCoinsText, static_cast<float>(totalCoins), 4 * f, 1.5f * f, Coins, true, [this] {
+        GarageButtonReady();
+        if (resultScreenSkipGO) resultScreenSkipGO->SetActive(false);
+    });
+    CoinManager::AddCoins(totalCoins);
+    canSkip = true;
+}
+
+void LevelUIController::GarageButtonReady() {
+    if (resScrn_garageButtonText) resScrn_garageButtonText->SetAlpha(1.0f);
+    if (resScrn_garageButton) resScrn_garageButton->SetInteractable(true);
+}
+
+void LevelUIController::WriteFinalFigures() {
+    if (resScrn_distanceBar) resScrn_distanceBar->SetFillAmount(distBarfillAmount);
+    SetText(resScrn_distanceText, Metres("", LevelController::distance));
+    SetText(resScrn_distanceDiffText, Metres(distDiffPrefix, distanceDiff));
+    SetText(resScrn_distanceCoinsText, Coins(static_cast<float>(distanceCoins)));
+    SetText(resScrn_zombiesHitText, Whole(static_cast<float>(LevelController::zombiesHit)));
+    SetText(resScrn_zombiesHitDiffText, zombiesHitPrefix + Whole(zombiesHitDiff));
+    SetText(resScrn_zombiesHitCoinsText, Coins(static_cast<float>(zombieCoins)));
+    SetText(resScrn_averageSpeedText, Kmh("", LevelController::averageSpeed));
+    SetText(resScrn_averageSpeedDiffText, Kmh(avgSpeedPrefix, avgSpeedDiff));
+    SetText(resScrn_averageSpeedCoinsText, Coins(static_cast<float>(averageSpeedCoins)));
+    SetText(resScrn_totalCoinsText, Coins(static_cast<float>(totalCoins)));
+}
+
+void LevelUIController::SkipResultScreenAnimation() {
+    if (!canSkip) return;
+    GarageButtonReady();
+    TweenService::Instance().KillAll();
+    WriteFinalFigures();
+    if (resultScreenSkipGO) resultScreenSkipGO->SetActive(false);
+}
+
+void LevelUIController::BackToGarageFromResultScreen() {
+    TweenService::Instance().KillAll();
+    if (LevelMusicController* music = LevelMusicController::Instance()) {
+        music->PlayClickSound();
+        music->StopBackgroundMusic();
+    }
+    GarageButtonReady();
+    if (RectTransform* window = resultScreenWindow)
+        TweenService::Instance()
+            .To([window] { return window->AnchoredPosition(); }, [window](Vec2 p) { window->SetAnchoredPosition(p); },
+                Vec2{0.0f, kPauseWindowHiddenY}, 0.35f)
+            .SetLink(window->AliveToken())
+            .OnComplete([window] {
+                window->Object().SetActive(false);
+                Time::SetTimeScale(1.0f);
+            });
+    if (fader)
+        FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [] {
+            TweenService::Instance().KillAll();
+            SceneController::LoadScene("menu", LoadingScene::GameToMenu);
         });
 }
 

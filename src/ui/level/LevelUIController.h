@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -15,7 +16,6 @@ class Transform;
 class UIButton;
 class UIImage;
 class UIText;
-class RunOverPanel;
 class WarningTexts;
 
 // The stage's screen-space interface: the fuel, speed and turbo gauges, the distance bar with its section
@@ -48,7 +48,6 @@ public:
     UIImage* tutorialFader = nullptr;
     RectTransform* turboTutorialWindow = nullptr;
     WarningTexts* warnings = nullptr;
-    RunOverPanel* runOverPanel = nullptr;
     // The pause window.
     RectTransform* pauseWindow = nullptr;   // off-screen below the view until opened
     UIImage* musicButtonBg = nullptr;
@@ -56,7 +55,42 @@ public:
     std::array<SpritePtr, 2> btnBgs{};      // a switch that is on, one that is off
     GameObject* musicOffIcon = nullptr;
     GameObject* soundOffIcon = nullptr;
-    GameObject* resultScreenWindow = nullptr;  // while shown, focus changes do not pause
+    // The result screen.
+    RectTransform* resultScreenWindow = nullptr;  // off-screen until the run ends; slides to (0, 0)
+    GameObject* resultScreenSkipGO = nullptr;     // a tap on it shows the final figures at once
+    UIButton* resScrn_garageButton = nullptr;
+    UIText* resScrn_garageButtonText = nullptr;
+    UIText* resScrn_headerText = nullptr;
+    UIImage* resScrn_distanceBar = nullptr;
+    RectTransform* resScrn_bestDistanceMarker = nullptr;
+    UIText* resScrn_distanceText = nullptr;
+    UIText* resScrn_distanceDiffText = nullptr;
+    UIText* resScrn_distanceCoinsText = nullptr;
+    UIText* resScrn_zombiesHitText = nullptr;
+    UIText* resScrn_zombiesHitDiffText = nullptr;
+    UIText* resScrn_zombiesHitCoinsText = nullptr;
+    UIText* resScrn_averageSpeedText = nullptr;
+    UIText* resScrn_averageSpeedDiffText = nullptr;
+    UIText* resScrn_averageSpeedCoinsText = nullptr;
+    UIText* resScrn_totalCoinsText = nullptr;
+    Color neutralColor = Color::Hex(0xe8e2d8);
+    Color negativeColor = Color::Hex(0xff6b57);
+    Color positiveColor = Color::Hex(0x8fe36a);
+    // What the screen works out.
+    float distBarfillAmount = 0.0f;  // the run's share of the section; also the count-up's time unit, s
+    int distanceCoins = 0;
+    int zombieCoins = 0;
+    int averageSpeedCoins = 0;
+    int totalCoins = 0;
+    float distanceDiff = 0.0f;
+    float zombiesHitDiff = 0.0f;
+    float avgSpeedDiff = 0.0f;
+    std::string distDiffPrefix;
+    std::string zombiesHitPrefix;
+    std::string avgSpeedPrefix;
+    bool canSkip = false;
+    int coinIteration = 0;
+    int IterationMod = 10;
 
     // Worked out by Init.
     float fuelAngleUnit = 0.0f;
@@ -108,9 +142,16 @@ public:
     void HideTooSlowTexT();
     void AnimateText(UIText* text);
     void StopTextAnimation(UIText* text);
-    // The end of the run.
+    // The end of the run: the result screen.
     void GameLostRC();
     void SectionFinishedRC(float delay);
+    void SetResultScreen();
+    void ResultScreenIn();
+    void AnimateResultScreen();
+    void SkipResultScreenAnimation();
+    void BackToGarageFromResultScreen();
+    // n truncated toward zero, in decimal.
+    static std::string Whole(float value);
 
     // A hand's angle for a value, between the left (empty) and right (full) angles.
     static float HandAngle(const std::array<float, 2>& leftRight, float unit, float value);
@@ -120,6 +161,11 @@ private:
     void SlidePauseWindow(float y, float seconds, float delay, std::function<void()> done);
     void LeaveRun(bool restart);
     void ShowSwitch(UIImage* background, GameObject* offIcon, bool on);
+    void CountUp(UIText* text, float target, float delay, float duration, std::function<std::string(float)> format,
+                 bool coins, std::function<void()> done = nullptr);
+    void CoinTick();
+    void WriteFinalFigures();
+    void GarageButtonReady();
 };
 
 }  // namespace hh

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "content/StageSceneBuilder.h"
+#include "core/CoinManager.h"
+#include "core/GameData.h"
+#include "flow/LevelController.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/UIText.h"
+#include "support/EngineHarness.h"
+#include "ui/level/LevelUIController.h"
+
+namespace hh {
+namespace {
+
+// The first section of stage 1 as the game builds it; the test writes the run's results itself.
+struct ResultFixture {
+    test::EngineHarness engine;
+    MemorySettingsStore store;
+    LevelUIController* ui = nullptr;
+    explicit ResultFixture(bool tutorial) {
+        store.SetInt("showTutorial", tutorial ? 1 : 0);
+        GameData::ResetToInitialValues();
+        CoinManager::ResetToInitialValues();
+        GameData::UseStore(store);
+        engine.scenes.Register("lvl_1_1", [](Scene& s) { BuildStageScene(s, "lvl_1_1"); });
+        engine.scenes.LoadSceneNow("lvl_1_1");
+        GameData::SetShowTutorial(tutorial);
+        ui = LevelController::Instance()->levelUIController;
+        engine.Frames(2);
+    }
+    void Results(float distance, int carIndex, int zombieCoins, float averageSpeed) {
+        LevelController::distance = distance;
+        LevelController::carIndex = carIndex;
+        LevelController::zombieCoins = zombieCoins;
+        LevelController::averageSpeed = averageSpeed;
+        LevelController::bestDistance = 0.0f;
+        LevelController::bestAverageSpeed = 0.0f;
+        LevelController::zombiesHit = LevelController::mostZombiesHit = 0;
+    }
+};
+
+TEST(ResultScreen, CoinsFollowTheRunAndTheCarAndTheTutorialPaysLess) {
+    struct Case {
+        float distance;
+        int car;
+        int zombieCoins;
+        float averageSpeed;
+        bool tutorial;
+        int distanceCoins, zombieCoinsPaid, speedCoins;
+    };
+    const Case cases[] = {
+        {400.0f, 2, 0, 0.0f, false, 252, 0, 0},  {0.0f, 0, 13, 0.0f, false, 0, 13, 0},
+        {0.0f, 5, 13, 0.0f, false, 0, 49, 0},    {0.0f, 0, 0, 20.0f, false, 0, 0, 44},
+        {340.0f, 0, 10, 20.0f, true, 35, 3, 26},
+    };
+    for (const Case& c : cases) {
+        ResultFixture f(c.tutorial);
+        const int before = CoinManager::Coins();
+        f.Results(c.distance, c.car, c.zombieCoins, c.averageSpeed);
+        f.ui->SetResultScreen();
+        f.ui->AnimateResultScreen();
+        EXPECT_EQ(f.ui->distanceCoins, c.distanceCoins) << c.distance;
+        EXPECT_EQ(f.ui->zombieCoins, c.zombieCoinsPaid) << c.zombieCoins;
+        EXPECT_EQ(f.ui->averageSpeedCoins, c.speedCoins) << c.averageSpeed;
+        // Credited at once, before anything has counted up.
+        EXPECT_EQ(CoinManager::Coins() - before, c.distanceCoins + c.zombieCoinsPaid + c.speedCoins);
+        EXPECT_EQ(f.store.GetInt("coins"), CoinManager::Coins());
+    }
+}
+
+TEST(ResultScreen, DifferencesAreWrittenWholeWithTheirSignAndColour) {
+    EXPECT_EQ(LevelUIController::Whole(-19.3f), "-19");
+    EXPECT_EQ(LevelUIController::Whole(-0.5f), "0");
+    EXPECT_EQ(LevelUIController::Whole(380.7f), "380");
+    ResultFixture f(false);
+    f.Results(380.7f, 0, 0, 20.0f);
+    LevelController::bestDistance = 400.0f;
+    LevelController::bestAverageSpeed = 15.0f;
+    f.ui->SetResultScreen();
+    EXPECT_EQ(f.ui->resScrn_distanceDiffText->GetColor(), f.ui->negativeColor);
+    EXPECT_EQ(f.ui->resScrn_averageSpeedDiffText->GetColor(), f.ui->positiveColor);
+    EXPECT_EQ(f.ui->resScrn_zombiesHitDiffText->GetColor(), f.ui->neutralColor);
+    f.ui->AnimateResultScreen();
+    f.ui->SkipResultScreenAnimation();
+    EXPECT_EQ(f.ui->resScrn_distanceText->Text(), "380 m");
+    EXPECT_EQ(f.ui->resScrn_distanceDiffText->Text(), "-19 m");
+    EXPECT_EQ(f.ui->resScrn_averageSpeedText->Text(), "44 km/h");
+    EXPECT_EQ(f.ui->resScrn_averageSpeedDiffText->Text(), "+11 km/h");
+}
+
+TEST(ResultScreen, SkippingShowsTheFinalFiguresAndPaysNothingMore) {
+    ResultFixture f(false);
+    f.Results(300.0f, 1, 6, 12.0f);
+    f.ui->SetResultScreen();
+    f.ui->SkipResultScreenAnimation();  // too early: the count-up has not been scheduled
+    EXPECT_FALSE(f.ui->canSkip);
+    f.ui->AnimateResultScreen();
+    const int paid = CoinManager::Coins();
+    f.engine.Seconds(0.3f);
+    f.ui->SkipResultScreenAnimation();
+    EXPECT_EQ(CoinManager::Coins(), paid);
+    EXPECT_EQ(f.ui->resScrn_totalCoinsText->Text(), std::to_string(f.ui->totalCoins) + " <sprite=0>");
+    f.engine.Seconds(5.0f);
+    EXPECT_EQ(CoinManager::Coins(), paid);
+}
+
+}  // namespace
+}  // namespace hh
