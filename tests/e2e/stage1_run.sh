@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real binary plays the first section of stage 1 in a window (under Xvfb in CI) from a script that
 # holds the gas and taps the tilt now and then:
-# the stage draws, the run ends by itself, and the save records the run's best distance and keeps the
-# stock car's progress where it was.
+# the stage draws, the run ends by itself, and the save records the run's best distance and the coins of
+# the result screen, and keeps the stock car's progress where it was.
 set -u
 bin="$1"
 work="$(mktemp -d)"
@@ -65,6 +65,7 @@ grep -q "quit after" "$work/log" || fail "the game did not end cleanly"
 "$bin" --print-settings --data-dir "$work/save" >"$work/settings.txt" || fail "cannot list the save"
 grep -q "^bestResults	text	" "$work/settings.txt" || fail "no best results were stored: $(cat "$work/settings.txt")"
 grep -q "^showTutorial	int	0" "$work/settings.txt" || fail "the tutorial flag changed"
+grep -Eq "^coins	int	[1-9][0-9]*$" "$work/settings.txt" || fail "the result screen paid no coins: $(grep coins "$work/settings.txt")"
 if grep -q "^actualSectionId" "$work/settings.txt"; then
     grep -q "^actualSectionId	int	1" "$work/settings.txt" || fail "a lost run moved the progress"
 fi
