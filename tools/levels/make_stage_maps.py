@@ -10,6 +10,7 @@ taller hills, steeper climbs and more zombies than the one before. Re-run after 
 
     python3 tools/levels/make_stage_maps.py            # every map
     python3 tools/levels/make_stage_maps.py lvl_1_2    # one map
+    python3 tools/levels/make_stage_maps.py --out DIR  # write elsewhere (the maps check compares)
 
 then check the result with tools/levels/validate_maps.py and look at it with tools/levels/render_map.py.
 The maps stay editable in Tiled (1.8 or later); a map edited by hand should be removed from the designs
@@ -22,6 +23,7 @@ import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 MAPS = os.path.join(ROOT, "assets", "maps")
+PICTURES = MAPS      # the folder the tilesets' picture paths are relative to
 TILE = 32            # Tiled pixels per world unit
 SKY = 22.0           # map room above the highest ground (units)
 DEPTH = 30.0         # map room below the lowest ground (units)
@@ -419,7 +421,7 @@ def write_tileset(stage):
              ' <grid orientation="orthogonal" width="1" height="1"/>']
     for i, (pic, w, h) in enumerate(SCENERY[stage]):
         rel = f"../sprites/scenery/stage{stage}/{pic}.png"
-        size = png_size(os.path.join(MAPS, rel)) or (int(w * 128), int(h * 128))
+        size = png_size(os.path.join(PICTURES, rel)) or (int(w * 128), int(h * 128))
         lines.append(f' <tile id="{i}">')
         lines.append(f'  <image width="{size[0]}" height="{size[1]}" source="{rel}"/>')
         lines.append(' </tile>')
@@ -632,9 +634,21 @@ def write_map(scene, design):
     print(f"{scene}: {len(points)} ground points, section {length} units")
 
 
-def main():
+def main(argv):
+    global MAPS
+    args = list(argv[1:])
+    if "--out" in args:
+        i = args.index("--out")
+        if i + 1 >= len(args):
+            raise SystemExit("--out wants a folder")
+        out = os.path.abspath(args[i + 1])
+        del args[i:i + 2]
+        # Tile pictures are still looked up beside the real maps, so that their sizes come out the same.
+        global PICTURES
+        PICTURES = MAPS
+        MAPS = out
     os.makedirs(MAPS, exist_ok=True)
-    wanted = sys.argv[1:] or list(DESIGNS)
+    wanted = args or list(DESIGNS)
     for scene in wanted:
         if scene not in DESIGNS:
             raise SystemExit(f"no design called {scene}")
@@ -642,4 +656,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv)

@@ -338,6 +338,12 @@ def check_map(path):
         mine = [m for m in markers if m.prop("spawner") == str(s.id)]
         if not mine and s.prop("rows") is None:
             problems.append(f"{s.label()}: no ObstacleId marker names this stack")
+        boxes = [m for m in mine if m.shape == "rect" and abs(m.rotation) < 1e-6]
+        for i, m in enumerate(boxes):
+            for n in boxes[i + 1:]:
+                if min(m.x + m.w, n.x + n.w) - max(m.x, n.x) > 0.01 and min(m.y + m.h, n.y + n.h) - max(m.y, n.y) > 0.01:
+                    problems.append(f"{m.label()}: overlaps marker {n.id} of the same stack; the objects would "
+                                    "start inside each other")
         if s.prop("generateByLevel") == "false" and s.prop("createIdxs") is None:
             problems.append(f"{s.label()}: generateByLevel is false, so createIdxs must list the crate kinds")
     hanging = {o.id for o in tiled.of_type("HangingZombie")}
