@@ -54,7 +54,7 @@ KNOWN = {
     "HangingZombie": dict(ZOMBIE),
     "HangingZombieTrigger": {"hangingZombie": "object"},
     "BossZombie": dict(ZOMBIE, animation="text"),
-    "CrateStack": {"generateByLevel": "bool", "createIdxs": "ints", "rows": "int"},
+    "CrateStack": {"generateByLevel": "bool", "createIdxs": "ints"},
     "ObstacleId": {"obstacle": "obstacle", "spawner": "object"},
     "Barrel": {},
     "Geyser": {"force": "nonneg", "jetHeight": "positive"},
@@ -336,7 +336,7 @@ def check_map(path):
                 problems.append(f"{o.label()}: a plank marker's name carries its plank number (plank1, plank2)")
     for s in tiled.of_type("CrateStack"):
         mine = [m for m in markers if m.prop("spawner") == str(s.id)]
-        if not mine and s.prop("rows") is None:
+        if not mine:
             problems.append(f"{s.label()}: no ObstacleId marker names this stack")
         boxes = [m for m in mine if m.shape == "rect" and abs(m.rotation) < 1e-6]
         for i, m in enumerate(boxes):
