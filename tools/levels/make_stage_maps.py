@@ -214,13 +214,13 @@ def auto_design(stage, section):
     length = SECTION_LENGTHS[stage][section - 1]
     rng = Lcg(stage * 100 + section)
     d = (stage - 1) + 0.4 * (section - 1)            # 1 .. 5.8 for stages 2 to 6
-    climb_limit = min(0.56 + 0.045 * d, 0.8)
+    climb_limit = min(0.56 + 0.05 * d, 0.8)
     if stage == 6:
         climb_limit = min(climb_limit, 0.68)
     pieces, x, y = [flat(30)], 30.0, 0.0
     end = length - 40                                 # flat ground before the finish
     while x < end - 20:
-        kind = rng.pick(["hill", "dip", "step", "ramp", "bumps", "flat"], [5, 3, 4, 3, 2, 1])
+        kind = rng.pick(["hill", "dip", "step", "ramp", "bumps", "flat", "climb"], [5, 3, 4, 3, 2, 1, 0.6 * d])
         size = 1.0 + 0.18 * d
         if kind == "hill":
             piece = hill(rng.uniform(45, 95), rng.uniform(3, 9) * size)
@@ -236,7 +236,15 @@ def auto_design(stage, section):
             h = rng.uniform(3, 5.5) * (1 + 0.08 * d)
             piece = ramp(rng.uniform(28, 42), h, h * rng.uniform(1.0, 1.8) if y > 0 else h)
         elif kind == "bumps":
-            piece = bumps(rng.uniform(30, 50), rng.uniform(0.8, 1.6) * (1 + 0.1 * d), int(rng.uniform(3, 6)))
+            # At least 10 units from crest to crest, so that a car never sits trapped between two bumps.
+            bl = rng.uniform(30, 50)
+            piece = bumps(bl, rng.uniform(0.8, 1.4) * (1 + 0.05 * d), max(2, int(bl / rng.uniform(10, 13))))
+        elif kind == "climb":
+            # A long pull that wants engine and turbo upgrades; it leads toward the middle height too.
+            dh = rng.uniform(12, 20) * (1 + 0.08 * d)
+            if y > 15:
+                dh = -dh
+            piece = step(rng.uniform(60, 100), dh)
         else:
             piece = flat(rng.uniform(12, 25))
         if piece[0] > end - x:
