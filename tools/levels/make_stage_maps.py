@@ -31,7 +31,6 @@ LEAD_IN = 40.0       # ground behind the start (the left wall stands there)
 RUN_OUT = 90.0       # ground after the finish, for the roll-out
 START_X = 0.0
 STEP = 1.0           # polyline resolution in world units
-MAX_CLIMB = math.tan(math.radians(40))  # steepest climb the checker allows, over 3 units
 
 # Section lengths (finish x - start x) of every stage; the tutorial's own length is in its design.
 SECTION_LENGTHS = {1: [448, 691, 984], 2: [456, 793, 1161], 3: [515, 940, 1262],
