@@ -206,6 +206,9 @@ def check_map(path):
             bad = check_value(kind, tiled.props[key][1])
             if bad:
                 problems.append(f"map property {key}: {bad}")
+    for key in ("stage", "section"):
+        if key not in tiled.props:
+            problems.append(f"map property {key} is missing")
     if "originX" not in tiled.props or "originY" not in tiled.props:
         problems.append("map properties originX and originY (world position of the map's top-left corner) "
                         "are missing")
