@@ -5,9 +5,14 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/Input.h"
 #include "platform/Log.h"
 
 namespace hh {
+
+namespace {
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+}
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -20,12 +25,15 @@ Window::Window() : impl_(std::make_unique<Impl>()) {}
 Window::~Window() {
     if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
-    if (impl_->window) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (impl_->window) SDL_QuitSubSystem(kSubsystems);
 }
 
 bool Window::Open(const std::string& title, int width, int height, bool fullscreen) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // Touches are pointers of their own; they must not also move the mouse pointer.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return false;
     }
@@ -34,7 +42,7 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!impl_->window) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_QuitSubSystem(kSubsystems);
         return false;
     }
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -53,6 +61,7 @@ Window::Events Window::PumpEvents() {
     Events events;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        Input::Instance().HandleEvent(&e);
         if (e.type == SDL_QUIT) events.quit = true;
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

@@ -23,6 +23,7 @@ public:
     // Opens a resizable, high-DPI aware window with vsync. Returns false (and logs why) when it cannot.
     bool Open(const std::string& title, int width, int height, bool fullscreen);
     bool IsOpen() const;
+    // Reads the pending events; each also goes to Input.
     Events PumpEvents();
     void Clear(Color color);
     void Present();

@@ -34,9 +34,9 @@ private:
 using Journal = std::vector<std::string>;
 
 TEST(BehaviourLifecycle, HooksRunInOrderThroughAFrameAndADestroy) {
+    Journal journal;  // outlives the engine, whose objects write to it as they go
     test::EngineHarness engine;
     Scene& scene = engine.EmptyScene();
-    Journal journal;
     auto& r = scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
     EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
     r.logFrames = true;
@@ -54,9 +54,9 @@ TEST(BehaviourLifecycle, HooksRunInOrderThroughAFrameAndADestroy) {
 }
 
 TEST(BehaviourLifecycle, InactiveObjectsWakeWhenActivatedAndDisabledBehavioursGetNoFrames) {
+    Journal journal;  // outlives the engine, whose objects write to it as they go
     test::EngineHarness engine;
     Scene& scene = engine.EmptyScene();
-    Journal journal;
     GameObject& parent = scene.CreateObject("parent", nullptr, false);
     GameObject& child = scene.CreateObject("child", &parent);
     auto& r = child.AddComponent<Recorder>(journal, "child");
@@ -88,9 +88,9 @@ TEST(BehaviourLifecycle, ObjectsMadeDuringUpdateStartOnTheNextFrame) {
             r.logFrames = true;
         }
     };
+    Journal journal;  // outlives the engine, whose objects write to it as they go
     test::EngineHarness engine;
     Scene& scene = engine.EmptyScene();
-    Journal journal;
     scene.CreateObject("spawner").AddComponent<Spawner>().journal = &journal;
     engine.Frames(1);
     EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable"}));

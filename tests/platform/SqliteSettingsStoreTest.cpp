@@ -1,6 +1,8 @@
 #include "platform/SqliteSettingsStore.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -132,15 +134,16 @@ TEST_F(SqliteSettingsStoreTest, AWriteIsKeptWhenTheProcessDiesRightAfterIt) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // No destructor runs: the store is never closed.
+        // Killed outright right after the writes: nothing is closed or flushed on the way out.
         auto* store = new SqliteSettingsStore(path_);
         store->SetInt("coins", 900);
         store->SetText("lang", "de");
-        _exit(0);
+        raise(SIGKILL);
+        _exit(1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     SqliteSettingsStore store(path_);
     EXPECT_EQ(store.GetInt("coins"), 900);
     EXPECT_EQ(store.GetText("lang"), "de");

@@ -4,13 +4,16 @@
 #include "platform/AudioDevice.h"
 #include "platform/GameLoop.h"
 #include "platform/Log.h"
+#include "platform/Physics2D.h"
+#include "platform/PhysicsWorld2D.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/TweenService.h"
 
 namespace hh::test {
 
-// A headless engine for behaviour tests: a scene manager, the loop, a fresh clock, fixed frame times.
+// A headless engine for behaviour tests: a scene manager, the loop with physics, a fresh clock, fixed frame
+// times, every layer pair colliding.
 // Register scenes, load one, then step frames.
 class EngineHarness {
 public:
@@ -18,6 +21,8 @@ public:
         Time::ResetForTests();
         Log::SetQuiet(true);
         SceneManager::SetCurrent(&scenes);
+        Physics2D::ResetLayerCollisions();
+        loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
         TweenService::Instance().KillAll();
         loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
         // Sounds on the null device keep time by the frames rendered.

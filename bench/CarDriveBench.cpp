@@ -1,0 +1,47 @@
+// One car driving the first section of stage 1 with the bot driver, headless, at 60 steps a second:
+// the time of one frame of the whole game logic (physics step, car, camera, interface, tweens).
+#include <benchmark/benchmark.h>
+
+#include "content/StageSceneBuilder.h"
+#include "core/GameData.h"
+#include "platform/AudioDevice.h"
+#include "platform/GameLoop.h"
+#include "platform/Log.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/PhysicsWorld2D.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/TweenService.h"
+#include "vehicle/Autopilot.h"
+
+namespace {
+
+void CarDrivesStageOne(benchmark::State& state) {
+    hh::Log::SetQuiet(true);
+    hh::MemorySettingsStore store;
+    hh::GameData::ResetToInitialValues();
+    hh::GameData::UseStore(store);
+    hh::GameData::SetShowTutorial(false);
+    hh::Time::ResetForTests();
+    hh::Autopilot::enabledForRuns = true;
+    hh::SceneManager scenes;
+    hh::SceneManager::SetCurrent(&scenes);
+    scenes.Register("lvl_1_1", [](hh::Scene& s) { hh::BuildStageScene(s, "lvl_1_1"); });
+    scenes.LoadSceneNow("lvl_1_1");
+    hh::GameLoop loop(scenes);
+    loop.GetHooks().physicsStep = [](hh::Scene& s) { hh::PhysicsWorld2D::StepScene(s); };
+    loop.GetHooks().tweens = [](float dt) { hh::TweenService::Instance().Tick(dt); };
+    long frames = 0;
+    for (auto _ : state) {
+        loop.RunFrame(1.0f / 60.0f);
+        ++frames;
+    }
+    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    hh::TweenService::Instance().KillAll();
+    scenes.UnloadEverything();
+    hh::SceneManager::SetCurrent(nullptr);
+    hh::Autopilot::enabledForRuns = false;
+}
+BENCHMARK(CarDrivesStageOne)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "camera/Parallax.h"
+
+#include "camera/CameraFollow.h"
+#include "flow/LevelController.h"
+#include "platform/Camera.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+
+namespace hh {
+namespace {
+Transform* StageCamera() {
+    LevelController* level = LevelController::Instance();
+    if (!level || !level->camerafollow || !level->camerafollow->gameCamera) return nullptr;
+    return &level->camerafollow->gameCamera->GetTransform();
+}
+}  // namespace
+
+SpriteRenderer* Parallax::Picture(int index) const {
+    return layers[index] ? layers[index]->Owner().GetComponent<SpriteRenderer>() : nullptr;
+}
+
+void Parallax::Init() {
+    if (layers.empty()) return;
+    leftIndex = 0;
+    rightIndex = static_cast<int>(layers.size()) - 1;
+    if (SpriteRenderer* first = Picture(0)) backgroundSize = first->WorldSize().x;
+    const float a = static_cast<float>(Device::ScreenWidth()) / static_cast<float>(std::max(1, Device::ScreenHeight()));
+    if (CameraFollow::IsNarrowScreen(a)) parallaxOffset.y = 0.0f;
+    if (Transform* camera = StageCamera()) GetTransform().SetPosition(camera->Position() + parallaxOffset);
+    SetEnabled(true);
+    for (Parallax* band : linkedLayers)
+        if (band && band != this) band->Init();
+}
+
+void Parallax::LateUpdate() {
+    Transform* camera = StageCamera();
+    if (!camera || layers.empty()) return;
+    const Vec3 q = camera->Position() + parallaxOffset;
+    GetTransform().SetPosition(Vec3{parallaxSpeed.x * q.x, q.y, q.z});
+    const float x = cameraTransform ? cameraTransform->Position().x : camera->Position().x;
+    if (x < layers[leftIndex]->Position().x + parallaxCameraOffset) ScrollLeft();
+    if (x > layers[rightIndex]->Position().x - parallaxCameraOffset) ScrollRight();
+}
+
+void Parallax::ScrollLeft() {
+    const int count = static_cast<int>(layers.size());
+    const Vec3 left = layers[leftIndex]->Position();
+    layers[rightIndex]->SetPosition(Vec3{left.x - backgroundSize, left.y, left.z});
+    const int oldRight = rightIndex;
+    leftIndex = oldRight;
+    rightIndex = oldRight - 1 < 0 ? count - 1 : oldRight - 1;
+}
+
+void Parallax::ScrollRight() {
+    const int count = static_cast<int>(layers.size());
+    const Vec3 right = layers[rightIndex]->Position();
+    layers[leftIndex]->SetPosition(Vec3{right.x + backgroundSize, right.y, right.z});
+    const int oldLeft = leftIndex;
+    rightIndex = oldLeft;
+    leftIndex = oldLeft + 1 == count ? 0 : oldLeft + 1;
+    if (isFirstDiff && leftIndex == 2 && count > 1) {
+        SpriteRenderer* tile1 = Picture(1);
+        SpriteRenderer* tile0 = Picture(0);
+        if (tile1 && tile0) tile1->SetSprite(tile0->GetSprite());
+        isFirstDiff = false;
+    }
+}
+
+}  // namespace hh

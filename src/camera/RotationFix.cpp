@@ -1,0 +1,10 @@
+#include "camera/RotationFix.h"
+
+#include "platform/GameObject.h"
+
+namespace hh {
+
+void RotationFix::Awake() { rotation = GetTransform().Rotation(); }
+void RotationFix::LateUpdate() { GetTransform().SetRotation(rotation); }
+
+}  // namespace hh

@@ -1,0 +1,18 @@
+#pragma once
+#include "content/CarTemplate.h"
+#include "platform/Prefab.h"
+
+namespace hh {
+
+// Physics layer of the car's body and wheels.
+inline constexpr int kCarLayer = 8;
+
+// Makes the template that builds a whole car: the body with its driving model, the wheels on their
+// suspension, the equipment the upgrades switch on, the particle effects and the engine sounds.
+Prefab MakeCarPrefab(const CarTemplate& car);
+
+class CarLoader;
+// Gives the loader the seven car templates: cars 0 to 5 and the tutorial car.
+void SetCarTemplates(CarLoader& loader);
+
+}  // namespace hh

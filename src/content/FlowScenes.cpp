@@ -1,0 +1,175 @@
+#include "content/FlowScenes.h"
+
+#include <string>
+
+#include "core/CoinManager.h"
+#include "core/GameData.h"
+#include "flow/GameController.h"
+#include "flow/SceneLoader.h"
+#include "flow/SplashLoader.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasScaler.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/TweenService.h"
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "text/TextManager.h"
+
+namespace hh {
+namespace {
+
+const Color kBackdrop = Color::Hex(0x2b2530);
+const Color kOutline = Color::Hex(0x1f1a17);
+
+GameObject& MakeCanvas(Scene& scene, const std::string& name) {
+    GameObject& root = scene.CreateObject(name, nullptr, false);
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>();
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    scaler.SetReferenceResolution({1280.0f, 720.0f});
+    scaler.SetMatchWidthOrHeight(1.0f);
+    return root;
+}
+
+RectTransform& Widget(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject& object = scene.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSize(size);
+    return rect;
+}
+
+UIImage& FullScreen(Scene& scene, GameObject& parent, const std::string& name, Color color) {
+    RectTransform& rect = Widget(scene, parent, name, {0.5f, 0.5f}, {}, {1280.0f, 720.0f});
+    rect.SetStretch();
+    auto& image = rect.Object().AddComponent<UIImage>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+UIText& Label(RectTransform& rect, const std::string& text, float size) {
+    auto& label = rect.Object().AddComponent<UIText>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetBold(true);
+    label.SetAlignment(TextAlignH::Center, TextAlignV::Middle);
+    label.SetOutline(kOutline, 3.0f);
+    return label;
+}
+
+void AddCamera(Scene& scene, Color background) {
+    GameObject& object = scene.CreateObject("Main Camera");
+    object.AddComponent<Camera>().SetBackgroundColor(background);
+}
+
+// A loader with a bar at the bottom and an overlay over everything; the overlay starts opaque.
+SceneLoader& AddLoader(Scene& scene, GameObject& canvas, bool loadOnStart) {
+    RectTransform& frame = Widget(scene, canvas, "loadingFrame", {0.5f, 0.0f}, {0.0f, 90.0f}, {620.0f, 56.0f});
+    auto& frameImage = frame.Object().AddComponent<UIImage>();
+    frameImage.SetSprite(Sprite::Load("ui/loading_frame.png"));
+    frameImage.SetType(UIImageType::Sliced);
+    frameImage.SetBorder(24, 24, 24, 24);
+    RectTransform& fill = Widget(scene, frame.Object(), "loadingFill", {0.5f, 0.5f}, {}, {596.0f, 32.0f});
+    auto& fillImage = fill.Object().AddComponent<UIImage>();
+    fillImage.SetSprite(Sprite::Load("ui/loading_fill.png"));
+    fillImage.SetType(UIImageType::Filled);
+    fillImage.SetFillAmount(0.0f);
+    UIImage& overlay = FullScreen(scene, canvas, "fadeOverlay", Color::Hex(0x000000, 1.0f));
+    auto& loader = canvas.AddComponent<SceneLoader>();
+    loader.loadOnStart = loadOnStart;
+    loader.progressBar = &fillImage;
+    loader.fadeOverlay = &overlay;
+    return loader;
+}
+
+}  // namespace
+
+void AddBootstrap(Scene& scene) { scene.CreateObject("GameController").AddComponent<GameController>(); }
+
+void BuildSplashScene(Scene& scene) {
+    AddBootstrap(scene);
+    AddCamera(scene, kBackdrop);
+    GameObject& canvas = MakeCanvas(scene, "SplashCanvas");
+    FullScreen(scene, canvas, "background", kBackdrop);
+    SpritePtr logoSprite = Sprite::Load("ui/logo.png");
+    RectTransform& logoRect = Widget(scene, canvas, "logo", {0.5f, 0.5f}, {0.0f, 20.0f},
+                                     {static_cast<float>(logoSprite->Rect().w), static_cast<float>(logoSprite->Rect().h)});
+    auto& logo = logoRect.Object().AddComponent<UIImage>();
+    logo.SetSprite(logoSprite);
+    logo.SetPreserveAspect(true);
+    logo.SetAlpha(0.0f);
+    SceneLoader& loader = AddLoader(scene, canvas, false);
+    // The splash's own overlay starts clear: the logo fades in on its own.
+    loader.fadeOverlay->SetAlpha(0.0f);
+    loader.fadeOverlay->Object().SetActive(false);
+    loader.progressBar->Object().Parent()->SetActive(false);
+    auto& splash = canvas.AddComponent<SplashLoader>();
+    splash.sceneLoader = &loader;
+    splash.quarvelLogoImg = &logo;
+    canvas.SetActive(true);
+}
+
+void BuildLoadingScene(Scene& scene) {
+    AddCamera(scene, kBackdrop);
+    GameObject& canvas = MakeCanvas(scene, "LoadingCanvas");
+    FullScreen(scene, canvas, "background", kBackdrop);
+    SpritePtr logoSprite = Sprite::Load("ui/logo.png");
+    RectTransform& logoRect = Widget(scene, canvas, "logo", {0.5f, 0.5f}, {0.0f, 60.0f},
+                                     {logoSprite->Rect().w * 0.6f, logoSprite->Rect().h * 0.6f});
+    auto& logo = logoRect.Object().AddComponent<UIImage>();
+    logo.SetSprite(logoSprite);
+    logo.SetPreserveAspect(true);
+    AddLoader(scene, canvas, true);
+    canvas.SetActive(true);
+}
+
+void BuildMenuScene(Scene& scene) {
+    AddBootstrap(scene);
+    AddCamera(scene, kBackdrop);
+    GameObject& canvas = MakeCanvas(scene, "MenuCanvas");
+    FullScreen(scene, canvas, "background", Color::Hex(0x3a3142));
+    RectTransform& title = Widget(scene, canvas, "title", {0.5f, 1.0f}, {0.0f, -90.0f}, {900.0f, 90.0f});
+    Label(title, TextManager::garageText, 72.0f);
+    RectTransform& where = Widget(scene, canvas, "stage", {0.5f, 0.5f}, {0.0f, 90.0f}, {900.0f, 70.0f});
+    Label(where, TextManager::stageText + " " + std::to_string(GameData::ActualLevelId()) + " - " +
+                     std::to_string(GameData::ActualSectionId()),
+          48.0f);
+    RectTransform& coins = Widget(scene, canvas, "coins", {1.0f, 1.0f}, {-170.0f, -60.0f}, {300.0f, 60.0f});
+    Label(coins, TextManager::FormatCoins(CoinManager::Coins(), true), 42.0f).SetColor(Color::Hex(0xffd966));
+
+    RectTransform& play = Widget(scene, canvas, "play", {0.5f, 0.5f}, {0.0f, -80.0f}, {320.0f, 120.0f});
+    auto& playImage = play.Object().AddComponent<UIImage>();
+    playImage.SetSprite(Sprite::Load("ui/button_green.png"));
+    playImage.SetType(UIImageType::Sliced);
+    playImage.SetBorder(36, 32, 36, 36);
+    auto& playButton = play.Object().AddComponent<UIButton>();
+    RectTransform& playLabel = Widget(scene, play.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {300.0f, 80.0f});
+    Label(playLabel, TextManager::playText, 52.0f);
+
+    UIImage& fader = FullScreen(scene, canvas, "fader", Color::Hex(0x000000, 1.0f));
+    TweenService::Instance()
+        .To([&fader] { return fader.Alpha(); }, [&fader](float a) { fader.SetAlpha(a); }, 0.0f, 0.4f)
+        .SetLink(fader.AliveToken())
+        .OnComplete([&fader] { fader.Object().SetActive(false); });
+    playButton.AddListener([&fader, &playButton] {
+        playButton.SetInteractable(false);
+        // The tutorial is over once the player drives on from the garage.
+        if (GameData::ShowTutorial()) GameData::SetShowTutorial(false);
+        fader.Object().SetActive(true);
+        TweenService::Instance()
+            .To([&fader] { return fader.Alpha(); }, [&fader](float a) { fader.SetAlpha(a); }, 1.0f, 0.4f)
+            .SetLink(fader.AliveToken())
+            .OnComplete([] { GameController::PlayGame(); });
+    });
+    canvas.SetActive(true);
+}
+
+}  // namespace hh

@@ -1,0 +1,323 @@
+#include "content/StageSceneBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "camera/CameraFollow.h"
+#include "camera/CameraShake.h"
+#include "camera/Parallax.h"
+#include "audio/LevelMusicController.h"
+#include "content/CarBuilder.h"
+#include "content/CarTemplate.h"
+#include "content/FlowScenes.h"
+#include "content/LevelInterfaceBuilder.h"
+#include "content/StageStyle.h"
+#include "core/GameData.h"
+#include "flow/Finish.h"
+#include "flow/LevelController.h"
+#include "flow/ObjectCollector.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/Camera.h"
+#include "platform/EdgeCollider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PolygonRenderer.h"
+#include "platform/Resources.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/StripRenderer.h"
+#include "platform/TiledMap.h"
+#include "text/LevelTextController.h"
+#include "ui/level/LevelControls.h"
+#include "ui/level/LevelUIController.h"
+#include "vehicle/Autopilot.h"
+#include "vehicle/CarLoader.h"
+
+namespace hh {
+namespace {
+
+constexpr int kGroundLayer = 9;
+constexpr float kCameraSize = 11.0f;     // half the view height, world units
+constexpr float kGroundBottomMargin = 30.0f;
+
+// What the builder needs of a map, with safe values when the map cannot be read.
+struct StageMap {
+    int stage = 1;
+    std::vector<Vec2> ground;
+    Vec2 start{0.0f, 1.5f};
+    Vec2 finishCorner{448.0f, 0.0f};
+    Vec2 finishSize{2.0f, 14.0f};
+    float groundBottom = -40.0f;
+    std::vector<TiledMap::Object> scenery;
+};
+
+StageMap FlatStandIn(const std::string& sceneName) {
+    StageMap map;
+    float length = 448.0f;
+    if (sceneName.size() == 7 && sceneName.rfind("lvl_", 0) == 0) {
+        const int stage = sceneName[4] - '0', section = sceneName[6] - '0';
+        if (stage >= 1 && stage <= 6 && section >= 1 && section <= 3) {
+            map.stage = stage;
+            length = GameData::GetSectionDistance(stage - 1, section - 1);
+        }
+    }
+    map.ground = {{-40.0f, 0.0f}, {length + 90.0f, 0.0f}};
+    map.finishCorner = {length, 0.0f};
+    return map;
+}
+
+StageMap ReadStageMap(const std::string& sceneName) {
+    const std::string file = Resources::PathOf("maps/" + sceneName + ".tmx");
+    std::string error;
+    std::optional<TiledMap> tiled = TiledMap::Load(file, error);
+    if (!tiled) {
+        Log::Error("stage map " + error + "; building a flat stand-in section");
+        return FlatStandIn(sceneName);
+    }
+    StageMap map;
+    map.stage = static_cast<int>(tiled->GetFloat("stage", 1.0f));
+    map.groundBottom = tiled->GetFloat("groundBottom", -40.0f);
+    for (const auto* terrain : tiled->ObjectsOfType("Terrain"))
+        if (terrain->polyline.size() >= 2) map.ground = terrain->polyline;
+    const TiledMap::Object* start = tiled->ObjectsOfType("Start").empty() ? nullptr : tiled->ObjectsOfType("Start")[0];
+    const TiledMap::Object* finish = tiled->ObjectsOfType("Finish").empty() ? nullptr : tiled->ObjectsOfType("Finish")[0];
+    if (map.ground.empty() || !start || !finish) {
+        Log::Error("stage map " + file + ": needs a Terrain polyline, a Start and a Finish object; building a flat stand-in section");
+        return FlatStandIn(sceneName);
+    }
+    map.start = start->position;
+    map.finishCorner = finish->position;
+    map.finishSize = finish->size;
+    if (const TiledMap::ObjectLayer* layer = tiled->FindLayer("scenery"))
+        for (const auto& object : layer->objects)
+            if (!object.image.empty()) map.scenery.push_back(object);
+    std::sort(map.ground.begin(), map.ground.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+    return map;
+}
+
+SpritePtr LoadPicture(const std::string& path, const StageStyle& fallbackStyle, const std::string& fallbackPath) {
+    if (Resources::Exists("sprites/" + path)) return Sprite::Load(path);
+    if (!fallbackPath.empty() && Resources::Exists("sprites/" + fallbackPath)) return Sprite::Load(fallbackPath);
+    (void)fallbackStyle;
+    return nullptr;
+}
+
+// Drops the corners where the outline runs straight on (flat road), which fill the same and would only
+// give the triangulation corners without area.
+std::vector<Vec2> WithoutStraightCorners(const std::vector<Vec2>& outline) {
+    std::vector<Vec2> kept;
+    const size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = outline[(i + n - 1) % n], b = outline[i], c = outline[(i + 1) % n];
+        if (std::fabs(Vec2::Cross(b - a, c - b)) > 1e-5f) kept.push_back(b);
+    }
+    return kept.size() >= 3 ? kept : outline;
+}
+
+void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
+    const StageStyle& farmland = StageStyle::ForStage(1);
+    GameObject& ground = scene.CreateObject("ground");
+    ground.SetLayer(kGroundLayer);
+    auto& edge = ground.AddComponent<EdgeCollider2D>();
+    edge.SetPoints(map.ground);
+    edge.SetMaterial({0.9f, 0.0f});
+
+    // The body of the ground, in pieces of a few metres: each a simple outline of the road above it and a
+    // flat bottom, cheap to fill and skipped whole when the camera does not see it.
+    const float bottom = std::min(map.groundBottom, map.ground.front().y - kGroundBottomMargin);
+    SpritePtr fillTexture = LoadPicture(style.groundFill, style, farmland.groundFill);
+    constexpr size_t kPointsPerPiece = 16;
+    for (size_t first = 0; first + 1 < map.ground.size(); first += kPointsPerPiece) {
+        // One segment of overlap with the next piece hides the seam between them.
+        const size_t last = std::min(first + kPointsPerPiece, map.ground.size() - 1);
+        std::vector<Vec2> outline(map.ground.begin() + static_cast<long>(first), map.ground.begin() + static_cast<long>(last) + 1);
+        // A sliver of overlap with the next piece hides the seam between them.
+        outline.back().x += 0.03f;
+        outline.push_back({outline.back().x, bottom});
+        outline.push_back({map.ground[first].x, bottom});
+        outline = WithoutStraightCorners(outline);
+        GameObject& piece = scene.CreateObject("groundFill", &ground);
+        auto& fill = piece.AddComponent<PolygonRenderer>();
+        fill.SetPoints(outline);
+        fill.SetSortingLayer("Default");
+        fill.SetOrderInLayer(10);
+        if (fillTexture) {
+            fill.SetTexture(fillTexture->GetTexture(), {4.0f, 4.0f});
+            fill.SetColor(style.groundTint);
+        } else {
+            fill.SetColor(Color::Hex(0x6b4a2f));
+        }
+    }
+
+    GameObject& top = scene.CreateObject("groundTop", &ground);
+    auto& strip = top.AddComponent<StripRenderer>();
+    strip.SetPoints(map.ground);
+    strip.SetWidth(0.8f);
+    strip.SetLineAt(1.0f - 0.25f / 0.8f);  // the road surface lies a quarter unit below the band's top
+    strip.SetSortingLayer("Default");
+    strip.SetOrderInLayer(11);
+    if (SpritePtr band = LoadPicture(style.groundTop, style, farmland.groundTop)) {
+        strip.SetTexture(band->GetTexture(), 4.0f);
+        strip.SetColor(style.groundTint);
+    } else {
+        strip.SetColor(Color::Hex(0x5f9e3a));
+    }
+}
+
+void BuildScenery(Scene& scene, const StageMap& map) {
+    GameObject& root = scene.CreateObject("scenery");
+    for (const TiledMap::Object& object : map.scenery) {
+        std::string path = object.image;
+        if (path.rfind("../sprites/", 0) == 0) path = path.substr(11);
+        if (!Resources::Exists("sprites/" + path)) continue;
+        SpritePtr sprite = Sprite::Load(path);
+        GameObject& prop = scene.CreateObject(object.name, &root);
+        const Vec2 size = sprite->Size();
+        const Vec2 scale{size.x > 0 ? object.size.x / size.x : 1.0f, size.y > 0 ? object.size.y / size.y : 1.0f};
+        // Tile objects sit on their bottom-left corner; the picture is held by its own pivot.
+        const Vec2 pivotOffset{(sprite->Pivot().x) * object.size.x, sprite->Pivot().y * object.size.y};
+        prop.GetTransform().SetPosition(Vec3{object.position + pivotOffset, 2.0f});
+        prop.GetTransform().SetLocalScale(Vec3{scale.x, scale.y, 1.0f});
+        auto& renderer = prop.AddComponent<SpriteRenderer>(sprite);
+        renderer.SetFlipX(object.flippedX);
+        renderer.SetSortingLayer("Default");
+        renderer.SetOrderInLayer(5);
+    }
+}
+
+// One parallax band of three tiles; its far pictures move with most of the camera's movement.
+Parallax& BuildBackdropLayer(Scene& scene, const std::string& name, SpritePtr picture, float speed, float tileBottom,
+                             int order, Color tint, Transform& camera) {
+    GameObject& root = scene.CreateObject(name, nullptr, false);
+    auto& parallax = root.AddComponent<Parallax>();
+    parallax.cameraTransform = &camera;
+    parallax.parallaxSpeed = {speed, 0.0f, 0.0f};
+    const float width = picture->Size().x;
+    parallax.parallaxCameraOffset = width * 0.25f;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& tile = scene.CreateObject(name + "_" + std::to_string(i), &root);
+        tile.GetTransform().SetLocalPosition(Vec3{(i - 1) * width, tileBottom + picture->Size().y * 0.5f, 0.0f});
+        auto& renderer = tile.AddComponent<SpriteRenderer>(picture);
+        renderer.SetSortingLayer("Background");
+        renderer.SetOrderInLayer(order);
+        renderer.SetColor(tint);
+        parallax.layers.push_back(&tile.GetTransform());
+    }
+    root.SetActive(true);
+    return parallax;
+}
+
+}  // namespace
+
+void BuildStageScene(Scene& scene, const std::string& sceneName) {
+    AddBootstrap(scene);
+    const StageMap map = ReadStageMap(sceneName);
+    const StageStyle& style = StageStyle::ForStage(map.stage);
+    const StageStyle& farmland = StageStyle::ForStage(1);
+
+    // Camera.
+    GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.SetOrthographicSize(kCameraSize);
+    camera.SetBackgroundColor(style.skyColor);
+    cameraObject.GetTransform().SetPosition(Vec3{map.start, -10.0f});
+    auto& shake = cameraObject.AddComponent<CameraShake>();
+    shake.mainCamera = &camera;
+    auto& follow = cameraObject.AddComponent<CameraFollow>();
+    follow.gameCamera = &camera;
+
+    // Backdrop: the sky hangs on the camera; far and near bands scroll behind the road.
+    Parallax* farLayer = nullptr;
+    if (SpritePtr sky = LoadPicture(style.backdropFolder + "/sky.png", style, farmland.backdropFolder + "/sky.png")) {
+        sky->SetPixelsPerUnit(64.0f);
+        GameObject& skyObject = scene.CreateObject("sky", &cameraObject);
+        skyObject.GetTransform().SetLocalPosition(Vec3{0.0f, 0.0f, 40.0f});
+        // Wide enough for any screen up to 21:9 with the narrow-screen view enlargement.
+        const float height = kCameraSize * 2.0f * 1.13f;
+        skyObject.GetTransform().SetLocalScale(Vec3{height * 2.4f / sky->Size().x, height / sky->Size().y, 1.0f});
+        auto& renderer = skyObject.AddComponent<SpriteRenderer>(sky);
+        renderer.SetSortingLayer("Background");
+        renderer.SetOrderInLayer(0);
+        renderer.SetColor(style.backdropTint);
+    }
+    if (SpritePtr far = LoadPicture(style.backdropFolder + "/far.png", style, farmland.backdropFolder + "/far.png")) {
+        far->SetPixelsPerUnit(64.0f);
+        farLayer = &BuildBackdropLayer(scene, "backdropFar", far, style.farSpeed, -9.0f, 10, style.backdropTint,
+                                       cameraObject.GetTransform());
+    }
+    if (SpritePtr nearTiles = LoadPicture(style.backdropFolder + "/near.png", style, farmland.backdropFolder + "/near.png")) {
+        nearTiles->SetPixelsPerUnit(64.0f);
+        auto& nearLayer = BuildBackdropLayer(scene, "backdropNear", nearTiles, style.nearSpeed, -8.0f, 20,
+                                             style.backdropTint, cameraObject.GetTransform());
+        nearLayer.parallaxOffset = {0.0f, -1.5f, 5.0f};
+        // The tile the run starts on shows the stage's landmark until it first scrolls away.
+        if (SpritePtr landmark = LoadPicture(style.backdropFolder + "/near_first.png", style, "")) {
+            landmark->SetPixelsPerUnit(64.0f);
+            nearLayer.layers[1]->Owner().GetComponent<SpriteRenderer>()->SetSprite(landmark);
+            nearLayer.isFirstDiff = true;
+        }
+        if (farLayer) farLayer->linkedLayers.push_back(&nearLayer);
+        else farLayer = &nearLayer;
+    }
+
+    BuildGround(scene, map, style);
+    BuildScenery(scene, map);
+
+    // Start and finish.
+    GameObject& start = scene.CreateObject("startPosition");
+    start.GetTransform().SetPosition(map.start);
+    GameObject& finish = scene.CreateObject("finishPosition");
+    finish.GetTransform().SetPosition(Vec2{map.finishCorner.x, map.finishCorner.y});
+    GameObject& finishTrigger = scene.CreateObject("Finish");
+    finishTrigger.GetTransform().SetPosition(map.finishCorner + map.finishSize * 0.5f);
+    auto& finishBox = finishTrigger.AddComponent<BoxCollider2D>();
+    finishBox.SetSize(map.finishSize);
+    finishBox.SetTrigger(true);
+    finishTrigger.AddComponent<Finish>();
+
+    // The wall behind the car, and the collector on it that puts away what falls behind.
+    GameObject& wall = scene.CreateObject("leftWall");
+    wall.GetTransform().SetPosition(map.start);
+    auto& wallBody = wall.AddComponent<Rigidbody2D>();
+    wallBody.SetBodyType(RigidbodyType2D::Kinematic);
+    auto& wallBox = wall.AddComponent<BoxCollider2D>();
+    wallBox.SetSize({1.0f, 200.0f});
+    GameObject& collector = scene.CreateObject("objectCollector", &wall);
+    collector.GetTransform().SetLocalPosition(Vec2{1.5f, 0.0f});
+    auto& collectorBox = collector.AddComponent<BoxCollider2D>();
+    collectorBox.SetSize({1.0f, 200.0f});
+    collectorBox.SetTrigger(true);
+    collector.AddComponent<ObjectCollector>();
+    follow.leftWall = &wall;
+
+    // The car loader comes before the run controller, which asks it for the car when it wakes.
+    GameObject& loaderObject = scene.CreateObject("CarLoader", nullptr, false);
+    auto& loader = loaderObject.AddComponent<CarLoader>();
+    SetCarTemplates(loader);
+    loaderObject.SetActive(true);
+
+    LevelControls* controls = nullptr;
+    LevelUIController& ui = BuildLevelInterface(scene, controls);
+    if (Autopilot::enabledForRuns) ui.Object().AddComponent<Autopilot>().levelUIController = &ui;
+    GameObject& music = scene.CreateObject("MusicController");
+    music.SetTag("MusicController");
+    auto& musicController = music.AddComponent<LevelMusicController>();
+    GameObject& texts = scene.CreateObject("LevelTexts");
+    auto& textController = texts.AddComponent<LevelTextController>();
+
+    GameObject& levelObject = scene.CreateObject("LevelController", nullptr, false);
+    auto& level = levelObject.AddComponent<LevelController>();
+    level.camerafollow = &follow;
+    level.parallax = farLayer;
+    level.levelUIController = &ui;
+    level.levelMusicController = &musicController;
+    level.levelTextController = &textController;
+    level.startPosition = &start.GetTransform();
+    level.finishPosition = &finish.GetTransform();
+    levelObject.SetActive(true);
+}
+
+}  // namespace hh

@@ -1,0 +1,20 @@
+#include "flow/Finish.h"
+
+#include "core/GameData.h"
+#include "flow/LevelController.h"
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "vehicle/CarController.h"
+
+namespace hh {
+
+void Finish::OnTriggerEnter2D(Collider2D& other) {
+    if (isFinished || other.PartyObject().Layer() != 8) return;
+    LevelController* level = LevelController::Instance();
+    if (!level) return;
+    isFinished = true;
+    level->SectionFinished();
+    if (GameData::ShowTutorial() && level->carController) level->carController->BreakWheel();
+}
+
+}  // namespace hh

@@ -1,0 +1,11 @@
+#include "platform/Texture.h"
+
+#include "platform/RenderDevice.h"
+
+namespace hh {
+
+Texture::~Texture() {
+    if (native_) RenderDevice::Instance().ReleaseNative(*this);
+}
+
+}  // namespace hh

@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/RenderDevice.h"
+#include "platform/Sprite.h"
+#include "platform/Texture.h"
+#include "platform/UIGraphic.h"
+
+namespace hh {
+
+// How an image fills its rect: stretched, nine-sliced (corners keep their size, for panels and buttons),
+// or filled from the left up to the fill amount (bars).
+enum class UIImageType { Simple, Sliced, Filled };
+
+// A picture or a plain colour filling the widget's rect. Without a texture it draws its colour, with
+// rounded corners if a corner radius is set.
+class UIImage : public UIGraphic {
+public:
+    UIImage() : UIGraphic(true) {}
+
+    // A region of a texture (pixels); an empty source (w == 0) means the whole texture.
+    void SetTexture(TexturePtr texture, PixelRect source = {});
+    const TexturePtr& GetTexture() const { return texture_; }
+    // A sprite's texture and rect (its pivot and scale do not matter to a widget); null clears it.
+    void SetSprite(SpritePtr sprite);
+    const SpritePtr& GetSprite() const { return sprite_; }
+    PixelRect SourceRect() const { return source_; }
+
+    UIImageType Type() const { return type_; }
+    void SetType(UIImageType type) { type_ = type; }
+    // 0..1 of the width, from the left end; used by the Filled type.
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+    // Nine-slice borders in texture pixels, and how many canvas units one such pixel takes.
+    void SetBorder(float left, float bottom, float right, float top);
+    void SetBorderScale(float unitsPerPixel) { borderScale_ = unitsPerPixel; }
+    // Keeps the picture's proportions inside the rect (Simple and Filled).
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool keep) { preserveAspect_ = keep; }
+    // Rounded corners of an untextured image, canvas units.
+    float CornerRadius() const { return cornerRadius_; }
+    void SetCornerRadius(float radius) { cornerRadius_ = radius < 0 ? 0 : radius; }
+
+    void BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const UIMatrix& toScreen,
+                   float pixelsPerUnit) override;
+
+private:
+    TexturePtr texture_;
+    SpritePtr sprite_;
+    PixelRect source_{};
+    UIImageType type_ = UIImageType::Simple;
+    float fillAmount_ = 1.0f;
+    float border_[4] = {0, 0, 0, 0};  // left, bottom, right, top (texture pixels)
+    float borderScale_ = 1.0f;
+    float cornerRadius_ = 0.0f;
+    bool preserveAspect_ = false;
+};
+
+}  // namespace hh

@@ -1,0 +1,7 @@
+#include "text/LevelTextController.h"
+
+namespace hh {
+
+void LevelTextController::Init() {}
+
+}  // namespace hh

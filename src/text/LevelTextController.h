@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/Behaviour.h"
+
+namespace hh {
+
+// Puts the current language's texts on the stage's interface.
+class LevelTextController : public Behaviour {
+public:
+    void Init();
+};
+
+}  // namespace hh

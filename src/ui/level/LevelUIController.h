@@ -1,0 +1,125 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Color.h"
+#include "platform/Sprite.h"
+
+namespace hh {
+
+class CanvasScaler;
+class RectTransform;
+class Transform;
+class UIButton;
+class UIImage;
+class UIText;
+class RunOverPanel;
+class WarningTexts;
+
+// The stage's screen-space interface: the fuel, speed and turbo gauges, the distance bar with its section
+// tents and best-distance marker, the bullet counter, the touch buttons, the fader, and the windows that
+// open over the run (warnings, the end-of-run panel).
+class LevelUIController : public Behaviour {
+public:
+    // Widgets, set by the interface builder.
+    CanvasScaler* uiCanvasScaler = nullptr;
+    GameObject* intro = nullptr;
+    UIImage* distanceBar = nullptr;
+    RectTransform* distanceBarActualDistanceMarker = nullptr;
+    RectTransform* bestDistanceMarker = nullptr;
+    std::vector<RectTransform*> distanceBarTents;
+    Transform* fuelHand = nullptr;
+    Transform* speedHand = nullptr;
+    Transform* turboHand = nullptr;
+    std::array<float, 2> fuelHandLeftRightAngle{65.0f, -65.0f};   // degrees: empty, full
+    std::array<float, 2> speedHandLeftRightAngle{120.0f, -120.0f};
+    std::array<float, 2> turboHandLeftRightAngle{65.0f, -65.0f};
+    GameObject* bulletBar = nullptr;
+    UIText* bulletCounterText = nullptr;
+    RectTransform* turboButton = nullptr;
+    RectTransform* gasButton = nullptr;
+    UIText* gasHoldText = nullptr;
+    UIText* turboHoldText = nullptr;
+    UIText* leftTurnHoldText = nullptr;
+    UIText* rightTurnHoldText = nullptr;
+    UIImage* fader = nullptr;
+    UIImage* tutorialFader = nullptr;
+    RectTransform* turboTutorialWindow = nullptr;
+    WarningTexts* warnings = nullptr;
+    RunOverPanel* runOverPanel = nullptr;
+    // The pause window.
+    RectTransform* pauseWindow = nullptr;   // off-screen below the view until opened
+    UIImage* musicButtonBg = nullptr;
+    UIImage* soundButtonBg = nullptr;
+    std::array<SpritePtr, 2> btnBgs{};      // a switch that is on, one that is off
+    GameObject* musicOffIcon = nullptr;
+    GameObject* soundOffIcon = nullptr;
+    GameObject* resultScreenWindow = nullptr;  // while shown, focus changes do not pause
+
+    // Worked out by Init.
+    float fuelAngleUnit = 0.0f;
+    float turboAngleUnit = 0.0f;
+    float speedAngleUnit = 0.0f;
+    float distanceBarLength = 0.0f;
+    float sectionLength = 0.0f;
+    float startFillAmount = 0.0f;
+    float sectionLevelBarLengthRate = 0.0f;
+
+    void Awake() override { SetEnabled(false); }
+    void Init();
+    void LateUpdate() override;
+
+    void SetDashboard();
+    void SetDistanceBar();
+    void SetTurorialDistanceBar();
+    void SetPauseWindow();
+    void CallPauseMenu();
+    void PauseMenuIn();
+    void ContinuePlay();
+    void PauseMenuOut();
+    void MusicButtonPressed();
+    void SoundButtonPressed();
+    void RestartGame();
+    void BackToGarage();
+    void OnApplicationFocus(bool focused) override;
+    static constexpr float kPauseWindowHiddenY = -1550.0f;
+    void UpdateBulletCounterText(int bullets);
+
+    // The touch buttons (and the keys and gamepad that press them).
+    void GasDown();
+    void GasUp();
+    void TurboDown();
+    void TurboUp();
+    void TurnLeft();
+    void TurnRight();
+    void TurnUp();
+
+    // Shows an image and tweens its colour; runs the action when done.
+    void FadeInImage(UIImage* image, Color colorToFade, float delay, std::function<void()> OnTweenEnd = nullptr);
+    // Tweens an image's colour, then hides it.
+    void FadeOutImage(UIImage* image, Color colorToFade, float delay, std::function<void()> OnTweenEnd = nullptr);
+
+    // Warnings and hints.
+    void ShowNoFuelText();
+    void ShowNoTurboText();
+    void ShowTooSlowText();
+    void HideTooSlowTexT();
+    void AnimateText(UIText* text);
+    void StopTextAnimation(UIText* text);
+    // The end of the run.
+    void GameLostRC();
+    void SectionFinishedRC(float delay);
+
+    // A hand's angle for a value, between the left (empty) and right (full) angles.
+    static float HandAngle(const std::array<float, 2>& leftRight, float unit, float value);
+    static void SetHandAngle(Transform* hand, float degrees);
+
+private:
+    void SlidePauseWindow(float y, float seconds, float delay, std::function<void()> done);
+    void LeaveRun(bool restart);
+    void ShowSwitch(UIImage* background, GameObject* offIcon, bool on);
+};
+
+}  // namespace hh

@@ -1,0 +1,439 @@
+#include "vehicle/CarController.h"
+
+#include <cmath>
+
+#include "core/CarUpgrades.h"
+#include "core/GameData.h"
+#include "flow/LevelController.h"
+#include "platform/CircleCollider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Mathf.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Physics2D.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+#include "platform/TweenService.h"
+#include "platform/WheelJoint2D.h"
+#include "ui/level/LevelUIController.h"
+#include "vehicle/Gun.h"
+
+namespace hh {
+namespace {
+
+LevelUIController* Ui() {
+    LevelController* level = LevelController::Instance();
+    return level ? level->levelUIController : nullptr;
+}
+
+}  // namespace
+
+bool CarController::IsRunOver() const { return LevelController::gameLost; }
+
+float CarController::Speed() const { return _rigidbody2D ? _rigidbody2D->Velocity().Length() : 0.0f; }
+
+float CarController::Angle() const {
+    if (!_rigidbody2D) return 0.0f;
+    // Rounded to a thousandth of a degree: the body keeps its angle in radians, and 80 degrees set must
+    // read back as 80, not 79.99999.
+    const float a = std::round(Mathf::NormalizeAngle360(_rigidbody2D->Rotation()) * 1000.0f) / 1000.0f;
+    return a >= 360.0f ? a - 360.0f : a;
+}
+
+void CarController::Start() {
+    raycastLayerMask = Physics2D::LayerMask({9, 11, 20, 22});
+    if (!wheelColliders.empty()) {
+        const CircleCollider2D& first = *wheelColliders.front();
+        wheelSize = first.Radius() * first.GetTransform().LocalScale().x * GetTransform().LocalScale().x * 1.3f;
+    }
+    checkDistance = true;
+    StartRoutine(WheelGroundDistanceChecker());
+    if (centerOfMass && _rigidbody2D) _rigidbody2D->SetCenterOfMass(centerOfMass->LocalPosition().XY());
+    if (!GameData::ShowTutorial()) PlayEngineSound();
+}
+
+// ---- Controls ----
+
+void CarController::GasDown() {
+    if (IsRunOver()) return;
+    if (firstStart) {
+        firstStart = false;
+        if (LevelController* level = LevelController::Instance()) level->StartTimer();
+        for (WheelJoint2D* joint : wheelJoint2Ds) joint->SetUseMotor(false);
+    }
+    if (!isEnoughFuel) {
+        if (LevelController* level = LevelController::Instance()) level->ShowNoFuelText();
+        return;
+    }
+    direction = 1;
+}
+
+void CarController::GasUp() {
+    if (firstStart || IsRunOver()) return;
+    direction = 0;
+    firstTimeSlowText = false;
+}
+
+void CarController::TurboDown() {
+    if (firstStart || IsRunOver()) return;
+    if (!isEnoughTurbo) {
+        if (LevelController* level = LevelController::Instance()) level->ShowNoTurboText();
+        return;
+    }
+    if (!isTurboEnabled && GameData::IsSoundsEnabled()) PlayTurboSound();
+    isTurboEnabled = true;
+    if (thrusterParticleSystem) thrusterParticleSystem->Play();
+    direction = 0;
+}
+
+void CarController::TurboUp() {
+    if (firstStart || IsRunOver()) return;
+    if (thrusterParticleSystem) thrusterParticleSystem->Stop();
+    if (isTurboEnabled && GameData::IsSoundsEnabled()) StopTurboSound();
+    isTurboEnabled = false;
+}
+
+void CarController::TurnLeft() {
+    if (firstStart || IsRunOver()) return;
+    if (isEnoughFuel || isEnoughTurbo) torqueDirection = 1;
+}
+
+void CarController::TurnRight() {
+    if (firstStart || IsRunOver()) return;
+    if (isEnoughFuel || isEnoughTurbo) torqueDirection = -1;
+}
+
+void CarController::TurnUp() {
+    if (firstStart || IsRunOver()) return;
+    torqueDirection = 0;
+}
+
+// ---- Physics step ----
+
+void CarController::FixedUpdate() {
+    if (!_rigidbody2D) return;
+    const float dt = Time::FixedDeltaTime();
+    const float speed = Speed();
+
+    if (IsRunOver() && speed > 0.0f) _rigidbody2D->SetVelocity(_rigidbody2D->Velocity() * 0.965f);
+    EnginePitch();
+    if (IsRunOver() || firstStart) return;
+
+    if (torqueDirection != 0) {
+        _rigidbody2D->AddTorque(torqueDirection > 0 ? torqueForce : -torqueForce);
+        _rigidbody2D->SetAngularVelocity(0.0f);
+    }
+
+    if (isTurboEnabled && isEnoughTurbo) {
+        const float k = std::max(1.0f - speed / maxTurboSpeed, 0.0f);
+        const Vec2 d = wheelRigidbodies.back()->Position() - wheelRigidbodies.front()->Position();
+        _rigidbody2D->AddForce(d / 2.5f * turboPower * k);
+        UseTurbo();
+        UseFuel(defaultFuelBurnRate);
+    } else if (direction == 0) {
+        if (speed > 0.0f && isGrounded) {
+            DecayPower(dt);
+            _rigidbody2D->SetVelocity(_rigidbody2D->Velocity() * slowCoef);
+        }
+        UseFuel(defaultFuelBurnRate);
+    } else if (direction == 1 && isEnoughFuel) {
+        if (isGrounded && speed < maxSpeed) {
+            const float a = Angle();
+            if (a > 20.0f && a < 80.0f) {
+                power += accelerationToHill * dt;
+                if (power < 0.0f) power = 0.0f;
+            } else {
+                power += acceleration * dt;
+            }
+            _rigidbody2D->AddForce(carDirection.XY() * power);
+        } else if (!isGrounded) {
+            DecayPower(dt);
+        }
+        UseFuel(fuelBurnRate);
+    }
+
+    SlowTest();
+    TutorialTiltHints();
+}
+
+void CarController::DecayPower(float dt) {
+    if (power > 0.0f) power += -0.5f * acceleration * dt;
+    else if (power < 0.0f) power = 0.0f;
+}
+
+void CarController::UseFuel(float burnRate) {
+    if (!isEnoughFuel) return;
+    if (fuelAmount > 0.0f) {
+        fuelAmount -= Time::FixedDeltaTime() * burnRate;
+        return;
+    }
+    direction = 0;
+    fuelAmount = 0.0f;
+    isEnoughFuel = false;
+    if (LevelController* level = LevelController::Instance()) level->ShowNoFuelText();
+}
+
+void CarController::UseTurbo() {
+    if (!isEnoughTurbo) return;
+    if (turboAmount > 0.0f) {
+        turboAmount -= turboBurnRate * Time::FixedDeltaTime();
+        return;
+    }
+    if (thrusterParticleSystem && thrusterParticleSystem->IsPlaying()) {
+        thrusterParticleSystem->Stop();
+        if (GameData::IsSoundsEnabled()) StopTurboSound();
+    }
+    isEnoughTurbo = false;
+    turboAmount = 0.0f;
+    isTurboEnabled = false;
+    if (LevelController* level = LevelController::Instance()) level->ShowNoTurboText();
+}
+
+void CarController::EnginePitch() {
+    const float v = Speed();
+    if (v < maxSpeed && maxSpeed > 0.0f) engineSound.SetPitch(_rigidbody2D->Velocity().x / maxSpeed * 0.3f + 0.8f);
+}
+
+// ---- Slow monitor ----
+
+void CarController::SlowTest() {
+    const float v = Speed();
+    LevelController* level = LevelController::Instance();
+    if (v < slowSpeedLimit && !isSlowCheckRunning) {
+        if (!firstTimeSlowText) {
+            if (level) level->ShowTooSlowText();
+            StartRoutine(SlowChecker());
+        }
+        return;
+    }
+    if (firstTimeSlowText && v > slowSpeedLimit) {
+        firstTimeSlowText = false;
+        return;
+    }
+    if (v > slowSpeedLimit && level) level->HideTooSlowText();
+}
+
+Routine CarController::SlowChecker() {
+    isSlowCheckRunning = true;
+    float t = 0.0f;
+    slowStop_ = false;
+    const bool tutorial = GameData::ShowTutorial();
+    while (true) {
+        if (Speed() >= slowSpeedLimit || slowStop_ || direction != 0 || torqueDirection != 0) {
+            if (tutorial)
+                if (LevelUIController* ui = Ui()) ui->StopTextAnimation(ui->gasHoldText);
+            isSlowCheckRunning = false;
+            co_return;
+        }
+        if (!tutorial) {
+            t += Time::DeltaTime();
+            if (t > 2.5f) {
+                slowStop_ = true;
+                if (LevelController* level = LevelController::Instance()) level->GameLost();
+            }
+        } else if (isGrounded) {
+            if (LevelUIController* ui = Ui()) ui->AnimateText(ui->gasHoldText);
+        }
+        co_await WaitForFrame{};
+    }
+}
+
+void CarController::TutorialTiltHints() {
+    if (!GameData::ShowTutorial() || isGrounded) return;
+    LevelUIController* ui = Ui();
+    if (!ui) return;
+    const float a = Angle();
+    if (a >= 200.0f && a <= 255.0f) {
+        ui->AnimateText(ui->leftTurnHoldText);
+        ui->StopTextAnimation(ui->gasHoldText);
+    } else {
+        ui->StopTextAnimation(ui->leftTurnHoldText);
+    }
+    if (a >= 70.0f && a <= 200.0f) {
+        ui->AnimateText(ui->rightTurnHoldText);
+        ui->StopTextAnimation(ui->gasHoldText);
+    } else {
+        ui->StopTextAnimation(ui->rightTurnHoldText);
+    }
+}
+
+// ---- Ground monitor ----
+
+Routine CarController::WheelGroundDistanceChecker() {
+    const size_t n = wheelRigidbodies.size();
+    std::vector<std::optional<RaycastHit2D>> hits(n);
+    co_await WaitForEndOfFrame{};
+    while (true) {
+        const Vec2 down = -GetTransform().Up();
+        for (size_t i = 0; i < n; ++i) {
+            hits[i] = Physics2D::Raycast(OwnerScene(), wheelRigidbodies[i]->Position(), down, wheelSize, raycastLayerMask);
+            if (i < wheelParticleSystems.size() && wheelParticleSystems[i]) {
+                ParticleSystem& dust = *wheelParticleSystems[i];
+                float rate = 0.0f;
+                if (hits[i]) {
+                    dust.GetTransform().SetPosition(hits[i]->point);
+                    const float spin = std::fabs(wheelRigidbodies[i]->AngularVelocity());
+                    const int layer = hits[i]->collider->PartyObject().Layer();
+                    if (spin > 80.0f && layer != 20 && layer != 11) rate = spin / 50.0f;
+                }
+                dust.SetEmissionRate(rate);
+            }
+        }
+        if (n >= 2 && hits.front() && hits.back()) {
+            isGrounded = true;
+            carDirection = Vec3{hits.back()->point - hits.front()->point, 0.0f};
+        } else if (n >= 3 && (GameData::ActualCarIndex() == 3 || GameData::ActualCarIndex() == 5)) {
+            const auto& middle = hits[n - 2];
+            if (middle && hits.front()) {
+                isGrounded = true;
+                carDirection = Vec3{middle->point - hits.front()->point, 0.0f};
+            } else if (middle && hits.back()) {
+                isGrounded = true;
+                carDirection = Vec3{hits.back()->point - middle->point, 0.0f};
+            } else {
+                isGrounded = false;
+                carDirection = {};
+            }
+        } else {
+            isGrounded = false;
+            carDirection = {};
+        }
+        if (!checkDistance) co_return;
+        co_await WaitForEndOfFrame{};
+        if (!checkDistance) co_return;
+    }
+}
+
+// ---- Set-up ----
+
+void CarController::SetCar() {
+    if (GameData::ShowTutorial()) {
+        if (maxTurboSpeed <= maxSpeed) maxTurboSpeed = maxSpeed + 10.0f;
+        isEnoughTurbo = isEnoughFuel = true;
+        accelerationToHill = acceleration + hillAccelerationCoef;
+        slowSpeedLimit = maxSpeed * 0.2f;
+        LevelController::obstacleWeightsCoef = GameData::tutorialObstacleWeightsCoef;
+        armor = GameData::tutorialArmor;
+        return;
+    }
+    auto level = [&](CarUpgrades kind) { return GameData::GetCarUpgradeLevel(carID, static_cast<int>(kind)); };
+    const auto& table = GameData::GetCarUpgradeProperties(carID);
+    auto value = [&](CarUpgrades kind, int row) { return table.Property(kind, row, level(kind)); };
+
+    const int armorLevel = level(CarUpgrades::Armor);
+    for (int i = 0; i < armorLevel && i < static_cast<int>(armors.size()); ++i) armors[i]->SetActive(true);
+    const int wheelLevel = level(CarUpgrades::Wheel);
+    if (wheelLevel > 0 && wheelLevel - 1 < static_cast<int>(wheelSprites.size())) {
+        for (SpriteRenderer* sr : wheelSRs) {
+            sr->SetSprite(wheelSprites[wheelLevel - 1]);
+            if (carID == 5) sr->GetTransform().SetLocalScale(sr->GetTransform().LocalScale() * 1.08f);
+        }
+    }
+    if (level(CarUpgrades::Turbo) > 0 && turbo) turbo->SetActive(true);
+    if (level(CarUpgrades::Gun) > 0 && gun) gun->Object().SetActive(true);
+
+    acceleration = value(CarUpgrades::Engine, 0);
+    fuelBurnRate = value(CarUpgrades::Engine, 1);
+    hillAccelerationCoef = value(CarUpgrades::Wheel, 0);
+    armor = value(CarUpgrades::Armor, 0);
+    if (gun) gun->bullets = static_cast<int>(value(CarUpgrades::Gun, 0));
+    fuelAmount = maxFuelAmount = value(CarUpgrades::Fuel, 0);
+    LevelController::obstacleWeightsCoef = value(CarUpgrades::Weight, 0);
+    maxSpeed = value(CarUpgrades::Transmission, 0);
+    turboPower = value(CarUpgrades::Turbo, 0);
+    maxTurboSpeed = value(CarUpgrades::Turbo, 1);
+    turboAmount = maxTurboAmount = value(CarUpgrades::Turbo, 2);
+
+    if (maxTurboSpeed <= maxSpeed) maxTurboSpeed = maxSpeed + 10.0f;
+    isEnoughTurbo = isEnoughFuel = true;
+    accelerationToHill = acceleration + hillAccelerationCoef;
+    slowSpeedLimit = maxSpeed * 0.2f;
+    if (GameData::GetTotalUpgrades(GameData::ActualCarIndex()) >= 40) defaultFuelBurnRate = 0.0f;
+}
+
+// ---- End of the run ----
+
+void CarController::StopCar() {
+    direction = 0;
+    torqueDirection = 0;
+    isTurboEnabled = false;
+    if (thrusterParticleSystem && thrusterParticleSystem->IsPlaying()) thrusterParticleSystem->Stop();
+    for (ParticleSystem* dust : wheelParticleSystems)
+        if (dust && dust->IsPlaying()) dust->Stop();
+    checkDistance = false;
+    if (GameData::IsSoundsEnabled()) {
+        StopTurboSound();
+        StopEngineSound();
+    }
+}
+
+void CarController::BreakWheel() {
+    isEnoughTurbo = false;
+    isEnoughFuel = false;
+    if (!wheelJoint2Ds.empty()) {
+        WheelJoint2D* joint = wheelJoint2Ds.back();
+        joint->SetEnableCollision(true);
+        joint->SetEnabled(false);
+    }
+    if (!wheelRigidbodies.empty()) {
+        Rigidbody2D* wheel = wheelRigidbodies.back();
+        wheel->SetAngularVelocity(0.0f);
+        wheel->SetVelocity(wheel->Velocity() * 0.7f);
+    }
+    if (engineParticleSystem) engineParticleSystem->Play();
+    if (GameData::ShowTutorial())
+        if (LevelUIController* ui = Ui()) {
+            ui->StopTextAnimation(ui->rightTurnHoldText);
+            ui->StopTextAnimation(ui->leftTurnHoldText);
+            ui->StopTextAnimation(ui->gasHoldText);
+            ui->StopTextAnimation(ui->turboHoldText);
+        }
+}
+
+// ---- Sounds ----
+
+void CarController::PlayEngineSound() {
+    if (!GameData::IsSoundsEnabled()) return;
+    engineSound.Play();
+    TweenService::Instance()
+        .To([this] { return engineSound.Volume(); }, [this](float v) { engineSound.SetVolume(v); }, engineVolume, 0.6f)
+        .SetTarget(&engineSound)
+        .SetLink(AliveToken());
+}
+
+void CarController::StopEngineSound() {
+    TweenService::Instance()
+        .To([this] { return engineSound.Volume(); }, [this](float v) { engineSound.SetVolume(v); }, 0.0f, 0.6f)
+        .SetTarget(&engineSound)
+        .SetLink(AliveToken())
+        .OnComplete([this] { engineSound.Stop(); });
+}
+
+void CarController::PlayTurboSound() {
+    turboSound.Play();
+    // The fade aims above full volume, so the sound is at full level before the fade ends.
+    TweenService::Instance()
+        .To([this] { return turboVolume_; }, [this](float v) { turboVolume_ = v; turboSound.SetVolume(v); }, 1.5f, 0.5f)
+        .SetTarget(&turboSound)
+        .SetLink(AliveToken());
+}
+
+void CarController::StopTurboSound() {
+    TweenService::Instance()
+        .To([this] { return turboVolume_; }, [this](float v) { turboVolume_ = v; turboSound.SetVolume(v); }, 0.0f, 0.5f)
+        .SetTarget(&turboSound)
+        .SetLink(AliveToken())
+        .OnComplete([this] { turboSound.Stop(); });
+}
+
+void CarController::PlaceAt(Vec2 position) {
+    const Vec2 delta = position - GetTransform().Position().XY();
+    GetTransform().SetPosition(position);
+    if (_rigidbody2D) _rigidbody2D->SetPosition(position);
+    for (Rigidbody2D* wheel : wheelRigidbodies) {
+        // Wheels are children of the car: their transforms moved with it; their bodies follow.
+        wheel->SetPosition(wheel->Position() + delta);
+    }
+}
+
+}  // namespace hh

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Behaviour.h"
+
+namespace hh {
+
+class Collider2D;
+class SpriteRenderer;
+
+// The roof gun: fitted by the gun upgrade, it fires by itself at zombies entering the area in front of
+// the car, one bullet each, until the magazine is empty.
+class Gun : public Behaviour {
+public:
+    int bullets = 0;                            // left in the magazine; set by the car set-up
+    Collider2D* gunTrigger = nullptr;           // the detection area in front of the car
+    SpriteRenderer* muzzleFlashAdditive = nullptr;
+    SpriteRenderer* muzzleFlash = nullptr;      // blinks at each shot
+};
+
+}  // namespace hh

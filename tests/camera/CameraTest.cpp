@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "camera/CameraFollow.h"
+#include "camera/CameraShake.h"
+#include "camera/Parallax.h"
+#include "flow/LevelController.h"
+#include "platform/Camera.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteRenderer.h"
+#include "support/EngineHarness.h"
+#include "vehicle/CarController.h"
+
+namespace hh {
+namespace {
+
+// A camera, a left wall and a stand-in car (a bare controller on an object the test moves by hand).
+struct FollowFixture {
+    test::EngineHarness engine;
+    CameraFollow* follow = nullptr;
+    Camera* camera = nullptr;
+    GameObject* car = nullptr;
+    GameObject* wall = nullptr;
+    explicit FollowFixture(int width = 1280, int height = 720) {
+        Device::SetScreenSize(width, height);
+        LevelController::ResetRunResults();
+        Scene& scene = engine.EmptyScene();
+        GameObject& cameraObject = scene.CreateObject("camera");
+        camera = &cameraObject.AddComponent<Camera>();
+        camera->SetOrthographicSize(11.0f);
+        follow = &cameraObject.AddComponent<CameraFollow>();
+        follow->gameCamera = camera;
+        follow->cameraOffset = {7.0f, 2.0f, -10.0f};
+        follow->leftWallOffset = {-24.0f, 0.0f, 10.0f};
+        follow->smoothSpeed = 0.2f;
+        wall = &scene.CreateObject("wall");
+        follow->leftWall = wall;
+        car = &scene.CreateObject("car");
+        GameObject& levelObject = scene.CreateObject("level", nullptr, false);
+        auto& level = levelObject.AddComponent<LevelController>();
+        levelObject.SetActive(true);
+        level.carController = &car->AddComponent<CarController>();
+        follow->Init();
+    }
+    ~FollowFixture() { Device::SetScreenSize(1280, 720); }
+    float CameraX() const { return camera->GetTransform().Position().x; }
+};
+
+TEST(CameraFollow, NearlyFourByThreeScreensSeeMore) {
+    struct Case {
+        int width, height;
+        float size;
+    };
+    for (Case c : {Case{1024, 768, 11.0f * 1.13f}, Case{1280, 960, 11.0f * 1.13f}, Case{1200, 800, 11.0f},
+                   Case{1920, 1080, 11.0f}}) {
+        FollowFixture f(c.width, c.height);
+        EXPECT_NEAR(f.camera->OrthographicSize(), c.size, 1e-4f) << c.width << "x" << c.height;
+    }
+}
+
+TEST(CameraFollow, FollowsTheCarAndDragsTheWallButHoldsWhenTheWallIsInView) {
+    FollowFixture f;
+    EXPECT_FLOAT_EQ(f.CameraX(), 7.0f);
+    EXPECT_FLOAT_EQ(f.wall->GetTransform().Position().x, 7.0f - 24.0f);
+    // Driving right: the camera eases after the car and pulls the wall along.
+    for (int i = 0; i < 240; ++i) {
+        f.car->GetTransform().SetPosition(Vec2{i * 0.25f, 3.0f});
+        f.engine.Frames(1);
+    }
+    EXPECT_NEAR(f.CameraX(), 59.75f + 7.0f, 3.5f);  // a smoothed lag behind the follow point
+    EXPECT_FLOAT_EQ(f.camera->GetTransform().Position().y, 5.0f);  // the height follows at once
+    const float wallX = f.wall->GetTransform().Position().x;
+    EXPECT_GT(wallX, 30.0f);
+
+    // Rolling back: the camera follows left until the wall reaches the view's edge, then holds.
+    for (int i = 0; i < 400; ++i) {
+        f.car->GetTransform().SetPosition(Vec2{59.75f - i * 0.25f, 3.0f - i * 0.01f});
+        f.engine.Frames(1);
+    }
+    const float wallAfter = f.wall->GetTransform().Position().x;
+    EXPECT_GE(wallAfter, wallX);  // the wall never moves back
+    const float viewLeft = f.CameraX() - f.follow->cameraBounds.size.x / 2.0f;
+    EXPECT_NEAR(viewLeft, wallAfter, 1.0f);
+    EXPECT_GT(f.CameraX(), f.car->GetTransform().Position().x + 7.0f + 10.0f);  // held, the car rolled on
+    EXPECT_NEAR(f.camera->GetTransform().Position().y, 3.0f - 399 * 0.01f + 2.0f, 1e-3f);
+}
+
+TEST(CameraShake, TheRollDiesAwayAlongItsCurve) {
+    CameraShake shake;
+    EXPECT_NEAR(shake.AmplitudeAt(0.0f), 2.0f, 1e-4f);
+    EXPECT_NEAR(shake.AmplitudeAt(0.9f), 0.33f * 2.0f, 1e-4f);
+    EXPECT_NEAR(shake.AmplitudeAt(1.0f), 0.0f, 1e-4f);
+    EXPECT_NEAR(shake.AmplitudeAt(1.5f), 0.0f, 1e-4f);
+}
+
+TEST(CameraShake, ASecondShakeRestartsItAndTheCameraComesBack) {
+    test::EngineHarness engine;
+    Scene& scene = engine.EmptyScene();
+    GameObject& cameraObject = scene.CreateObject("camera");
+    auto& camera = cameraObject.AddComponent<Camera>();
+    cameraObject.GetTransform().SetLocalRotation(3.0f);
+    auto& shake = cameraObject.AddComponent<CameraShake>();
+    shake.mainCamera = &camera;
+    engine.Frames(1);
+    shake.ShakeCamera();
+    engine.Seconds(0.5f);
+    shake.ShakeCamera();
+    engine.Seconds(1.9f);
+    EXPECT_NE(cameraObject.GetTransform().LocalRotation(), 3.0f);  // still shaking from the second one
+    engine.Seconds(0.2f);
+    EXPECT_FLOAT_EQ(cameraObject.GetTransform().LocalRotation(), 3.0f);
+}
+
+// Three tiles of 10 units behind a camera that the test moves.
+struct BackdropFixture {
+    test::EngineHarness engine;
+    Parallax* parallax = nullptr;
+    GameObject* camera = nullptr;
+    std::vector<SpriteRenderer*> tiles;
+    BackdropFixture() {
+        Scene& scene = engine.EmptyScene();
+        camera = &scene.CreateObject("camera");
+        GameObject& root = scene.CreateObject("backdrop");
+        parallax = &root.AddComponent<Parallax>();
+        parallax->cameraTransform = &camera->GetTransform();
+        parallax->parallaxSpeed = {1.0f, 0.0f, 0.0f};
+        parallax->parallaxOffset = {0.0f, 0.0f, 10.0f};
+        parallax->parallaxCameraOffset = 2.0f;
+        for (int i = 0; i < 3; ++i) {
+            std::vector<unsigned char> pixels(10 * 4, 255);
+            auto sprite = Sprite::FromTexture(std::make_shared<Texture>(nullptr, 10, 1), 1.0f);
+            GameObject& tile = scene.CreateObject("tile" + std::to_string(i), &root);
+            tile.GetTransform().SetLocalPosition(Vec2{i * 10.0f, 0.0f});
+            tiles.push_back(&tile.AddComponent<SpriteRenderer>(sprite));
+            parallax->layers.push_back(&tile.GetTransform());
+        }
+        // The camera is found through the run controller's camera follow.
+        GameObject& cam = *camera;
+        auto& c = cam.AddComponent<Camera>();
+        auto& follow = cam.AddComponent<CameraFollow>();
+        follow.gameCamera = &c;
+        GameObject& levelObject = scene.CreateObject("level", nullptr, false);
+        auto& level = levelObject.AddComponent<LevelController>();
+        level.camerafollow = &follow;
+        levelObject.SetActive(true);
+        parallax->Init();
+    }
+};
+
+TEST(Parallax, TilesJumpOverAndTileOneLosesItsOwnPictureOnItsFirstMove) {
+    BackdropFixture f;
+    f.parallax->isFirstDiff = true;
+    auto own = std::make_shared<Sprite>(*f.tiles[1]->GetSprite());
+    f.tiles[1]->SetSprite(own);
+    EXPECT_FLOAT_EQ(f.parallax->backgroundSize, 10.0f);
+    // With speed 1 the tiles stay put on screen: the camera at x overlaps tiles around x.
+    f.parallax->parallaxSpeed = {0.0f, 0.0f, 0.0f};
+    f.camera->GetTransform().SetPosition(Vec2{19.0f, 0.0f});
+    f.engine.Frames(1);
+    EXPECT_EQ(f.parallax->leftIndex, 1);
+    EXPECT_EQ(f.parallax->rightIndex, 0);
+    EXPECT_FLOAT_EQ(f.parallax->layers[0]->Position().x, 30.0f);
+    EXPECT_EQ(f.tiles[1]->GetSprite(), own);
+    f.camera->GetTransform().SetPosition(Vec2{29.0f, 0.0f});
+    f.engine.Frames(1);
+    EXPECT_EQ(f.parallax->leftIndex, 2);
+    EXPECT_EQ(f.parallax->rightIndex, 1);
+    EXPECT_EQ(f.tiles[1]->GetSprite(), f.tiles[0]->GetSprite());
+    // Back to the left: the rightmost tile goes in front of the leftmost, indices wrapping below 0.
+    f.camera->GetTransform().SetPosition(Vec2{20.0f, 0.0f});
+    f.engine.Frames(1);
+    EXPECT_EQ(f.parallax->leftIndex, 1);
+    EXPECT_EQ(f.parallax->rightIndex, 0);
+    EXPECT_FLOAT_EQ(f.parallax->layers[1]->Position().x, 10.0f);
+}
+
+}  // namespace
+}  // namespace hh

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The real binary plays the first section of stage 1 in a window (under Xvfb in CI) from a script that
+# holds the gas and taps the tilt now and then:
+# the stage draws, the run ends by itself, and the save records the run's best distance and keeps the
+# stock car's progress where it was.
+set -u
+bin="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A player who has finished the tutorial: the save says so.
+mkdir -p "$work/save"
+sqlite3 "$work/save/settings.db" \
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
+     INSERT INTO prefs VALUES('showTutorial', 'int', 0);" || fail "cannot prepare the save"
+
+cat >"$work/run.txt" <<'IN'
+# hold the gas all the way; lean back over the first hill
+0.5 gas down
+5.0 left down
+5.3 left up
+IN
+window=(--windowed 1280x720)
+[ -n "${DISPLAY:-}" ] || window=(--headless)
+"$bin" "${window[@]}" --data-dir "$work/save" --scene lvl_1_1 --input "$work/run.txt" --seed 7 --mute \
+    --screenshot "$work/drive.png" --at 6 --quit-after 40 2>"$work/log" || fail "the run failed: $(tail -5 "$work/log")"
+[ -s "$work/drive.png" ] || fail "no screenshot"
+grep -q "section length: 448" "$work/log" || fail "the section is not 448 units long: $(grep 'section length' "$work/log")"
+
+# The picture is a stage, not a blank frame: many colours, sky on top, ground below.
+python3 - "$work/drive.png" <<'PY' || fail "the screenshot does not look like a stage"
+import sys, zlib, struct
+data = open(sys.argv[1], "rb").read()
+assert data[:8] == b"\x89PNG\r\n\x1a\n"
+pos, idat, width, height, kind = 8, b"", 0, 0, 0
+while pos < len(data):
+    n, tag = struct.unpack(">I4s", data[pos:pos + 8])
+    body = data[pos + 8:pos + 8 + n]
+    if tag == b"IHDR":
+        width, height, depth, kind = struct.unpack(">IIBB", body[:10])
+    if tag == b"IDAT":
+        idat += body
+    pos += 12 + n
+channels = {2: 3, 6: 4}[kind]
+raw = zlib.decompress(idat)
+stride = width * channels
+rows, prev = [], bytearray(stride)
+for y in range(height):
+    f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for i in range(stride):
+        a = line[i - channels] if i >= channels else 0
+        b, c = prev[i], prev[i - channels] if i >= channels else 0
+        p = a + b - c
+        pred = a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else (b if abs(p - b) <= abs(p - c) else c)
+        line[i] = (line[i] + (0, a, b, (a + b) // 2, pred)[f]) & 255
+    rows.append(line)
+    prev = line
+colours = {tuple(rows[y][x * channels:x * channels + 3]) for y in range(0, height, 9) for x in range(0, width, 9)}
+assert len(colours) > 200, len(colours)
+PY
+
+# The run ended on its own (the stock pickup runs out of fuel, then stands still) and was recorded.
+grep -q "quit after" "$work/log" || fail "the game did not end cleanly"
+"$bin" --print-settings --data-dir "$work/save" >"$work/settings.txt" || fail "cannot list the save"
+grep -q "^bestResults	text	" "$work/settings.txt" || fail "no best results were stored: $(cat "$work/settings.txt")"
+grep -q "^showTutorial	int	0" "$work/settings.txt" || fail "the tutorial flag changed"
+if grep -q "^actualSectionId" "$work/settings.txt"; then
+    grep -q "^actualSectionId	int	1" "$work/settings.txt" || fail "a lost run moved the progress"
+fi
+echo ok

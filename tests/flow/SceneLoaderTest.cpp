@@ -1,0 +1,62 @@
+#include "flow/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "flow/SceneController.h"
+#include "flow/SplashLoader.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Time.h"
+#include "platform/UIImage.h"
+#include "support/EngineHarness.h"
+
+namespace hh {
+namespace {
+
+TEST(SceneLoader, FillsTheBarFadesAndHandsOverToTheTarget) {
+    test::EngineHarness engine;
+    engine.scenes.Register("menuToGameLoadingScene", [](Scene&) {});
+    engine.scenes.Register("lvl_4_2", [](Scene& s) { s.CreateObject("stage"); });
+    Scene& loading = engine.scenes.LoadSceneNow("menuToGameLoadingScene");
+    GameObject& canvas = loading.CreateObject("canvas", nullptr, false);
+    auto& bar = loading.CreateObject("bar", &canvas).AddComponent<UIImage>();
+    auto& overlay = loading.CreateObject("overlay", &canvas).AddComponent<UIImage>();
+    overlay.SetAlpha(1.0f);
+    auto& loader = canvas.AddComponent<SceneLoader>();
+    loader.progressBar = &bar;
+    loader.fadeOverlay = &overlay;
+    SceneController::sceneToLoad = "lvl_4_2";
+    Time::SetTimeScale(0.0f);  // left behind by a paused run
+    canvas.SetActive(true);
+
+    engine.Frames(3);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_EQ(loader.sceneToLoad, "lvl_4_2");
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 1.0f);  // a held load stops at 0.9; the bar jumps to full
+    EXPECT_EQ(engine.scenes.ActiveScene()->Name(), "menuToGameLoadingScene");
+    engine.Seconds(0.2f);
+    EXPECT_LT(overlay.Alpha(), 0.2f);  // faded in while loading
+    engine.Seconds(0.7f);
+    ASSERT_NE(engine.scenes.ActiveScene(), nullptr);
+    EXPECT_EQ(engine.scenes.ActiveScene()->Name(), "lvl_4_2");
+}
+
+TEST(SplashLoader, ThreeAndAHalfGigabytesGiveSixtyFramesAndSteps) {
+    struct Case {
+        int megabytes;
+        int fps;
+    };
+    for (Case c : {Case{3500, 60}, Case{3499, 30}, Case{16000, 60}}) {
+        Time::ResetForTests();
+        Device::OverrideSystemMemoryMB(c.megabytes);
+        SplashLoader::ChooseFrameRate();
+        EXPECT_EQ(Time::TargetFrameRate(), c.fps) << c.megabytes;
+        EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 1.0f / c.fps) << c.megabytes;
+    }
+    Device::OverrideSystemMemoryMB(-1);
+    Time::ResetForTests();
+}
+
+}  // namespace
+}  // namespace hh

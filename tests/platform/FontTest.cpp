@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "platform/Font.h"
+#include "platform/Log.h"
+
+namespace hh {
+namespace {
+
+TEST(Font, BundledFaceHasLatinAccentsAndCyrillic) {
+    auto font = Font::Default(32);
+    EXPECT_EQ(font, Font::Default(32));
+    EXPECT_GT(font->Ascent(), 20);
+    EXPECT_GT(font->LineHeight(), font->Ascent());
+    for (char32_t c : {U'A', U'é', U'Ж', U'я', U'ß'}) {
+        const Glyph& g = font->GetGlyph(c);
+        EXPECT_GT(g.advance, 8) << static_cast<int>(c);
+        EXPECT_GT(g.srcW, 2) << static_cast<int>(c);
+        EXPECT_GT(g.srcH, 2) << static_cast<int>(c);
+        EXPECT_LE(g.offsetY, font->Ascent() + 2) << static_cast<int>(c);
+    }
+    EXPECT_GT(font->GetGlyph(U' ').advance, 0);
+    EXPECT_EQ(font->GetGlyph(U' ').srcW, 0);  // nothing to draw
+    // Bold is wider.
+    EXPECT_GT(Font::Default(32, true)->GetGlyph(U'W').advance, font->GetGlyph(U'W').advance);
+}
+
+TEST(Font, AMissingFileGivesAFontThatMeasuresButDrawsNothing) {
+    Log::SetQuiet(true);
+    auto font = Font::Get("/nowhere/none.ttf", 20);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->PixelSize(), 20);
+    EXPECT_GT(font->LineHeight(), 0);
+    const Glyph& g = font->GetGlyph(U'Ж');
+    EXPECT_EQ(g.texture, nullptr);
+    EXPECT_GT(g.advance, 0);
+}
+
+}  // namespace
+}  // namespace hh
