@@ -16,6 +16,7 @@
 #include "flow/Finish.h"
 #include "flow/LevelController.h"
 #include "flow/ObjectCollector.h"
+#include "flow/TurboTutorialTrigger.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/EdgeCollider2D.h"
@@ -51,6 +52,7 @@ struct StageMap {
     Vec2 finishSize{2.0f, 14.0f};
     float groundBottom = -40.0f;
     std::vector<TiledMap::Object> scenery;
+    std::vector<TiledMap::Object> turboLessons;  // the tutorial's turbo triggers
 };
 
 StageMap FlatStandIn(const std::string& sceneName) {
@@ -93,6 +95,7 @@ StageMap ReadStageMap(const std::string& sceneName) {
     if (const TiledMap::ObjectLayer* layer = tiled->FindLayer("scenery"))
         for (const auto& object : layer->objects)
             if (!object.image.empty()) map.scenery.push_back(object);
+    for (const auto* lesson : tiled->ObjectsOfType("TurboTutorialTrigger")) map.turboLessons.push_back(*lesson);
     std::sort(map.ground.begin(), map.ground.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
     return map;
 }
@@ -277,6 +280,15 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     finishBox.SetSize(map.finishSize);
     finishBox.SetTrigger(true);
     finishTrigger.AddComponent<Finish>();
+
+    for (const TiledMap::Object& lesson : map.turboLessons) {
+        GameObject& trigger = scene.CreateObject("turboTutorialTrigger");
+        trigger.GetTransform().SetPosition(lesson.Centre());
+        auto& box = trigger.AddComponent<BoxCollider2D>();
+        box.SetSize(lesson.size);
+        box.SetTrigger(true);
+        trigger.AddComponent<TurboTutorialTrigger>();
+    }
 
     // The wall behind the car, and the collector on it that puts away what falls behind.
     GameObject& wall = scene.CreateObject("leftWall");
