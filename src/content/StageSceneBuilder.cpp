@@ -11,6 +11,7 @@
 #include "content/CarTemplate.h"
 #include "content/FlowScenes.h"
 #include "content/LevelInterfaceBuilder.h"
+#include "content/ObstacleBuilder.h"
 #include "content/StageStyle.h"
 #include "core/GameData.h"
 #include "flow/Finish.h"
@@ -51,6 +52,8 @@ struct StageMap {
     Vec2 finishSize{2.0f, 14.0f};
     float groundBottom = -40.0f;
     std::vector<TiledMap::Object> scenery;
+    std::vector<TiledMap::Object> obstacles;  // crate stacks, their markers and lone barrels
+    std::string file;
 };
 
 StageMap FlatStandIn(const std::string& sceneName) {
@@ -93,6 +96,12 @@ StageMap ReadStageMap(const std::string& sceneName) {
     if (const TiledMap::ObjectLayer* layer = tiled->FindLayer("scenery"))
         for (const auto& object : layer->objects)
             if (!object.image.empty()) map.scenery.push_back(object);
+    // Obstacles: the stacks and markers in layer order (markers are placed in that order), and lone barrels.
+    map.file = file;
+    if (const TiledMap::ObjectLayer* layer = tiled->FindLayer("objects"))
+        for (const auto& object : layer->objects)
+            if (object.type == "CrateStack" || object.type == "ObstacleId" || object.type == "Barrel")
+                map.obstacles.push_back(object);
     std::sort(map.ground.begin(), map.ground.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
     return map;
 }
@@ -265,6 +274,9 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
 
     BuildGround(scene, map, style);
     BuildScenery(scene, map);
+    // Crates, planks and barrels: pools, stacks waiting for the car, lone barrels.
+    SetObstacleLayerCollisions();
+    BuildStageObstacles(scene, map.stage, map.obstacles, map.file);
 
     // Start and finish.
     GameObject& start = scene.CreateObject("startPosition");
