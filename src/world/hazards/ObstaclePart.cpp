@@ -37,7 +37,9 @@ void ObstaclePart::HidePart() {
 }
 
 void ObstaclePart::OnDisable() {
-    if (removalTimerRunning) {
+    // Only when this fragment itself was switched off under a crate still out on the road: not when the
+    // crate goes, nor when the scene is torn down around them.
+    if (removalTimerRunning && !Object().ActiveSelf() && obstacle && obstacle->Object().ActiveInHierarchy()) {
         removalTimerRunning = false;
         if (obstacle) obstacle->AddDestroyedPart();
     }
