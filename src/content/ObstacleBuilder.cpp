@@ -139,12 +139,15 @@ std::vector<int> ParseKinds(const std::string& text) {
     return kinds;
 }
 
-ObjectPooler& AddPool(Scene& scene, GameObject& root, const std::string& name, Prefab prefab, int amount) {
+// A pool the stage uses is filled at load and never grows. One it does not use starts empty and makes
+// copies only if asked (a stage scene opened while the progress is on another stage).
+ObjectPooler& AddPool(Scene& scene, GameObject& root, const std::string& name, Prefab prefab, bool used) {
     GameObject& object = scene.CreateObject(name, &root);
     object.SetActive(false);
     auto& pool = object.AddComponent<ObjectPooler>();
     pool.pooledObject = std::move(prefab);
-    pool.pooledAmount = amount;
+    pool.pooledAmount = used ? kPoolSize : 0;
+    pool.canGrow = !used;
     object.SetActive(true);
     return pool;
 }
@@ -241,7 +244,7 @@ void SetObstacleLayerCollisions() {
 
 void BuildStageObstacles(Scene& scene, int stage, const std::vector<TiledMap::Object>& objects,
                          const std::string& mapFile) {
-    // The pools, made once at load: full ones for what this stage uses, empty ones keep the kinds' indices.
+    // The pools, made once at load; the unused kinds keep their places in the lists.
     GameObject& poolRoot = scene.CreateObject("LevelObjectPooler", nullptr, false);
     auto& pooler = poolRoot.AddComponent<LevelObjectPooler>();
     const std::vector<int>& stageKinds = StageCrateKinds(stage);
@@ -251,13 +254,13 @@ void BuildStageObstacles(Scene& scene, int stage, const std::vector<TiledMap::Ob
         pooler.crateSprites.push_back(LoadObstacleSprite(crate.picture));
         const bool used = std::find(stageKinds.begin(), stageKinds.end(), static_cast<int>(kind)) != stageKinds.end();
         pooler.crateOPs.push_back(&AddPool(scene, poolRoot, "crates" + std::to_string(kind),
-                                           CrateTemplate(crate.picture, crate.weightId), used ? kPoolSize : 0));
+                                           CrateTemplate(crate.picture, crate.weightId), used));
     }
     for (int plank = 1; plank <= 2; ++plank)
         pooler.woodPlankOPs.push_back(
-            &AddPool(scene, poolRoot, "planks" + std::to_string(plank), PlankTemplate(stage, plank), kPoolSize));
-    pooler.barrelOPs.push_back(&AddPool(scene, poolRoot, "barrels", BarrelTemplate(1), stage > 4 ? 0 : kPoolSize));
-    pooler.barrelOPs.push_back(&AddPool(scene, poolRoot, "toxicBarrels", BarrelTemplate(5), stage > 4 ? kPoolSize : 0));
+            &AddPool(scene, poolRoot, "planks" + std::to_string(plank), PlankTemplate(stage, plank), true));
+    pooler.barrelOPs.push_back(&AddPool(scene, poolRoot, "barrels", BarrelTemplate(1), stage <= 4));
+    pooler.barrelOPs.push_back(&AddPool(scene, poolRoot, "toxicBarrels", BarrelTemplate(5), stage > 4));
     poolRoot.SetActive(true);
 
     // The stacks, each waiting behind its trigger with its markers.

@@ -107,6 +107,8 @@ TEST(ObstacleBuilder, BuildsPoolsStacksAndLoneBarrelsFromTheMapObjects) {
     ASSERT_NE(pooler, nullptr);
     EXPECT_EQ(pooler->crateOPs[2]->pooledObjects.size(), 20u);  // a stage-2 kind
     EXPECT_EQ(pooler->crateOPs[3]->pooledObjects.size(), 0u);   // a stage-3 kind
+    EXPECT_FALSE(pooler->crateOPs[2]->canGrow);
+    EXPECT_TRUE(pooler->crateOPs[3]->canGrow) << "made on demand when the progress is on another stage";
     auto* spawner = scene.FindObjectOfType<ObstacleSpawner>();
     ASSERT_NE(spawner, nullptr);
     ASSERT_EQ(spawner->obstacles.size(), 2u);
