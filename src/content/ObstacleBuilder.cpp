@@ -100,6 +100,50 @@ std::string PlankPicture(int stage, int plankNumber) {
 
 std::string BarrelPicture(int stage) { return stage > 4 ? "obstacles/barrel_toxic.png" : "obstacles/barrel.png"; }
 
+SpritePtr EffectSprite(const std::string& name) {
+    const std::string path = "obstacles/fx_" + name + ".png";
+    return Resources::Exists("sprites/" + path) ? Sprite::Load(path) : nullptr;
+}
+
+// A short bright flash at the heart of the blast.
+ParticleSystem::Settings FlashSettings() {
+    ParticleSystem::Settings s;
+    s.duration = 0.2f;
+    s.looping = false;
+    s.playOnAwake = false;
+    s.rateOverTime = 0.0f;
+    s.bursts = {{0.0f, 2}};
+    s.startLifetime = {0.12f, 0.2f};
+    s.startSpeed = {0.0f};
+    s.startSize = {3.0f, 3.6f};
+    s.colorOverLifetime = ColorGradient::Between(Color::White(), Color::White().WithAlpha(0.0f));
+    s.sizeOverLifetime = FloatCurve::Between(0.7f, 1.2f);
+    s.sprite = EffectSprite("flash");
+    return s;
+}
+
+// Dark smoke that rises and spreads after the fire.
+ParticleSystem::Settings SmokeSettings() {
+    ParticleSystem::Settings s;
+    s.duration = kBarrelBurstSeconds;
+    s.looping = false;
+    s.playOnAwake = false;
+    s.rateOverTime = 0.0f;
+    s.bursts = {{0.05f, 10}};
+    s.startLifetime = {0.7f, 1.1f};
+    s.startSpeed = {0.8f, 2.5f};
+    s.startSize = {0.8f, 1.4f};
+    s.startRotation = {0.0f, 360.0f};
+    s.angularVelocity = {-40.0f, 40.0f};
+    s.shape = ParticleSystem::Shape::Circle;
+    s.radius = 0.5f;
+    s.gravityModifier = -0.05f;
+    s.colorOverLifetime = ColorGradient::Between(Color{0.35f, 0.32f, 0.3f, 0.8f}, Color{0.35f, 0.32f, 0.3f, 0.0f});
+    s.sizeOverLifetime = FloatCurve::Between(0.8f, 2.0f);
+    s.sprite = EffectSprite("smoke");
+    return s;
+}
+
 ParticleSystem::Settings BurstSettings() {
     ParticleSystem::Settings s;
     s.duration = kBarrelBurstSeconds;
@@ -117,7 +161,7 @@ ParticleSystem::Settings BurstSettings() {
     s.gravityModifier = -0.1f;  // hot gas rises a little
     s.colorOverLifetime = ColorGradient::Between(Color::White(), Color{0.25f, 0.2f, 0.2f, 0.0f});
     s.sizeOverLifetime = FloatCurve::Between(0.6f, 1.4f);
-    if (Resources::Exists("sprites/obstacles/fx_fireball.png")) s.sprite = Sprite::Load("obstacles/fx_fireball.png");
+    s.sprite = EffectSprite("fireball");
     return s;
 }
 
@@ -225,11 +269,19 @@ Prefab BarrelTemplate(int stage) {
         auto& box = root.AddComponent<BoxCollider2D>();
         box.SetSize(sprite ? sprite->Size() : Vec2{0.8f, 1.1f});
         box.SetMaterial({kObstacleFriction, 0.0f});
-        GameObject& burst = root.OwnerScene().CreateObject("explosion", &root);
-        auto& particles = burst.AddComponent<ParticleSystem>(BurstSettings());
-        particles.SetSortingLayer(kSortingLayer);
-        particles.SetOrderInLayer(kObstacleOrder + 60);  // over the car
+        // Smoke behind the fire, the flash over it, all over the car.
+        auto addEffect = [&root](const char* name, ParticleSystem::Settings settings, int order) -> ParticleSystem& {
+            GameObject& effect = root.OwnerScene().CreateObject(name, &root);
+            auto& particles = effect.AddComponent<ParticleSystem>(std::move(settings));
+            particles.SetSortingLayer(kSortingLayer);
+            particles.SetOrderInLayer(kObstacleOrder + order);
+            return particles;
+        };
+        ParticleSystem& smoke = addEffect("smoke", SmokeSettings(), 59);
+        ParticleSystem& particles = addEffect("explosion", BurstSettings(), 60);
+        ParticleSystem& flash = addEffect("flash", FlashSettings(), 61);
         auto& explosion = root.AddComponent<Explosion>();
+        explosion.extraParticles = {&smoke, &flash};
         explosion.barrelsRenderer = &renderer;
         explosion.explosionParticles = &particles;
         explosion.collider = &box;

@@ -72,6 +72,7 @@ void Explosion::Explode() {
     }
     if (LevelMusicController* music = Music()) music->PlayExplosionSound();
     if (explosionParticles) explosionParticles->Play();
+    for (ParticleSystem* extra : extraParticles) extra->Play();
     if (barrelsRenderer) barrelsRenderer->SetEnabled(false);
 
     const Vec2 centre = GetTransform().Position().XY();

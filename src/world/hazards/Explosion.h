@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/Vec2.h"
@@ -26,6 +27,7 @@ public:
 
     SpriteRenderer* barrelsRenderer = nullptr;
     ParticleSystem* explosionParticles = nullptr;  // its duration is how long the barrel stays after bursting
+    std::vector<ParticleSystem*> extraParticles;    // flash and smoke, played with the main burst
     BoxCollider2D* collider = nullptr;
     Rigidbody2D* rigidBody = nullptr;
 
