@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/Scene.h"
 #include "support/EngineHarness.h"
 #include "support/LogCapture.h"
@@ -128,6 +129,53 @@ TEST(ObstacleBuilder, BuildsPoolsStacksAndLoneBarrelsFromTheMapObjects) {
     ASSERT_NE(placedPlank, nullptr);
     EXPECT_NEAR(placedPlank->GetTransform().Position().x, expectedCentre.x, 1e-3f);
     EXPECT_NE(scene.Find("barrel"), nullptr);
+}
+
+TEST(ObstacleBuilder, ACarDrivingIntoABuiltStackRaisesAndSmashesIt) {
+    test::EngineHarness engine;
+    Scene& scene = engine.EmptyScene();
+    GameData::SetActualLevelId(1);
+    SetObstacleLayerCollisions();
+    GameObject& ground = scene.CreateObject("ground");
+    ground.SetLayer(9);
+    ground.GetTransform().SetPosition(Vec2{0.0f, -0.5f});
+    ground.AddComponent<BoxCollider2D>().SetSize({200.0f, 1.0f});
+    // A trigger from x 0 to 4 and two crates on each other at x 20.
+    std::vector<TiledMap::Object> objects(3);
+    objects[0].id = 1;
+    objects[0].type = "CrateStack";
+    objects[0].size = {4.0f, 6.0f};
+    for (int i = 1; i <= 2; ++i) {
+        objects[i].type = "ObstacleId";
+        objects[i].name = "crate";
+        objects[i].position = {19.5f, static_cast<float>(i - 1) * 1.02f + 0.01f};
+        objects[i].size = {1.0f, 1.0f};
+        objects[i].properties = {{"obstacle", "crate"}, {"spawner", "1"}};
+    }
+    BuildStageObstacles(scene, 1, objects, "test map");
+    auto* spawner = scene.FindObjectOfType<ObstacleSpawner>();
+    ASSERT_NE(spawner, nullptr);
+
+    GameObject& car = scene.CreateObject("car");
+    car.SetLayer(8);
+    car.GetTransform().SetPosition(Vec2{-3.0f, 1.0f});
+    auto& body = car.AddComponent<Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.SetMass(250.0f);
+    car.AddComponent<BoxCollider2D>().SetSize({3.0f, 1.2f});
+    body.SetVelocity({18.0f, 0.0f});
+
+    engine.Seconds(0.5f);
+    EXPECT_TRUE(spawner->isTriggered);
+    EXPECT_FALSE(spawner->Object().ActiveSelf());
+    int broken = 0;
+    for (int i = 0; i < 60 && broken == 0; ++i) {
+        engine.Frames(1);
+        for (ObjectPooler* pool : LevelObjectPooler::Instance()->crateOPs)
+            for (GameObject* crate : pool->pooledObjects)
+                broken += crate->GetComponent<Obstacle>()->isDestroyed ? 1 : 0;
+    }
+    EXPECT_GE(broken, 1);
 }
 
 }  // namespace
