@@ -11,6 +11,7 @@
 #include "content/CarTemplate.h"
 #include "content/FlowScenes.h"
 #include "content/LevelInterfaceBuilder.h"
+#include "content/ObstacleBuilder.h"
 #include "content/StageStyle.h"
 #include "core/GameData.h"
 #include "flow/Finish.h"
@@ -57,6 +58,8 @@ struct StageMap {
     std::vector<TiledMap::Object> scenery;
     std::vector<TiledMap::Object> turboLessons;  // the tutorial's turbo triggers
     std::vector<TiledMap::Object> geysers;
+    std::vector<TiledMap::Object> obstacles;  // crate stacks, their markers and lone barrels
+    std::string file;
 };
 
 StageMap FlatStandIn(const std::string& sceneName) {
@@ -101,6 +104,12 @@ StageMap ReadStageMap(const std::string& sceneName) {
             if (!object.image.empty()) map.scenery.push_back(object);
     for (const auto* lesson : tiled->ObjectsOfType("TurboTutorialTrigger")) map.turboLessons.push_back(*lesson);
     for (const auto* geyser : tiled->ObjectsOfType("Geyser")) map.geysers.push_back(*geyser);
+    // Obstacles: the stacks and markers in layer order (markers are placed in that order), and lone barrels.
+    map.file = file;
+    if (const TiledMap::ObjectLayer* layer = tiled->FindLayer("objects"))
+        for (const auto& object : layer->objects)
+            if (object.type == "CrateStack" || object.type == "ObstacleId" || object.type == "Barrel")
+                map.obstacles.push_back(object);
     std::sort(map.ground.begin(), map.ground.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
     return map;
 }
@@ -322,6 +331,9 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
 
     BuildGround(scene, map, style);
     BuildScenery(scene, map);
+    // Crates, planks and barrels: pools, stacks waiting for the car, lone barrels.
+    SetObstacleLayerCollisions();
+    BuildStageObstacles(scene, map.stage, map.obstacles, map.file);
 
     // Start and finish.
     GameObject& start = scene.CreateObject("startPosition");

@@ -1,0 +1,137 @@
+#include "world/hazards/Explosion.h"
+
+#include "audio/LevelMusicController.h"
+#include "camera/CameraShake.h"
+#include "flow/LevelController.h"
+#include "platform/BoxCollider2D.h"
+#include "platform/Collision2D.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Physics2D.h"
+#include "platform/Random.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+#include "platform/TweenService.h"
+#include "vehicle/CarController.h"
+#include "world/hazards/HazardLayers.h"
+
+namespace hh {
+namespace {
+
+LevelMusicController* Music() {
+    LevelController* level = LevelController::Instance();
+    return level ? level->levelMusicController : nullptr;
+}
+
+// The car's share of an explosion's push; the whole push when no car is driving.
+float CarArmor() {
+    LevelController* level = LevelController::Instance();
+    return level && level->carController ? level->carController->armor : 1.0f;
+}
+
+}  // namespace
+
+void Explosion::OnEnable() {
+    explosionImpuls = Random::Range(4.0f, 7.0f);
+    layerMask = Physics2D::LayerMask({hazard_layers::kCar, hazard_layers::kObstacles, hazard_layers::kZombies});
+    if (collider) collider->SetEnabled(true);
+    if (rigidBody) rigidBody->SetSimulated(true);
+    if (barrelsRenderer) barrelsRenderer->SetEnabled(true);
+    doExplosion = true;
+    resetting_ = false;
+}
+
+void Explosion::OnCollisionEnter2D(const Collision2D& collision) {
+    if (!doExplosion) return;
+    if (collision.relativeVelocity.Length() <= explosionImpuls && collision.OtherLayer() != hazard_layers::kSmashing)
+        return;
+    if (collider) collider->SetEnabled(false);
+    if (rigidBody) {
+        rigidBody->Sleep();
+        rigidBody->SetSimulated(false);
+    }
+    InitExplosion();
+}
+
+void Explosion::InitExplosion() {
+    doExplosion = false;
+    force = static_cast<float>(Random::Range(1000, 1199));
+    radius = Random::Range(8.0f, 15.0f);
+    upliftModifer = Random::Range(0.5f, 0.75f);
+    Explode();
+}
+
+bool Explosion::DrawSlowMotion() { return Random::Range(0, 99) < kSlowMotionPercent; }
+
+void Explosion::Explode() {
+    if (DrawSlowMotion()) {
+        SlowMotionEffect();
+    } else if (CameraShake* shake = CameraShake::Instance()) {
+        shake->ShakeCamera();
+    }
+    if (LevelMusicController* music = Music()) music->PlayExplosionSound();
+    if (explosionParticles) explosionParticles->Play();
+    for (ParticleSystem* extra : extraParticles) extra->Play();
+    if (barrelsRenderer) barrelsRenderer->SetEnabled(false);
+
+    const Vec2 centre = GetTransform().Position().XY();
+    for (Collider2D* found : Physics2D::OverlapCircleAll(OwnerScene(), centre, radius, layerMask)) {
+        GameObject& object = found->Object();
+        Rigidbody2D* body = object.GetComponent<Rigidbody2D>();
+        if (!body) continue;
+        if (object.Layer() == hazard_layers::kCar) {
+            AddExplosionForce(*body, force * CarArmor(), radius, upliftModifer);
+        } else if (object.Layer() == hazard_layers::kZombies) {
+            // Not normalised: a zombie twice as far away is pushed twice as hard.
+            const Vec2 offset = object.GetTransform().Position().XY() - centre;
+            if (hitZombie) hitZombie(object, offset * force);
+        } else {
+            AddExplosionForce(*body, force, radius, upliftModifer);
+        }
+    }
+    ResetBarrel();
+}
+
+void Explosion::AddExplosionForce(Rigidbody2D& body, float explosionForce, float explosionRadius,
+                                  float upliftModifier) {
+    const Vec3 offset = body.GetTransform().Position() - GetTransform().Position();
+    const float length = offset.Length();
+    const Vec3 direction = length > 0.0f ? offset * (1.0f / length) : Vec3{};
+    const Vec2 push = (direction * explosionForce).XY();
+    body.AddForce(push, ForceMode2D::Force);
+    body.SetAngularVelocity(push.Length());
+    if (upliftModifer != 0.0f)
+        body.AddForce(Vec2{0.0f, 1.0f} * (explosionForce * (1.0f - upliftModifier / explosionRadius)), ForceMode2D::Force);
+}
+
+void Explosion::SlowMotionEffect() {
+    TweenService& tweens = TweenService::Instance();
+    const auto setPitch = [](float pitch) {
+        if (LevelMusicController* music = Music()) music->SetPitch(pitch);
+    };
+    const auto timeScale = [] { return Time::TimeScale(); };
+    const auto setTimeScale = [](float scale) { Time::SetTimeScale(scale); };
+    constexpr float kRamp = 0.4f, kHold = 0.5f;  // seconds of real time
+    tweens.NewSequence()
+        .Append(tweens.FromTo(1.0f, kSlowPitch, kRamp, setPitch))
+        .Join(tweens.To<float>(timeScale, setTimeScale, kSlowPitch, kRamp))
+        .Append(tweens.FromTo(kSlowPitch, 1.0f, kRamp, setPitch).SetDelay(kHold))
+        .Join(tweens.To<float>(timeScale, setTimeScale, 1.0f, kRamp).SetDelay(kHold));
+}
+
+void Explosion::ResetBarrel() {
+    resetting_ = true;
+    resetTimeLeft_ = explosionParticles ? explosionParticles->settings.duration : 0.0f;
+}
+
+void Explosion::Update() {
+    if (!resetting_) return;
+    resetTimeLeft_ -= Time::DeltaTime();
+    if (resetTimeLeft_ <= 0.0f) {
+        resetting_ = false;
+        Object().SetActive(false);
+    }
+}
+
+}  // namespace hh
