@@ -1,0 +1,113 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "audio/MenuMusicController.h"
+#include "platform/Behaviour.h"
+#include "platform/Vec2.h"
+
+namespace hh {
+
+class CanvasScaler;
+class CarUIObject;
+class GameObject;
+class HorizontalLayoutGroup;
+class RectTransform;
+class UIButton;
+class UIImage;
+class UIText;
+class UpgradeUIObject;
+
+// Runs the garage: the coin balance, the stage label, the current car and its eight upgrade buttons, the
+// upgrade window and its purchase, the tutorial garage and the play button. The scene builder wires every
+// reference; any it leaves null is skipped.
+class MenuController : public Behaviour {
+public:
+    // Resting places of the sliding parts, canvas units (anchored positions).
+    static constexpr float kWindowInY = 100.0f;
+    static constexpr float kWindowOutY = 900.0f;
+    static constexpr float kButtonsInY = 117.0f;
+    static constexpr float kButtonsOutY = 900.0f;
+    static constexpr float kSlideSeconds = 0.4f;
+    static constexpr float kFadeSeconds = 0.4f;
+
+    static MenuController* Instance();
+
+    HorizontalLayoutGroup* upgradeUIObjectHLG = nullptr;
+    std::array<UpgradeUIObject*, 8> upgradeUIObjects{};
+    std::array<CarUIObject*, 6> carUIObjects{};
+    RectTransform* playButton = nullptr;
+    RectTransform* mapButton = nullptr;
+    RectTransform* upgradeInfoWindow = nullptr;
+    UIImage* menuFader = nullptr;
+    UIImage* windowFader = nullptr;
+    UIImage* topFader = nullptr;
+    UIText* coinText = nullptr;
+    UIText* stageText = nullptr;
+    UIText* upgradeWindowHeaderText = nullptr;
+    UIText* upgradeWindowInfoText = nullptr;
+    UIText* upgradeWindowBtnText = nullptr;
+    UIButton* upgradeWindowBuyButton = nullptr;
+    GameObject* upgradeTutorialArrowsParenth = nullptr;
+    GameObject* buyButtonTutorialArrowsParenth = nullptr;
+    GameObject* playButtonTutorialArrowsParenth = nullptr;
+    GameObject* tutorialLevelFinishedImg = nullptr;
+    UIButton* tutorialGarageBtn = nullptr;
+    MenuMusicController* musicController = nullptr;
+    CanvasScaler* carCanvas = nullptr;
+    CanvasScaler* topBottomAndBottomBarCanvas = nullptr;
+    CanvasScaler* windowCanvasScaler = nullptr;
+
+    int32_t prevUgradeIdx = -1;      // kind shown in the upgrade window
+    int32_t actualUpgradeIdx = -1;   // kind last pressed
+    int32_t upgradeIndex = 0;        // kind whose texts the window shows
+    int32_t actualUpgradePrice = 0;  // coins
+    bool canClickOnUpgrades = true;
+    bool canClickOnPlay = true;
+    bool canCloseBuyWindow = true;
+    int32_t numberOfUpgradeBought = 0;  // armour plates bought since the window opened
+    bool animateTurbo = false, animateWheels = false, animateArmore = false, animateGun = false,
+         animateCardown = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // "12 345 <sprite=0>": the balance as every coin amount of the garage reads.
+    static std::string CoinText(int64_t amount);
+
+    void SetActualCar();
+    void SetUpgradePanels();
+    void SetStageName();
+    void UpdateCoinText();
+    void SetUpgradesPriceColor();
+
+    void UpgradeUIObjPressed(int upgradeIdx);
+    void SetUpgradeWindow(int upgradeIdx);
+    void SetUpgradeWindowText();
+    void BuyUpgrade();
+    void UpgradeInfoWindowIn(float delay);
+    void UpgradeInfoWindowOut(float delay);
+    void MapAndPlayButtonsIn(float delay);
+    void MapAndPlayButtonsOut(float delay);
+    void CloseActualWindow();
+    void PlayButtonPressed();
+    void TutorialLevelImgOut(float delay);
+
+    // The upgrade window or the play button is still sliding: upgrade taps wait.
+    bool WindowOrPlayButtonMoving() const;
+    bool IsUpgradeWindowShown() const;
+
+    void MoveTransformInTween(Vec2 moveTo, RectTransform* transformToMove, float delay);
+    void MoveTransformOutTween(Vec2 moveTo, RectTransform* transformToMove, float delay);
+    void FadeInImage(UIImage* image, float alpha, float delay, std::function<void()> onTweenEnd = {});
+    void FadeOutImage(UIImage* image, float alpha, float delay, std::function<void()> onTweenEnd = {});
+
+private:
+    void RefreshBuyButton();
+    void AdaptToAspect();
+};
+
+}  // namespace hh
