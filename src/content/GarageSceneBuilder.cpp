@@ -122,11 +122,10 @@ UIButton& TextButton(Scene& scene, GameObject& parent, const std::string& name, 
     return button;
 }
 
-GameObject& Arrow(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                  float rotation) {
+// A tutorial arrow pointing down at what is under it.
+GameObject& Arrow(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position) {
     RectTransform& rect = Widget(scene, parent, name, anchor, position, {79.0f, 99.0f});
     Picture(rect, "ui/arrow_tutorial.png");
-    rect.GetTransform().SetLocalRotation(rotation);
     return rect.Object();
 }
 
@@ -264,7 +263,7 @@ void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu) 
     close.AddListener([&menu] { menu.CloseActualWindow(); });
     // The tutorial points at the buy button.
     menu.buyButtonTutorialArrowsParenth =
-        &Arrow(scene, buy.Object(), "buyArrow", {0.5f, 1.0f}, {0.0f, 60.0f}, 0.0f);
+        &Arrow(scene, buy.Object(), "buyArrow", {0.5f, 1.0f}, {0.0f, 60.0f});
     menu.buyButtonTutorialArrowsParenth->SetActive(false);
     window.Object().SetActive(false);
 }
@@ -338,14 +337,14 @@ void BuildGarageScene(Scene& scene) {
                                 {300.0f, 120.0f}, TextManager::playText, 56.0f);
     play.AddListener([&menu] { menu.PlayButtonPressed(); });
     menu.playButton = play.Object().GetComponent<RectTransform>();
-    menu.playButtonTutorialArrowsParenth = &Arrow(scene, play.Object(), "playArrow", {0.0f, 0.5f}, {-60.0f, 0.0f}, 90.0f);
+    menu.playButtonTutorialArrowsParenth = &Arrow(scene, play.Object(), "playArrow", {0.5f, 1.0f}, {0.0f, 56.0f});
     menu.playButtonTutorialArrowsParenth->SetActive(false);
 
     // The tutorial points at the fuel button.
     const float fuelX = -strip.Size().x * 0.5f + UpgradeIndex(CarUpgrades::Fuel) * (kButtonSize + kButtonSpacing) +
                         kButtonSize * 0.5f;
     menu.upgradeTutorialArrowsParenth =
-        &Arrow(scene, barCanvas, "upgradeArrow", {0.5f, 0.0f}, {fuelX, kBarHeight + 20.0f}, 0.0f);
+        &Arrow(scene, barCanvas, "upgradeArrow", {0.5f, 0.0f}, {fuelX, kBarHeight + 20.0f});
     menu.upgradeTutorialArrowsParenth->SetActive(false);
 
     BuildUpgradeWindow(scene, windowCanvas, menu);
