@@ -25,6 +25,7 @@
 #include "text/TextManager.h"
 #include "ui/garage/CarUIObject.h"
 #include "ui/garage/MenuController.h"
+#include "ui/garage/TutorialArrowAnimation.h"
 #include "ui/garage/UpgradeUIObject.h"
 
 namespace hh {
@@ -122,11 +123,14 @@ UIButton& TextButton(Scene& scene, GameObject& parent, const std::string& name, 
     return button;
 }
 
-// A tutorial arrow pointing down at what is under it.
+// A tutorial arrow pointing down at what is under it, bobbing while shown. Starts hidden.
 GameObject& Arrow(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position) {
-    RectTransform& rect = Widget(scene, parent, name, anchor, position, {79.0f, 99.0f});
-    Picture(rect, "ui/arrow_tutorial.png");
-    return rect.Object();
+    RectTransform& group = Widget(scene, parent, name, anchor, position, {79.0f, 99.0f});
+    RectTransform& arrow = Widget(scene, group.Object(), "arrow", {0.5f, 0.5f}, {}, {79.0f, 99.0f});
+    Picture(arrow, "ui/arrow_tutorial.png");
+    group.Object().AddComponent<TutorialArrowAnimation>().arrows = {&arrow};
+    group.Object().SetActive(false);
+    return group.Object();
 }
 
 CarLayout LoadLayout(int car) {
@@ -264,8 +268,60 @@ void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu) 
     // The tutorial points at the buy button.
     menu.buyButtonTutorialArrowsParenth =
         &Arrow(scene, buy.Object(), "buyArrow", {0.5f, 1.0f}, {0.0f, 60.0f});
-    menu.buyButtonTutorialArrowsParenth->SetActive(false);
     window.Object().SetActive(false);
+}
+
+// Music and sound switches, the language roll with its flag, the game's name and version.
+void BuildSettingsWindow(Scene& scene, GameObject& canvas, MenuController& menu) {
+    menu.windowFader = &FullScreen(scene, canvas, "windowFader", Color::Hex(0x000000, 0.0f));
+    menu.windowFader->SetRaycastTarget(true);  // the garage under the window does not react
+    menu.windowFader->Object().SetActive(false);
+    RectTransform& window = Widget(scene, canvas, "settingsWindow", {0.5f, 0.5f}, {0.0f, MenuController::kWindowOutY},
+                                   {720.0f, 440.0f});
+    Panel(window, "ui/panel.png", true);
+    menu.settingsWindow = &window;
+    GameObject& sheet = window.Object();
+    RectTransform& header = Widget(scene, sheet, "header", {0.5f, 1.0f}, {0.0f, -56.0f}, {600.0f, 64.0f});
+    UIText& headerText = Label(header, TextManager::settingsText, 48.0f);
+    headerText.SetAutoSize(true, 24.0f);
+    menu.languageTexts.push_back({&headerText, &TextManager::settingsText});
+    menu.musicSoundBgSprites = {Sprite::Load("ui/switch_on.png"), Sprite::Load("ui/switch_off.png")};
+    auto toggle = [&](const std::string& name, const std::string& icon, Vec2 position, GameObject*& offIcon) -> UIButton& {
+        RectTransform& rect = Widget(scene, sheet, name, {0.5f, 0.5f}, position, {136.0f, 136.0f});
+        Picture(rect, "ui/switch_on.png", true);
+        auto& button = rect.Object().AddComponent<UIButton>();
+        RectTransform& iconRect = Widget(scene, rect.Object(), "icon", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f});
+        Picture(iconRect, icon);
+        RectTransform& off = Widget(scene, rect.Object(), "off", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f});
+        Picture(off, "ui/icon_off.png");
+        offIcon = &off.Object();
+        return button;
+    };
+    UIButton& music = toggle("music", "ui/icon_music.png", {-220.0f, 20.0f}, menu.musicDisGO);
+    music.AddListener([&menu] { menu.MusicButtonPressed(); });
+    menu.musicBtnBg = music.Object().GetComponent<UIImage>();
+    UIButton& sound = toggle("sound", "ui/icon_sound.png", {-60.0f, 20.0f}, menu.soundDisGO);
+    sound.AddListener([&menu] { menu.SoundButtonPressed(); });
+    menu.soundBtnBg = sound.Object().GetComponent<UIImage>();
+
+    const char* const flags[7] = {"en", "de", "es", "fr", "it", "pt", "ru"};
+    for (size_t i = 0; i < menu.languageSprites.size(); ++i)
+        menu.languageSprites[i] = Sprite::Load(std::string("ui/flag_") + flags[i] + ".png");
+    RectTransform& flag = Widget(scene, sheet, "language", {0.5f, 0.5f}, {160.0f, 20.0f}, {96.0f, 68.0f});
+    menu.languageImg = &Picture(flag, "ui/flag_en.png");
+    TextButton(scene, sheet, "languageLeft", "ui/button.png", {0.5f, 0.5f}, {70.0f, 20.0f}, {64.0f, 72.0f}, "<", 36.0f)
+        .AddListener([&menu] { menu.RollLanguageLeft(); });
+    TextButton(scene, sheet, "languageRight", "ui/button.png", {0.5f, 0.5f}, {250.0f, 20.0f}, {64.0f, 72.0f}, ">", 36.0f)
+        .AddListener([&menu] { menu.RollLanguageRight(); });
+
+    RectTransform& name = Widget(scene, sheet, "gameName", {0.5f, 0.0f}, {0.0f, 92.0f}, {600.0f, 44.0f});
+    menu.gameNameText = &Label(name, "", 32.0f);
+    RectTransform& version = Widget(scene, sheet, "version", {0.5f, 0.0f}, {0.0f, 54.0f}, {600.0f, 34.0f});
+    menu.versionText = &Label(version, "", 24.0f);
+    menu.versionText->SetOutline(kOutline, 2.0f);
+    TextButton(scene, sheet, "close", "ui/button_red.png", {1.0f, 1.0f}, {-10.0f, -10.0f}, {72.0f, 72.0f}, "X", 40.0f)
+        .AddListener([&menu] { menu.CloseActualWindow(); });
+    sheet.SetActive(false);
 }
 
 void BuildTutorialPicture(Scene& scene, GameObject& canvas, MenuController& menu) {
@@ -274,9 +330,13 @@ void BuildTutorialPicture(Scene& scene, GameObject& canvas, MenuController& menu
     RectTransform& panel = Widget(scene, cover.Object(), "panel", {0.5f, 0.5f}, {0.0f, 20.0f}, {720.0f, 360.0f});
     Panel(panel, "ui/panel.png", false);
     RectTransform& title = Widget(scene, panel.Object(), "title", {0.5f, 1.0f}, {0.0f, -80.0f}, {640.0f, 80.0f});
-    Label(title, TextManager::stageCompletedText, 52.0f).SetAutoSize(true, 24.0f);
+    UIText& titleText = Label(title, TextManager::stageCompletedText, 52.0f);
+    titleText.SetAutoSize(true, 24.0f);
+    menu.languageTexts.push_back({&titleText, &TextManager::stageCompletedText});
+    UIText* garageLabel = nullptr;
     UIButton& garage = TextButton(scene, panel.Object(), "garage", "ui/button_green.png", {0.5f, 0.0f},
-                                  {0.0f, 90.0f}, {300.0f, 110.0f}, TextManager::garageText, 48.0f);
+                                  {0.0f, 90.0f}, {300.0f, 110.0f}, TextManager::garageText, 48.0f, &garageLabel);
+    menu.languageTexts.push_back({garageLabel, &TextManager::garageText});
     garage.Object().SetActive(false);  // pops in after a moment
     menu.tutorialGarageBtn = &garage;
     menu.tutorialLevelFinishedImg = &cover.Object();
@@ -316,7 +376,9 @@ void BuildGarageScene(Scene& scene) {
     RectTransform& stage = Widget(scene, barCanvas, "stage", {0.0f, 1.0f}, {40.0f, -50.0f}, {380.0f, 60.0f}, {0.0f, 0.5f});
     menu.stageText = &Label(stage, "", 40.0f, TextAlignH::Left);
     RectTransform& title = Widget(scene, barCanvas, "title", {0.5f, 1.0f}, {0.0f, -50.0f}, {460.0f, 70.0f});
-    Label(title, TextManager::garageText, 56.0f).SetAutoSize(true, 24.0f);
+    UIText& titleText = Label(title, TextManager::garageText, 56.0f);
+    titleText.SetAutoSize(true, 24.0f);
+    menu.languageTexts.push_back({&titleText, &TextManager::garageText});
     RectTransform& coins = Widget(scene, barCanvas, "coins", {1.0f, 1.0f}, {-40.0f, -50.0f}, {380.0f, 60.0f}, {1.0f, 0.5f});
     menu.coinText = &Label(coins, "", 42.0f, TextAlignH::Right);
     menu.coinText->SetColor(kGold);
@@ -333,21 +395,27 @@ void BuildGarageScene(Scene& scene) {
         menu.upgradeUIObjects[size_t(kind)] = &UpgradeButton(scene, strip.Object(), kind, menu);
     group.Apply();
 
+    UIText* playLabel = nullptr;
     UIButton& play = TextButton(scene, barCanvas, "play", "ui/button_green.png", {0.5f, 0.5f}, kPlayPosition,
-                                {300.0f, 120.0f}, TextManager::playText, 56.0f);
+                                {300.0f, 120.0f}, TextManager::playText, 56.0f, &playLabel);
+    menu.languageTexts.push_back({playLabel, &TextManager::playText});
+    UIText* settingsLabel = nullptr;
+    TextButton(scene, barCanvas, "settings", "ui/button.png", {0.0f, 1.0f}, {150.0f, -125.0f}, {220.0f, 72.0f},
+               TextManager::settingsText, 30.0f, &settingsLabel)
+        .AddListener([&menu] { menu.SettingsWindowIn(); });
+    menu.languageTexts.push_back({settingsLabel, &TextManager::settingsText});
     play.AddListener([&menu] { menu.PlayButtonPressed(); });
     menu.playButton = play.Object().GetComponent<RectTransform>();
     menu.playButtonTutorialArrowsParenth = &Arrow(scene, play.Object(), "playArrow", {0.5f, 1.0f}, {0.0f, 56.0f});
-    menu.playButtonTutorialArrowsParenth->SetActive(false);
 
     // The tutorial points at the fuel button.
     const float fuelX = -strip.Size().x * 0.5f + UpgradeIndex(CarUpgrades::Fuel) * (kButtonSize + kButtonSpacing) +
                         kButtonSize * 0.5f;
     menu.upgradeTutorialArrowsParenth =
         &Arrow(scene, barCanvas, "upgradeArrow", {0.5f, 0.0f}, {fuelX, kBarHeight + 20.0f});
-    menu.upgradeTutorialArrowsParenth->SetActive(false);
 
     BuildUpgradeWindow(scene, windowCanvas, menu);
+    BuildSettingsWindow(scene, windowCanvas, menu);
     BuildTutorialPicture(scene, windowCanvas, menu);
     menu.topFader = &FullScreen(scene, windowCanvas, "topFader", Color::Hex(0x000000, 1.0f));
 

@@ -9,6 +9,7 @@
 #include "core/SaveKeys.h"
 #include "flow/GameController.h"
 #include "platform/CanvasScaler.h"
+#include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/RectTransform.h"
@@ -67,6 +68,7 @@ void MenuController::AdaptToAspect() {
 void MenuController::Start() {
     SetUpgradePanels();
     SetActualCar();
+    InitSettingsWindow();
     if (musicController) musicController->InitMusic();
     if (coinText) coinText->SetText(CoinText(CoinManager::Coins()));
     SetStageName();
@@ -266,6 +268,11 @@ void MenuController::MapAndPlayButtonsOut(float delay) {
 
 void MenuController::CloseActualWindow() {
     if (musicController) musicController->PlayClickSound();
+    if (Shown(settingsWindow) && !TweenService::Instance().IsTweening(settingsWindow)) {
+        MoveTransformOutTween({0.0f, kWindowOutY}, settingsWindow, 0.0f);
+        FadeOutImage(windowFader, 0.0f, 0.0f);
+        return;
+    }
     if (IsUpgradeWindowShown() && canCloseBuyWindow && !TweenService::Instance().IsTweening(upgradeInfoWindow)) {
         const int shown = prevUgradeIdx;
         UpgradeUIObjPressed(shown);
@@ -320,6 +327,72 @@ void MenuController::TutorialLevelImgOut(float delay) {
     else
         picture->SetActive(false);
     GameData::SetIntro(false);
+}
+
+void MenuController::InitSettingsWindow() {
+    const bool music = GameData::IsMusicEnabled(), sound = GameData::IsSoundsEnabled();
+    Show(musicDisGO, !music);
+    Show(soundDisGO, !sound);
+    if (musicBtnBg) musicBtnBg->SetSprite(musicSoundBgSprites[music ? 0 : 1]);
+    if (soundBtnBg) soundBtnBg->SetSprite(musicSoundBgSprites[sound ? 0 : 1]);
+    if (gameNameText) gameNameText->SetText(Device::ApplicationName());
+    if (versionText) versionText->SetText(Device::ApplicationVersion());
+    if (languageImg && TextManager::languageIdx >= 0 && TextManager::languageIdx < int(languageSprites.size()))
+        languageImg->SetSprite(languageSprites[size_t(TextManager::languageIdx)]);
+}
+
+void MenuController::SettingsWindowIn() {
+    if (musicController) musicController->PlayClickSound();
+    MoveTransformInTween({0.0f, 0.0f}, settingsWindow, 0.0f);
+    FadeInImage(windowFader, 0.85f, 0.0f);
+}
+
+void MenuController::MusicButtonPressed() {
+    if (musicController) musicController->PlayClickSound();
+    GameData::EnableMusic(!GameData::IsMusicEnabled());
+    const bool on = GameData::IsMusicEnabled();
+    if (musicBtnBg) musicBtnBg->SetSprite(musicSoundBgSprites[on ? 0 : 1]);
+    if (musicController) {
+        if (on)
+            musicController->PlayBackgroundMusic();
+        else
+            musicController->StopBackgroundMusic();
+    }
+    Show(musicDisGO, !on);
+}
+
+void MenuController::SoundButtonPressed() {
+    // Switched first: the click is heard only when the sounds have just come on.
+    GameData::EnableSounds(!GameData::IsSoundsEnabled());
+    if (musicController) musicController->PlayClickSound();
+    const bool on = GameData::IsSoundsEnabled();
+    if (soundBtnBg) soundBtnBg->SetSprite(musicSoundBgSprites[on ? 0 : 1]);
+    Show(soundDisGO, !on);
+}
+
+void MenuController::RollLanguageRight() {
+    if (musicController) musicController->PlayClickSound();
+    TextManager::languageIdx = TextManager::languageIdx > 5 ? 0 : TextManager::languageIdx + 1;
+    ApplyLanguage();
+}
+
+void MenuController::RollLanguageLeft() {
+    if (musicController) musicController->PlayClickSound();
+    TextManager::languageIdx = TextManager::languageIdx < 1 ? 6 : TextManager::languageIdx - 1;
+    ApplyLanguage();
+}
+
+void MenuController::ApplyLanguage() {
+    if (languageImg) languageImg->SetSprite(languageSprites[size_t(TextManager::languageIdx)]);
+    TextManager::SaveLanguageIdx();
+    TextManager::ChangeLanguage(TextManager::languageIdx);
+    for (auto& [text, field] : languageTexts)
+        if (text && field) text->SetText(*field);
+    SetStageName();
+    if (IsUpgradeWindowShown()) {
+        SetUpgradeWindowText();
+        RefreshBuyButton();  // its "max" text is in the old language too
+    }
 }
 
 void MenuController::MoveTransformInTween(Vec2 moveTo, RectTransform* rect, float delay) {

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "audio/MenuMusicController.h"
 #include "platform/Behaviour.h"
+#include "platform/Sprite.h"
 #include "platform/Vec2.h"
 
 namespace hh {
@@ -59,6 +62,19 @@ public:
     CanvasScaler* carCanvas = nullptr;
     CanvasScaler* topBottomAndBottomBarCanvas = nullptr;
     CanvasScaler* windowCanvasScaler = nullptr;
+    // The settings window.
+    RectTransform* settingsWindow = nullptr;
+    UIImage* musicBtnBg = nullptr;
+    UIImage* soundBtnBg = nullptr;
+    std::array<SpritePtr, 2> musicSoundBgSprites;  // 0 switch on, 1 off
+    GameObject* musicDisGO = nullptr;
+    GameObject* soundDisGO = nullptr;
+    UIText* gameNameText = nullptr;
+    UIText* versionText = nullptr;
+    UIImage* languageImg = nullptr;
+    std::array<SpritePtr, 7> languageSprites;  // flags by language index
+    // Fixed texts of the garage and the catalogue field each shows, set again after a language change.
+    std::vector<std::pair<UIText*, const std::string*>> languageTexts;
 
     int32_t prevUgradeIdx = -1;      // kind shown in the upgrade window
     int32_t actualUpgradeIdx = -1;   // kind last pressed
@@ -96,6 +112,13 @@ public:
     void PlayButtonPressed();
     void TutorialLevelImgOut(float delay);
 
+    void InitSettingsWindow();
+    void SettingsWindowIn();
+    void MusicButtonPressed();
+    void SoundButtonPressed();
+    void RollLanguageLeft();
+    void RollLanguageRight();
+
     // The upgrade window or the play button is still sliding: upgrade taps wait.
     bool WindowOrPlayButtonMoving() const;
     bool IsUpgradeWindowShown() const;
@@ -107,6 +130,7 @@ public:
 
 private:
     void RefreshBuyButton();
+    void ApplyLanguage();
     void AdaptToAspect();
 };
 
