@@ -324,6 +324,32 @@ void BuildSettingsWindow(Scene& scene, GameObject& canvas, MenuController& menu)
     sheet.SetActive(false);
 }
 
+void BuildQuitWindow(Scene& scene, GameObject& canvas, MenuController& menu) {
+    RectTransform& window = Widget(scene, canvas, "quitWindow", {0.5f, 0.5f}, {0.0f, MenuController::kWindowOutY},
+                                   {640.0f, 340.0f});
+    Panel(window, "ui/panel.png", true);
+    menu.quitWindow = &window;
+    GameObject& sheet = window.Object();
+    RectTransform& header = Widget(scene, sheet, "header", {0.5f, 1.0f}, {0.0f, -56.0f}, {560.0f, 64.0f});
+    UIText& headerText = Label(header, TextManager::quitText, 48.0f);
+    menu.languageTexts.push_back({&headerText, &TextManager::quitText});
+    RectTransform& question = Widget(scene, sheet, "question", {0.5f, 0.5f}, {0.0f, 20.0f}, {560.0f, 80.0f});
+    UIText& questionText = Label(question, TextManager::quitQuestionText, 32.0f);
+    questionText.SetAutoSize(true, 16.0f);
+    menu.languageTexts.push_back({&questionText, &TextManager::quitQuestionText});
+    UIText* yes = nullptr;
+    UIText* no = nullptr;
+    TextButton(scene, sheet, "yes", "ui/button_red.png", {0.5f, 0.0f}, {-130.0f, 70.0f}, {200.0f, 90.0f},
+               TextManager::yesText, 40.0f, &yes)
+        .AddListener([&menu] { menu.QuitGame(); });
+    TextButton(scene, sheet, "no", "ui/button_green.png", {0.5f, 0.0f}, {130.0f, 70.0f}, {200.0f, 90.0f},
+               TextManager::noText, 40.0f, &no)
+        .AddListener([&menu] { menu.CloseActualWindow(); });
+    menu.languageTexts.push_back({yes, &TextManager::yesText});
+    menu.languageTexts.push_back({no, &TextManager::noText});
+    sheet.SetActive(false);
+}
+
 void BuildTutorialPicture(Scene& scene, GameObject& canvas, MenuController& menu) {
     UIImage& cover = FullScreen(scene, canvas, "tutorialLevelFinishedImg", Color::Hex(0x000000, 0.8f));
     cover.SetRaycastTarget(true);  // the garage under it does not react
@@ -416,6 +442,7 @@ void BuildGarageScene(Scene& scene) {
 
     BuildUpgradeWindow(scene, windowCanvas, menu);
     BuildSettingsWindow(scene, windowCanvas, menu);
+    BuildQuitWindow(scene, windowCanvas, menu);
     BuildTutorialPicture(scene, windowCanvas, menu);
     menu.topFader = &FullScreen(scene, windowCanvas, "topFader", Color::Hex(0x000000, 1.0f));
 

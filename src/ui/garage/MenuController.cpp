@@ -12,6 +12,7 @@
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/HorizontalLayoutGroup.h"
+#include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
@@ -278,7 +279,28 @@ void MenuController::CloseActualWindow() {
         UpgradeUIObjPressed(shown);
         if (shown >= 0 && shown < kCarUpgradeKinds && upgradeUIObjects[size_t(shown)])
             upgradeUIObjects[size_t(shown)]->DeactivateUpgrade();
+        return;
     }
+    if (Shown(quitWindow) && !TweenService::Instance().IsTweening(quitWindow)) QuitWindowOut();
+}
+
+void MenuController::QuitWindowIn() {
+    MoveTransformInTween({0.0f, 0.0f}, quitWindow, 0.0f);
+    FadeInImage(windowFader, 0.85f, 0.0f);
+}
+
+void MenuController::QuitWindowOut() {
+    MoveTransformOutTween({0.0f, kWindowOutY}, quitWindow, 0.0f);
+    FadeOutImage(windowFader, 0.0f, 0.0f);
+}
+
+// Everything is stored as it changes: nothing is left to write.
+void MenuController::QuitGame() { Device::RequestQuit(); }
+
+void MenuController::LateUpdate() {
+    if (!Input::Instance().WasPressed(Control::Back)) return;
+    const bool mapShown = mapView && mapView->ActiveInHierarchy();
+    if (!Shown(quitWindow) && mapShown && !Shown(settingsWindow) && !IsUpgradeWindowShown()) QuitWindowIn();
 }
 
 void MenuController::PlayButtonPressed() {

@@ -73,6 +73,9 @@ public:
     UIText* versionText = nullptr;
     UIImage* languageImg = nullptr;
     std::array<SpritePtr, 7> languageSprites;  // flags by language index
+    // The quit window, opened by the back key while the stage map is in front.
+    RectTransform* quitWindow = nullptr;
+    GameObject* mapView = nullptr;  // the stage map's view; null while the garage has none
     // Fixed texts of the garage and the catalogue field each shows, set again after a language change.
     std::vector<std::pair<UIText*, const std::string*>> languageTexts;
 
@@ -118,6 +121,11 @@ public:
     void SoundButtonPressed();
     void RollLanguageLeft();
     void RollLanguageRight();
+    void QuitWindowIn();
+    void QuitWindowOut();
+    void QuitGame();
+    // The back key, once every update of the frame is done.
+    void LateUpdate() override;
 
     // The upgrade window or the play button is still sliding: upgrade taps wait.
     bool WindowOrPlayButtonMoving() const;

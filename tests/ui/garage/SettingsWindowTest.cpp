@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GarageFixture.h"
+#include "platform/Device.h"
+#include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/UIImage.h"
 #include "text/LocalizationManager.h"
@@ -59,6 +61,48 @@ TEST(GarageSettings, TheCloseButtonWaitsForTheWindowToSettle) {
     g.engine.Seconds(1.0f);
     EXPECT_FALSE(m.settingsWindow->Object().ActiveSelf());
     EXPECT_FALSE(m.windowFader->Object().ActiveSelf());
+}
+
+TEST(GarageSettings, BackOpensTheQuitWindowOnlyOverTheBareMap) {
+    struct Case {
+        const char* name;
+        bool map, settings, upgrade;
+        bool quits;
+    } cases[] = {
+        {"nothing open, map closed", false, false, false, false},
+        {"map open", true, false, false, true},
+        {"map and settings open", true, true, false, false},
+        {"map and upgrade window open", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Garage g(0, Levels{}, 0);
+        MenuController& m = *g.menu;
+        GameObject& map = g.engine.scenes.ActiveScene()->CreateObject("map", nullptr, c.map);
+        m.mapView = &map;
+        if (c.settings) m.SettingsWindowIn();
+        if (c.upgrade) g.Tap(kFuel, 0.0f);
+        g.engine.Seconds(1.0f);
+        bool pressBack = true;
+        g.engine.loop.GetHooks().pollInput = [&pressBack] {
+            Input::Instance().BeginFrame();
+            if (pressBack) Input::Instance().InjectControl(Control::Back, true);
+            pressBack = false;
+        };
+        g.engine.Seconds(1.0f);
+        EXPECT_EQ(m.quitWindow->Object().ActiveSelf(), c.quits);
+        if (!c.quits) continue;
+        // No: back in the garage with nothing changed.
+        m.CloseActualWindow();
+        g.engine.Seconds(1.0f);
+        EXPECT_FALSE(m.quitWindow->Object().ActiveSelf());
+        EXPECT_FALSE(m.windowFader->Object().ActiveSelf());
+        EXPECT_FALSE(Device::QuitRequested());
+        m.QuitGame();
+        EXPECT_TRUE(Device::QuitRequested());
+        Device::ClearQuitRequest();
+    }
+    Input::Instance().Reset();
 }
 
 // The game's own text table, with English as the device language.
