@@ -26,9 +26,11 @@ void UpgradeUIObject::SetUpgradeUIObject(bool animateLastUpgrade) {
     }
     if (animateLastUpgrade && level >= 1 && level <= int(upgradeBarImgs.size()) && upgradeBarImgs[size_t(level - 1)]) {
         Transform& bar = upgradeBarImgs[size_t(level - 1)]->GetTransform();
+        // A quick second purchase restarts the pulse from the bar's own size.
+        TweenService::Instance().Kill(&bar);
+        bar.SetLocalScale(1.0f);
         TweenService::Instance()
-            .To([&bar] { return bar.LocalScale().x; }, [&bar](float s) { bar.SetLocalScale(s); },
-                bar.LocalScale().x * 2.0f, 0.1f)
+            .To([&bar] { return bar.LocalScale().x; }, [&bar](float s) { bar.SetLocalScale(s); }, 2.0f, 0.1f)
             .SetLoops(2, TweenLoop::Yoyo)
             .SetTarget(&bar)
             .SetLink(bar.Owner().AliveToken());
