@@ -7,6 +7,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/TweenService.h"
+#include "platform/UIImage.h"
 
 namespace hh::test {
 namespace {
@@ -53,6 +54,11 @@ TEST(Garage, BuyingTakesTheCoinsRaisesTheLevelAndShowsTheNextPrice) {
         EXPECT_EQ(g.menu->coinText->Text(), MenuController::CoinText(c.coinsAfter));
         EXPECT_EQ(g.Price(c.kind), c.priceAfter);
         EXPECT_FLOAT_EQ(g.PriceAlpha(c.kind), c.priceAlphaAfter);
+        // One bar per level the kind has, the bought ones lit.
+        const UpgradeUIObject& button = g.Button(c.kind);
+        ASSERT_EQ(int(button.upgradeBarImgs.size()), GameData::GetMaxUpdateLevel(c.kind));
+        for (int i = 0; i < int(button.upgradeBarImgs.size()); ++i)
+            EXPECT_EQ(button.upgradeBarImgs[size_t(i)]->GetSprite(), button.barSprites[i < c.levelAfter ? 0 : 1]) << i;
         EXPECT_EQ(g.menu->upgradeWindowBtnText->Text(), c.buyTextAfter);
         EXPECT_EQ(g.menu->upgradeWindowBuyButton->Interactable(), c.buyableAfter);
         EXPECT_TRUE(g.WindowShown());
