@@ -153,15 +153,15 @@ void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root)
 
     // Wheels, rear to front: bodies of their own on a sprung joint each.
     for (size_t i = 0; i < layout.wheels.size(); ++i) {
-        const CarLayout::Wheel& spec = layout.wheels[i];
+        const CarLayout::Wheel& place = layout.wheels[i];
         GameObject& wheel = scene.CreateObject("wheel_" + std::to_string(i), &root);
         wheel.SetLayer(kCarLayer);
-        wheel.GetTransform().SetLocalPosition(spec.position);
+        wheel.GetTransform().SetLocalPosition(place.position);
         auto& wheelBody = wheel.AddComponent<Rigidbody2D>();
         wheelBody.SetMass(car.wheelMass);
         wheelBody.SetInterpolate(true);
         auto& tyre = wheel.AddComponent<CircleCollider2D>();
-        tyre.SetRadius(spec.radius);
+        tyre.SetRadius(place.radius);
         tyre.SetMaterial({car.wheelFriction, car.wheelBounciness});
         auto& picture = wheel.AddComponent<SpriteRenderer>(Sprite::Load(layout.wheelPictures[0].sprite));
         picture.SetSortingLayer(kCarSortingLayer);
@@ -169,7 +169,7 @@ void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root)
 
         auto& joint = root.AddComponent<WheelJoint2D>();
         joint.SetConnectedBody(&wheelBody);
-        joint.SetAnchor(spec.position);
+        joint.SetAnchor(place.position);
         joint.SetSuspension({car.suspensionFrequency, car.suspensionDamping, 90.0f});
         joint.SetMotor({0.0f, car.holdTorque});
         joint.SetUseMotor(true);  // holds the car until the first gas press
@@ -179,7 +179,7 @@ void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root)
         controller.wheelJoint2Ds.push_back(&joint);
         controller.wheelSRs.push_back(&picture);
 
-        auto& dust = AddParticles(root, "dust_" + std::to_string(i), spec.position, 135.0f, DustSettings(), kCarOrder - 5);
+        auto& dust = AddParticles(root, "dust_" + std::to_string(i), place.position, 135.0f, DustSettings(), kCarOrder - 5);
         controller.wheelParticleSystems.push_back(&dust);
     }
     for (size_t level = 1; level < layout.wheelPictures.size(); ++level)

@@ -14,6 +14,7 @@
 #include "text/TextManager.h"
 #include "ui/level/LevelControls.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/TypeWriterEffect.h"
 #include "ui/level/WarningTexts.h"
 
 namespace hh {
@@ -161,6 +162,17 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     ui.gasButton = gas.Object().GetComponent<RectTransform>();
     ui.turboButton = turbo.Object().GetComponent<RectTransform>();
 
+    // The tutorial's dimming layer: a hinted button is lifted above it.
+    RectTransform& dimRect = Widget(scene, root, "tutorialFader", {0.5f, 0.5f}, {}, {1280.0f, 720.0f}, {0.5f, 0.5f});
+    dimRect.SetStretch();
+    UIImage& dim = dimRect.Object().AddComponent<UIImage>();
+    dim.SetColor(Color::Hex(0x000000, 0.0f));
+    dim.SetRaycastTarget(false);
+    dimRect.Object().SetActive(false);
+    ui.tutorialFader = &dim;
+    // The buttons draw under the dimming layer until a hint lifts one.
+    for (UIButton* b : {&left, &right, &gas, &turbo}) b->GetTransform().SetSiblingIndex(dimRect.GetTransform().SiblingIndex() - 1);
+
     // Tutorial hints over the buttons.
     ui.gasHoldText = &Hint(scene, root, "gasHold", *ui.gasButton);
     ui.turboHoldText = &Hint(scene, root, "turboHold", *ui.turboButton);
@@ -178,6 +190,58 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
         warnings.warningTexts.push_back(&text);
     }
     ui.warnings = &warnings;
+
+    // The intro of the tutorial: a panel whose text types itself out; a tap skips, NEXT closes it.
+    RectTransform& introRect = Widget(scene, root, "intro", {0.5f, 0.5f}, {0.0f, 20.0f}, {900.0f, 460.0f}, {0.5f, 0.5f});
+    UIImage& introImage = Picture(introRect, "ui/panel.png");
+    introImage.SetType(UIImageType::Sliced);
+    introImage.SetBorder(32, 32, 32, 32);
+    auto& introSkip = introRect.Object().AddComponent<UIButton>();
+    introSkip.SetPressedScale(1.0f);
+    introSkip.SetTints(Color::White(), Color::White(), Color::White());  // the panel stays as it is once typed
+    RectTransform& introTextRect = Widget(scene, introRect.Object(), "text", {0.5f, 0.5f}, {0.0f, 50.0f}, {820.0f, 300.0f}, {0.5f, 0.5f});
+    UIText& introText = Label(introTextRect, TextManager::introText, 32.0f);
+    introText.SetWrap(true);
+    introText.SetBold(false);
+    RectTransform& nextRect = Widget(scene, introRect.Object(), "next", {0.5f, 0.0f}, {0.0f, 30.0f}, {260.0f, 90.0f}, {0.5f, 0.0f});
+    UIImage& nextImage = Picture(nextRect, "ui/button_green.png");
+    nextImage.SetType(UIImageType::Sliced);
+    nextImage.SetBorder(36, 32, 36, 36);
+    auto& next = nextRect.Object().AddComponent<UIButton>();
+    RectTransform& nextLabel = Widget(scene, nextRect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {240.0f, 60.0f}, {0.5f, 0.5f});
+    Label(nextLabel, TextManager::nextText, 34.0f);
+    nextRect.Object().SetActive(false);
+    auto& typewriter = introRect.Object().AddComponent<TypeWriterEffect>();
+    typewriter.typewriterText = &introText;
+    typewriter.skipButton = &introSkip;
+    typewriter.nextButton = &next;
+    typewriter.levelUIController = &ui;
+    introRect.Object().SetActive(false);
+    ui.intro = &introRect.Object();
+    ui.introTW = &typewriter;
+
+    // The turbo lesson's window, shown once after the first turbo is fitted.
+    RectTransform& turboWindow = Widget(scene, root, "turboTutorialWindow", {0.5f, 0.5f},
+                                        {0.0f, LevelUIController::kPauseWindowHiddenY}, {820.0f, 420.0f}, {0.5f, 0.5f});
+    UIImage& turboWindowImage = Picture(turboWindow, "ui/panel.png");
+    turboWindowImage.SetType(UIImageType::Sliced);
+    turboWindowImage.SetBorder(32, 32, 32, 32);
+    const std::string* lessons[] = {&TextManager::turboWindow1Text, &TextManager::turboWindow2Text, &TextManager::turboWindow3Text};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& line = Widget(scene, turboWindow.Object(), "line", {0.5f, 1.0f}, {0.0f, -60.0f - i * 70.0f}, {760.0f, 60.0f},
+                                     {0.5f, 0.5f});
+        UIText& text = Label(line, *lessons[i], i == 0 ? 40.0f : 28.0f);
+        text.SetWrap(true);
+    }
+    RectTransform& closeRect = Widget(scene, turboWindow.Object(), "close", {0.5f, 0.0f}, {0.0f, 30.0f}, {220.0f, 90.0f}, {0.5f, 0.0f});
+    UIImage& closeImage = Picture(closeRect, "ui/button_green.png");
+    closeImage.SetType(UIImageType::Sliced);
+    closeImage.SetBorder(36, 32, 36, 36);
+    closeRect.Object().AddComponent<UIButton>().AddListener([&ui] { ui.CloseTutorialWindow(); });
+    RectTransform& okLabel = Widget(scene, closeRect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {200.0f, 60.0f}, {0.5f, 0.5f});
+    Label(okLabel, "OK", 36.0f);
+    turboWindow.Object().SetActive(false);
+    ui.turboTutorialWindow = &turboWindow;
 
     // The result screen waits below the view until the run ends.
     RectTransform& result = Widget(scene, root, "resultScreenWindow", {0.5f, 0.5f}, {0.0f, LevelUIController::kPauseWindowHiddenY},
@@ -280,7 +344,10 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     faderImage.SetColor(Color::Hex(0x000000, 1.0f));
     faderImage.SetRaycastTarget(false);
     ui.fader = &faderImage;
-    // The result screen and its skip area draw over the fader, like the pause window made next.
+    // The intro, the turbo window, the result screen and its skip area draw over the fader, like the
+    // pause window made next.
+    introRect.GetTransform().SetAsLastSibling();
+    turboWindow.GetTransform().SetAsLastSibling();
     result.GetTransform().SetAsLastSibling();
     skip.GetTransform().SetAsLastSibling();
 

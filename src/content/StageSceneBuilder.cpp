@@ -16,6 +16,10 @@
 #include "flow/Finish.h"
 #include "flow/LevelController.h"
 #include "flow/ObjectCollector.h"
+#include "flow/TurboTutorialTrigger.h"
+#include "audio/AudioClips.h"
+#include "platform/ParticleSystem.h"
+#include "world/hazards/Geyser.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/EdgeCollider2D.h"
@@ -51,6 +55,8 @@ struct StageMap {
     Vec2 finishSize{2.0f, 14.0f};
     float groundBottom = -40.0f;
     std::vector<TiledMap::Object> scenery;
+    std::vector<TiledMap::Object> turboLessons;  // the tutorial's turbo triggers
+    std::vector<TiledMap::Object> geysers;
 };
 
 StageMap FlatStandIn(const std::string& sceneName) {
@@ -93,6 +99,8 @@ StageMap ReadStageMap(const std::string& sceneName) {
     if (const TiledMap::ObjectLayer* layer = tiled->FindLayer("scenery"))
         for (const auto& object : layer->objects)
             if (!object.image.empty()) map.scenery.push_back(object);
+    for (const auto* lesson : tiled->ObjectsOfType("TurboTutorialTrigger")) map.turboLessons.push_back(*lesson);
+    for (const auto* geyser : tiled->ObjectsOfType("Geyser")) map.geysers.push_back(*geyser);
     std::sort(map.ground.begin(), map.ground.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
     return map;
 }
@@ -209,6 +217,55 @@ Parallax& BuildBackdropLayer(Scene& scene, const std::string& name, SpritePtr pi
     return parallax;
 }
 
+constexpr int kGeyserLayer = 25;
+
+// A vent with a steam jet over it. Its body is dynamic but weightless and never pushed (its collider is a
+// trigger), because Box2D only lets a dynamic body meet the collector on the kinematic wall.
+void BuildGeyser(Scene& scene, const TiledMap::Object& place, const StageStyle& style) {
+    const float jetHeight = place.GetFloat("jetHeight", 7.0f);
+    GameObject& root = scene.CreateObject("geyser", nullptr, false);
+    root.SetLayer(kGeyserLayer);
+    root.GetTransform().SetPosition(place.position);
+    auto& body = root.AddComponent<Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.SetFreezeRotation(true);
+    auto& zone = root.AddComponent<BoxCollider2D>();
+    zone.SetSize({2.0f, jetHeight});
+    zone.SetOffset({0.0f, jetHeight * 0.5f});
+    zone.SetTrigger(true);
+    // The vent is drawn by the geyser's own object, so that its coming into view starts the jet.
+    if (Resources::Exists("sprites/" + style.geyserVent)) {
+        auto picture = std::make_shared<Sprite>(*Sprite::Load(style.geyserVent));
+        picture->SetPivot({0.5f, 0.08f});
+        root.AddComponent<SpriteRenderer>(picture).SetOrderInLayer(12);
+    }
+    GameObject& jet = scene.CreateObject("jet", &root);
+    jet.GetTransform().SetLocalPosition(Vec2{0.0f, 0.22f});
+    ParticleSystem::Settings steam;
+    steam.playOnAwake = false;
+    steam.rateOverTime = 40.0f;
+    steam.startLifetime = {0.9f, 1.3f};
+    steam.startSpeed = {jetHeight * 0.8f, jetHeight * 1.0f};
+    steam.startSize = {0.5f, 0.9f};
+    steam.startRotation = {0.0f, 360.0f};
+    steam.angularVelocity = {-60.0f, 60.0f};
+    steam.coneAngle = 6.0f;
+    steam.gravityModifier = 0.35f;
+    steam.colorOverLifetime = ColorGradient{{{0.0f, Color::White().WithAlpha(0.9f)}, {0.7f, Color::White().WithAlpha(0.6f)},
+                                             {1.0f, Color::White().WithAlpha(0.0f)}}};
+    steam.sizeOverLifetime = FloatCurve::Between(0.6f, 2.2f);
+    if (Resources::Exists("sprites/obstacles/fx_steam.png")) steam.sprite = Sprite::Load("obstacles/fx_steam.png");
+    auto& particles = jet.AddComponent<ParticleSystem>(steam);
+    particles.SetOrderInLayer(13);
+    auto& geyser = root.AddComponent<Geyser>();
+    geyser.particles = &particles;
+    geyser.mainObject = &root;
+    geyser.audioSource.SetClip(AudioClips::Get(AudioClips::kGeyserLoop));
+    geyser.audioSource.SetLoop(true);
+    geyser.audioSource.SetVolume(0.0f);
+    root.SetActive(true);
+}
+
 }  // namespace
 
 void BuildStageScene(Scene& scene, const std::string& sceneName) {
@@ -277,6 +334,17 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     finishBox.SetSize(map.finishSize);
     finishBox.SetTrigger(true);
     finishTrigger.AddComponent<Finish>();
+
+    for (const TiledMap::Object& lesson : map.turboLessons) {
+        GameObject& trigger = scene.CreateObject("turboTutorialTrigger");
+        trigger.GetTransform().SetPosition(lesson.Centre());
+        auto& box = trigger.AddComponent<BoxCollider2D>();
+        box.SetSize(lesson.size);
+        box.SetTrigger(true);
+        trigger.AddComponent<TurboTutorialTrigger>();
+    }
+
+    for (const TiledMap::Object& geyser : map.geysers) BuildGeyser(scene, geyser, style);
 
     // The wall behind the car, and the collector on it that puts away what falls behind.
     GameObject& wall = scene.CreateObject("leftWall");

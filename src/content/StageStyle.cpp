@@ -13,6 +13,9 @@ StageStyle Make(int stage, Color sky, Color groundTint, Color backdropTint) {
     s.groundFill = "ground/stage" + n + "_fill.png";
     s.groundTop = "ground/stage" + n + "_top.png";
     s.sceneryFolder = "scenery/stage" + n;
+    static const char* vents[] = {"geyser_vent", "geyser_vent_sand", "geyser_vent", "geyser_vent", "geyser_vent_slag",
+                                  "geyser_vent_ice"};
+    s.geyserVent = std::string("obstacles/") + vents[(stage - 1) % 6] + ".png";
     s.skyColor = sky;
     s.groundTint = groundTint;
     s.backdropTint = backdropTint;

@@ -13,6 +13,7 @@ struct StageStyle {
     std::string groundFill;         // tiles both ways, 4 x 4 units
     std::string groundTop;          // a band along the road, 4 x 0.8 units
     std::string sceneryFolder;
+    std::string geyserVent;         // the vent picture, 2 x 0.6 units, bottom centre
     Color skyColor;                 // behind everything, where no picture covers
     Color groundTint = Color::White();
     Color backdropTint = Color::White();

@@ -2,6 +2,8 @@
 
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
+#include "world/hazards/Geyser.h"
 
 namespace hh {
 
@@ -9,7 +11,11 @@ void ObjectCollector::OnTriggerEnter2D(Collider2D& other) {
     GameObject& object = other.Object();
     const int layer = other.PartyObject().Layer();
     if (layer == 11 || layer == 17) object.SetActive(false);
-    // Geysers (layer 25) stop their spray and sound here once they exist in the stages.
+    if (layer == 25)
+        if (Geyser* geyser = other.PartyObject().GetComponent<Geyser>()) {
+            if (geyser->particles) geyser->particles->Stop();
+            geyser->StopGeyserSound();
+        }
 }
 
 }  // namespace hh

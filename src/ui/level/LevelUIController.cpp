@@ -24,6 +24,7 @@
 #include "core/CoinManager.h"
 #include "platform/UIButton.h"
 #include "text/TextManager.h"
+#include "ui/level/TypeWriterEffect.h"
 #include "ui/level/WarningTexts.h"
 #include "vehicle/CarController.h"
 #include "vehicle/Gun.h"
@@ -88,7 +89,11 @@ void LevelUIController::Init() {
             store.SetInt(SaveKeys::kShowTurboTutorial, 0);
         } else {
             UIImage* image = fader;
-            FadeOutImage(fader, fader->GetColor().WithAlpha(0.0f), 1.5f, [image] { image->Object().SetActive(false); });
+            TypeWriterEffect* typewriter = GameData::ShowTutorial() ? introTW : nullptr;
+            FadeOutImage(fader, fader->GetColor().WithAlpha(0.0f), 1.5f, [image, typewriter] {
+                image->Object().SetActive(false);
+                if (typewriter) typewriter->StartTyping();
+            });
         }
     }
     SetEnabled(true);
@@ -193,14 +198,21 @@ void LevelUIController::UpdateBulletCounterText(int bullets) {
 // ---- Touch buttons ----
 
 void LevelUIController::GasDown() {
-    if (GameData::ShowTutorial()) StopTextAnimation(gasHoldText);
+    if (GameData::ShowTutorial()) {
+        if (tutorialFader && tutorialFader->Object().ActiveInHierarchy()) StopTextAnimationWithFade(gasButton, gasHoldText);
+        else StopTextAnimation(gasHoldText);
+    }
     if (CarController* car = Car()) car->GasDown();
 }
 void LevelUIController::GasUp() {
     if (CarController* car = Car()) car->GasUp();
 }
 void LevelUIController::TurboDown() {
-    if (GameData::ShowTutorial()) StopTextAnimation(turboHoldText);
+    if (GameData::ShowTutorial()) {
+        if (tutorialFader && tutorialFader->Object().ActiveInHierarchy()) StopTextAnimationWithFade(turboButton, turboHoldText);
+        else StopTextAnimation(turboHoldText);
+        StopSlowMotionEffect();
+    }
     if (CarController* car = Car()) car->TurboDown();
 }
 void LevelUIController::TurboUp() {
@@ -574,6 +586,100 @@ void LevelUIController::BackToGarageFromResultScreen() {
             TweenService::Instance().KillAll();
             SceneController::LoadScene("menu", LoadingScene::GameToMenu);
         });
+}
+
+}  // namespace hh
+
+namespace hh {
+
+// ---- The tutorial ----
+
+void LevelUIController::AnimateTextWithFade(float delay, RectTransform* buttonRT, UIText* text) {
+    if (!text || WarningTexts::IsPulsing(text)) return;
+    if (buttonRT && tutorialFader) buttonRT->GetTransform().SetSiblingIndex(tutorialFader->GetTransform().SiblingIndex() + 1);
+    AnimateText(text);
+    if (!tutorialFader) return;
+    UIImage* dim = tutorialFader;
+    TweenService::Instance()
+        .To([dim] { return dim->GetColor(); }, [dim](Color c) { dim->SetColor(c); }, dim->GetColor().WithAlpha(0.65f), 0.4f)
+        .SetDelay(delay)
+        .SetLink(dim->AliveToken())
+        .OnStart([dim] { dim->Object().SetActive(true); });
+}
+
+void LevelUIController::StopTextAnimationWithFade(RectTransform* buttonRT, UIText* text) {
+    if (!text || !WarningTexts::IsPulsing(text)) return;
+    if (warnings) warnings->StopPulse(text, 0.2f);
+    if (buttonRT && tutorialFader) buttonRT->GetTransform().SetSiblingIndex(tutorialFader->GetTransform().SiblingIndex() - 1);
+    if (!tutorialFader) return;
+    UIImage* dim = tutorialFader;
+    TweenService::Instance()
+        .To([dim] { return dim->GetColor(); }, [dim](Color c) { dim->SetColor(c); }, dim->GetColor().WithAlpha(0.0f), 0.4f)
+        .SetLink(dim->AliveToken())
+        .OnComplete([dim] { dim->Object().SetActive(false); });
+}
+
+void LevelUIController::IntroOut() {
+    if (!intro || !intro->ActiveInHierarchy() || !fader) return;
+    UIImage* image = fader;
+    FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.0f, [this, image] {
+        intro->SetActive(false);
+        if (CarController* car = Car()) car->PlayEngineSound();
+        AnimateTextWithFade(0.0f, gasButton, gasHoldText);
+        FadeOutImage(image, image->GetColor().WithAlpha(0.0f), 0.4f, [image] { image->Object().SetActive(false); });
+    });
+    GameData::SetIntro(false);
+}
+
+void LevelUIController::SetIntro() {
+    if (intro) intro->SetActive(true);
+    if (!fader) return;
+    fader->Object().SetActive(true);
+    fader->SetAlpha(1.0f);
+    UIImage* image = fader;
+    TypeWriterEffect* typewriter = introTW;
+    FadeOutImage(fader, fader->GetColor().WithAlpha(0.0f), 3.0f, [image, typewriter] {
+        image->Object().SetActive(false);
+        if (typewriter) typewriter->StartTyping();
+    });
+}
+
+void LevelUIController::SlowMotionEffect() {
+    auto& tweens = TweenService::Instance();
+    const float scale = Time::TimeScale();
+    tweens.NewSequence()
+        .Append(tweens.FromTo(1.0f, 0.15f, 0.4f, [](float p) {
+            if (LevelMusicController* music = LevelMusicController::Instance()) music->SetPitch(p);
+        }))
+        .Join(tweens.FromTo(scale, 0.15f, 0.4f, [](float s) { Time::SetTimeScale(s); }))
+        .SetId("TUTSLOW")
+        .SetLink(AliveToken());
+}
+
+void LevelUIController::StopSlowMotionEffect() {
+    auto& tweens = TweenService::Instance();
+    if (tweens.IsTweening("TUTSLOW")) tweens.Kill("TUTSLOW");
+    const float scale = Time::TimeScale();
+    tweens.NewSequence()
+        .Append(tweens.FromTo(0.15f, 1.0f, 0.4f, [](float p) {
+            if (LevelMusicController* music = LevelMusicController::Instance()) music->SetPitch(p);
+        }))
+        .Join(tweens.FromTo(scale, 1.0f, 0.4f, [](float s) { Time::SetTimeScale(s); }))
+        .SetLink(AliveToken());
+}
+
+void LevelUIController::CloseTutorialWindow() {
+    if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayClickSound();
+    if (fader) {
+        UIImage* image = fader;
+        FadeOutImage(fader, fader->GetColor().WithAlpha(0.0f), 0.1f, [image] { image->Object().SetActive(false); });
+    }
+    if (RectTransform* window = turboTutorialWindow)
+        TweenService::Instance()
+            .To([window] { return window->AnchoredPosition(); }, [window](Vec2 p) { window->SetAnchoredPosition(p); },
+                Vec2{0.0f, kPauseWindowHiddenY}, 0.35f)
+            .SetLink(window->AliveToken())
+            .OnComplete([window] { window->Object().SetActive(false); });
 }
 
 }  // namespace hh

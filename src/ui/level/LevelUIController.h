@@ -12,6 +12,7 @@ namespace hh {
 
 class CanvasScaler;
 class RectTransform;
+class TypeWriterEffect;
 class Transform;
 class UIButton;
 class UIImage;
@@ -26,6 +27,7 @@ public:
     // Widgets, set by the interface builder.
     CanvasScaler* uiCanvasScaler = nullptr;
     GameObject* intro = nullptr;
+    TypeWriterEffect* introTW = nullptr;
     UIImage* distanceBar = nullptr;
     RectTransform* distanceBarActualDistanceMarker = nullptr;
     RectTransform* bestDistanceMarker = nullptr;
@@ -142,6 +144,15 @@ public:
     void HideTooSlowTexT();
     void AnimateText(UIText* text);
     void StopTextAnimation(UIText* text);
+    // A hint over a button, with the rest of the screen dimmed behind it.
+    void AnimateTextWithFade(float delay, RectTransform* buttonRT, UIText* text);
+    void StopTextAnimationWithFade(RectTransform* buttonRT, UIText* text);
+    // The tutorial: the intro, the turbo lesson's slow motion and the turbo window.
+    void IntroOut();
+    void SetIntro();
+    void SlowMotionEffect();
+    void StopSlowMotionEffect();
+    void CloseTutorialWindow();
     // The end of the run: the result screen.
     void GameLostRC();
     void SectionFinishedRC(float delay);

@@ -78,11 +78,15 @@ void WarningTexts::Pulse(UIText* text) {
         });
 }
 
-void WarningTexts::StopPulse(UIText* text) {
+void WarningTexts::StopPulse(UIText* text, float fadeSeconds) {
     if (!IsPulsing(text)) return;
     TweenService::Instance().Kill(&text->GetTransform());
-    text->GetTransform().SetLocalScale(1.0f);
-    text->Object().SetActive(false);
+    text->GetTransform().SetLocalScale(Vec3{1.0f, 1.0f, 0.0f});
+    const Color shown = text->GetColor().WithAlpha(1.0f);
+    TweenService::Instance()
+        .FromTo(1.0f, 0.0f, fadeSeconds, [text, shown](float a) { text->SetColor(shown.WithAlpha(a)); })
+        .SetLink(text->AliveToken())
+        .OnComplete([text] { text->Object().SetActive(false); });
 }
 
 }  // namespace hh

@@ -22,7 +22,8 @@ public:
     void ShowWarningText(int warningId);
     // A hint text pulses until stopped; asking again while it pulses changes nothing.
     void Pulse(UIText* text);
-    void StopPulse(UIText* text);
+    // Ends a pulse: back to its size, then the text fades out over `fadeSeconds` and hides.
+    void StopPulse(UIText* text, float fadeSeconds = 0.3f);
     static bool IsPulsing(const UIText* text);
 };
 

@@ -1,0 +1,50 @@
+#include "world/hazards/Geyser.h"
+
+#include "audio/LevelMusicController.h"
+#include "core/GameData.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
+#include "platform/TweenService.h"
+
+namespace hh {
+
+void Geyser::Start() {
+    if (LevelMusicController* music = LevelMusicController::Instance())
+        music->SoundChanged.Add([this] { OnSoundChange(); }, AliveToken());
+}
+
+void Geyser::OnBecameVisible() {
+    if (isPlaying) return;
+    isPlaying = true;
+    StartGeyser();
+}
+
+void Geyser::StartGeyser() {
+    if (particles) particles->Play();
+    if (!GameData::IsSoundsEnabled()) return;
+    audioSource.Play();
+    TweenService::Instance()
+        .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, 0.7f, 0.3f)
+        .SetLink(AliveToken());
+}
+
+void Geyser::StopGeyserSound() {
+    TweenService::Instance()
+        .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, 0.0f, 0.3f)
+        .SetLink(AliveToken())
+        .OnComplete([this] {
+            if (particles) particles->Stop();
+            audioSource.Stop();
+            if (mainObject) mainObject->SetActive(false);
+        });
+}
+
+void Geyser::OnSoundChange() {
+    if (GameData::IsSoundsEnabled()) {
+        if (!mainObject || mainObject->ActiveInHierarchy()) audioSource.Play();
+    } else {
+        audioSource.Stop();
+    }
+}
+
+}  // namespace hh

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/AudioSource.h"
+#include "platform/Behaviour.h"
+
+namespace hh {
+
+class ParticleSystem;
+
+// A steam jet with a hissing loop: it starts the first time it comes into view and fades out when the
+// object collector behind the car reaches it. Its sound follows the player's sound switch.
+class Geyser : public Behaviour {
+public:
+    ParticleSystem* particles = nullptr;
+    AudioSource audioSource;             // looping
+    GameObject* mainObject = nullptr;    // the whole geyser, put away when it stops
+    bool isPlaying = false;
+
+    void Start() override;
+    void OnBecameVisible() override;
+    void StartGeyser();
+    void StopGeyserSound();
+    void OnSoundChange();
+};
+
+}  // namespace hh

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "content/StageSceneBuilder.h"
+#include "core/GameData.h"
+#include "flow/LevelController.h"
+#include "platform/GameObject.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/Time.h"
+#include "platform/TweenService.h"
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "support/EngineHarness.h"
+#include "ui/level/LevelUIController.h"
+#include "ui/level/TypeWriterEffect.h"
+#include "ui/level/WarningTexts.h"
+
+namespace hh {
+namespace {
+
+// The tutorial stage as a first start builds it.
+struct TutorialFixture {
+    test::EngineHarness engine;
+    MemorySettingsStore store;
+    LevelUIController* ui = nullptr;
+    TutorialFixture() {
+        GameData::ResetToInitialValues();
+        GameData::UseStore(store);
+        GameData::SetShowTutorial(true);
+        engine.scenes.Register("lvl_tutorial", [](Scene& s) { BuildStageScene(s, "lvl_tutorial"); });
+        engine.scenes.LoadSceneNow("lvl_tutorial");
+        GameData::SetShowTutorial(true);
+        ui = LevelController::Instance()->levelUIController;
+        ui->introTW->typewriterText->SetText("DRIVE TO THE FLAG, AND MIND THE <color=#ffd966>ZOMBIES</color>!");
+    }
+    ~TutorialFixture() { Time::ResetForTests(); }
+};
+
+TEST(TutorialHints, TheIntroTypesItselfOutAndASkipShowsItAll) {
+    TutorialFixture f;
+    ASSERT_TRUE(f.ui->intro->ActiveSelf());
+    UIText& text = *f.ui->introTW->typewriterText;
+    f.engine.Seconds(1.0f);  // the fader lifts after 1.5 s, then typing waits 1 s
+    EXPECT_FALSE(f.ui->introTW->typing);
+    f.engine.Seconds(2.0f);
+    EXPECT_TRUE(f.ui->introTW->typing);
+    f.engine.Seconds(0.5f);
+    EXPECT_GT(text.MaxVisibleCharacters(), 0);
+    EXPECT_LT(text.MaxVisibleCharacters(), text.CharacterCount());
+    f.ui->introTW->SkipWriting();
+    EXPECT_EQ(text.MaxVisibleCharacters(), text.CharacterCount());
+    f.engine.Seconds(1.5f);
+    EXPECT_TRUE(f.ui->introTW->nextButton->Object().ActiveSelf());
+    f.ui->introTW->IntroOut();
+    f.engine.Seconds(1.0f);
+    EXPECT_FALSE(f.ui->intro->ActiveSelf());
+    EXPECT_TRUE(WarningTexts::IsPulsing(f.ui->gasHoldText));  // the first hint: hold the gas
+    EXPECT_TRUE(f.ui->tutorialFader->Object().ActiveSelf());
+    f.ui->GasDown();
+    f.engine.Seconds(0.5f);
+    EXPECT_FALSE(f.ui->gasHoldText->Object().ActiveSelf());
+    EXPECT_FALSE(f.ui->tutorialFader->Object().ActiveSelf());
+}
+
+TEST(TutorialHints, TheTurboLessonSlowsTheGameAndAPressBringsItBack) {
+    TutorialFixture f;
+    f.ui->SlowMotionEffect();
+    f.engine.Seconds(0.5f);
+    EXPECT_NEAR(Time::TimeScale(), 0.15f, 1e-4f);
+    EXPECT_TRUE(TweenService::Instance().IsTweening("TUTSLOW") || Time::TimeScale() < 0.16f);
+    f.ui->TurboDown();
+    f.engine.Seconds(0.5f);
+    EXPECT_NEAR(Time::TimeScale(), 1.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace hh

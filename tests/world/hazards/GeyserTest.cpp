@@ -1,0 +1,75 @@
+#include "world/hazards/Geyser.h"
+
+#include <gtest/gtest.h>
+
+#include "audio/AudioClips.h"
+#include "core/GameData.h"
+#include "platform/AudioClip.h"
+#include "platform/GameObject.h"
+#include "platform/MemorySettingsStore.h"
+#include "platform/ParticleSystem.h"
+#include "support/EngineHarness.h"
+
+namespace hh {
+namespace {
+
+struct GeyserFixture {
+    test::EngineHarness engine;
+    MemorySettingsStore store;
+    Geyser* geyser = nullptr;
+    ParticleSystem* jet = nullptr;
+    GeyserFixture() {
+        GameData::ResetToInitialValues();
+        GameData::UseStore(store);
+        Scene& scene = engine.EmptyScene();
+        GameObject& root = scene.CreateObject("geyser", nullptr, false);
+        ParticleSystem::Settings settings;
+        settings.playOnAwake = false;
+        jet = &root.AddComponent<ParticleSystem>(settings);
+        geyser = &root.AddComponent<Geyser>();
+        geyser->particles = jet;
+        geyser->mainObject = &root;
+        std::vector<float> hiss(44100, 0.2f);
+        geyser->audioSource.SetClip(AudioClip::FromSamples(hiss, 1, 44100));
+        geyser->audioSource.SetLoop(true);
+        geyser->audioSource.SetVolume(0.0f);
+        root.SetActive(true);
+        engine.Frames(1);
+    }
+};
+
+TEST(Geyser, StartsOnceWhenSeenAndFadesAwayWhenPutAway) {
+    GeyserFixture f;
+    f.geyser->OnBecameVisible();
+    f.engine.Seconds(0.4f);
+    EXPECT_TRUE(f.jet->IsPlaying());
+    EXPECT_TRUE(f.geyser->audioSource.IsPlaying());
+    EXPECT_NEAR(f.geyser->audioSource.Volume(), 0.7f, 1e-3f);
+    f.geyser->audioSource.SetTime(0.5f);
+    f.geyser->OnBecameVisible();  // seen again: not restarted
+    EXPECT_NEAR(f.geyser->audioSource.Time(), 0.5f, 0.05f);
+
+    f.jet->Stop();
+    f.geyser->StopGeyserSound();
+    f.engine.Seconds(0.4f);
+    EXPECT_FALSE(f.geyser->audioSource.IsPlaying());
+    EXPECT_FALSE(f.geyser->Object().ActiveSelf());
+}
+
+TEST(Geyser, FollowsTheSoundSwitch) {
+    GeyserFixture f;
+    GameData::EnableSounds(false);
+    f.geyser->OnBecameVisible();
+    f.engine.Seconds(0.4f);
+    EXPECT_TRUE(f.jet->IsPlaying());  // the jet shows, silently
+    EXPECT_FALSE(f.geyser->audioSource.IsPlaying());
+    GameData::EnableSounds(true);
+    f.geyser->OnSoundChange();
+    EXPECT_TRUE(f.geyser->audioSource.IsPlaying());
+    GameData::EnableSounds(false);
+    f.geyser->OnSoundChange();
+    EXPECT_FALSE(f.geyser->audioSource.IsPlaying());
+}
+
+}  // namespace
+}  // namespace hh
