@@ -1,6 +1,7 @@
 #include "content/ContentRegistry.h"
 
 #include "content/FlowScenes.h"
+#include "content/GarageSceneBuilder.h"
 #include "content/StageSceneBuilder.h"
 #include "platform/SceneManager.h"
 
@@ -9,7 +10,7 @@ namespace hh {
 void RegisterGameScenes(SceneManager& scenes) {
     // The splash opens the game; the stage and garage scenes register here as they are built.
     scenes.Register("splash", BuildSplashScene);
-    scenes.Register("menu", BuildMenuScene);
+    scenes.Register("menu", BuildGarageScene);
     scenes.Register("menuToGameLoadingScene", BuildLoadingScene);
     scenes.Register("gameToMenuLoadingScene", BuildLoadingScene);
     scenes.Register("lvl_tutorial", [](Scene& s) { BuildStageScene(s, "lvl_tutorial"); });

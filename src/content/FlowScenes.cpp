@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/CoinManager.h"
-#include "core/GameData.h"
 #include "flow/GameController.h"
 #include "flow/SceneLoader.h"
 #include "flow/SplashLoader.h"
@@ -14,17 +12,12 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
-#include "platform/TweenService.h"
-#include "platform/UIButton.h"
 #include "platform/UIImage.h"
-#include "platform/UIText.h"
-#include "text/TextManager.h"
 
 namespace hh {
 namespace {
 
 const Color kBackdrop = Color::Hex(0x2b2530);
-const Color kOutline = Color::Hex(0x1f1a17);
 
 GameObject& MakeCanvas(Scene& scene, const std::string& name) {
     GameObject& root = scene.CreateObject(name, nullptr, false);
@@ -53,16 +46,6 @@ UIImage& FullScreen(Scene& scene, GameObject& parent, const std::string& name, C
     image.SetColor(color);
     image.SetRaycastTarget(false);
     return image;
-}
-
-UIText& Label(RectTransform& rect, const std::string& text, float size) {
-    auto& label = rect.Object().AddComponent<UIText>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetBold(true);
-    label.SetAlignment(TextAlignH::Center, TextAlignV::Middle);
-    label.SetOutline(kOutline, 3.0f);
-    return label;
 }
 
 void AddCamera(Scene& scene, Color background) {
@@ -128,47 +111,6 @@ void BuildLoadingScene(Scene& scene) {
     logo.SetSprite(logoSprite);
     logo.SetPreserveAspect(true);
     AddLoader(scene, canvas, true);
-    canvas.SetActive(true);
-}
-
-void BuildMenuScene(Scene& scene) {
-    AddBootstrap(scene);
-    AddCamera(scene, kBackdrop);
-    GameObject& canvas = MakeCanvas(scene, "MenuCanvas");
-    FullScreen(scene, canvas, "background", Color::Hex(0x3a3142));
-    RectTransform& title = Widget(scene, canvas, "title", {0.5f, 1.0f}, {0.0f, -90.0f}, {900.0f, 90.0f});
-    Label(title, TextManager::garageText, 72.0f);
-    RectTransform& where = Widget(scene, canvas, "stage", {0.5f, 0.5f}, {0.0f, 90.0f}, {900.0f, 70.0f});
-    Label(where, TextManager::stageText + " " + std::to_string(GameData::ActualLevelId()) + " - " +
-                     std::to_string(GameData::ActualSectionId()),
-          48.0f);
-    RectTransform& coins = Widget(scene, canvas, "coins", {1.0f, 1.0f}, {-170.0f, -60.0f}, {300.0f, 60.0f});
-    Label(coins, TextManager::FormatCoins(CoinManager::Coins(), true), 42.0f).SetColor(Color::Hex(0xffd966));
-
-    RectTransform& play = Widget(scene, canvas, "play", {0.5f, 0.5f}, {0.0f, -80.0f}, {320.0f, 120.0f});
-    auto& playImage = play.Object().AddComponent<UIImage>();
-    playImage.SetSprite(Sprite::Load("ui/button_green.png"));
-    playImage.SetType(UIImageType::Sliced);
-    playImage.SetBorder(36, 32, 36, 36);
-    auto& playButton = play.Object().AddComponent<UIButton>();
-    RectTransform& playLabel = Widget(scene, play.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {300.0f, 80.0f});
-    Label(playLabel, TextManager::playText, 52.0f);
-
-    UIImage& fader = FullScreen(scene, canvas, "fader", Color::Hex(0x000000, 1.0f));
-    TweenService::Instance()
-        .To([&fader] { return fader.Alpha(); }, [&fader](float a) { fader.SetAlpha(a); }, 0.0f, 0.4f)
-        .SetLink(fader.AliveToken())
-        .OnComplete([&fader] { fader.Object().SetActive(false); });
-    playButton.AddListener([&fader, &playButton] {
-        playButton.SetInteractable(false);
-        // The tutorial is over once the player drives on from the garage.
-        if (GameData::ShowTutorial()) GameData::SetShowTutorial(false);
-        fader.Object().SetActive(true);
-        TweenService::Instance()
-            .To([&fader] { return fader.Alpha(); }, [&fader](float a) { fader.SetAlpha(a); }, 1.0f, 0.4f)
-            .SetLink(fader.AliveToken())
-            .OnComplete([] { GameController::PlayGame(); });
-    });
     canvas.SetActive(true);
 }
 
