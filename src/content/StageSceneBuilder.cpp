@@ -55,6 +55,7 @@ struct StageMap {
     Vec2 finishCorner{448.0f, 0.0f};
     Vec2 finishSize{2.0f, 14.0f};
     float groundBottom = -40.0f;
+    float groundFriction = 0.9f;  // ice stages lower it in their maps
     std::vector<TiledMap::Object> scenery;
     std::vector<TiledMap::Object> turboLessons;  // the tutorial's turbo triggers
     std::vector<TiledMap::Object> geysers;
@@ -89,7 +90,10 @@ StageMap ReadStageMap(const std::string& sceneName) {
     map.stage = static_cast<int>(tiled->GetFloat("stage", 1.0f));
     map.groundBottom = tiled->GetFloat("groundBottom", -40.0f);
     for (const auto* terrain : tiled->ObjectsOfType("Terrain"))
-        if (terrain->polyline.size() >= 2) map.ground = terrain->polyline;
+        if (terrain->polyline.size() >= 2) {
+            map.ground = terrain->polyline;
+            map.groundFriction = std::clamp(terrain->GetFloat("friction", 0.9f), 0.0f, 2.0f);
+        }
     const TiledMap::Object* start = tiled->ObjectsOfType("Start").empty() ? nullptr : tiled->ObjectsOfType("Start")[0];
     const TiledMap::Object* finish = tiled->ObjectsOfType("Finish").empty() ? nullptr : tiled->ObjectsOfType("Finish")[0];
     if (map.ground.empty() || !start || !finish) {
@@ -139,7 +143,7 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     ground.SetLayer(kGroundLayer);
     auto& edge = ground.AddComponent<EdgeCollider2D>();
     edge.SetPoints(map.ground);
-    edge.SetMaterial({0.9f, 0.0f});
+    edge.SetMaterial({map.groundFriction, 0.0f});
 
     // The body of the ground, in pieces of a few metres: each a simple outline of the road above it and a
     // flat bottom, cheap to fill and skipped whole when the camera does not see it.
