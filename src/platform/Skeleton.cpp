@@ -37,6 +37,7 @@ Skeleton::Skeleton(SkeletonDataPtr data) : data_(data ? std::move(data) : Skelet
     local_.resize(data_->Bones().size());
     world_.resize(data_->Bones().size());
     worldRotation_.resize(data_->Bones().size());
+    held_.assign(data_->Bones().size(), false);
     skin_ = data_->Skins().front();
     SetToSetupPose();
     UpdateWorld();
@@ -53,6 +54,10 @@ void Skeleton::UpdateWorld() {
         const Affine2 p = parent >= 0 ? world_[parent] : Affine2{};
         const float pr = parent >= 0 ? worldRotation_[parent] : 0.0f;
         Affine2& w = world_[i];
+        if (held_[i]) {
+            worldRotation_[i] = std::atan2(w.axisX.y, w.axisX.x) / kDegToRad;
+            continue;
+        }
         w.origin = p.Apply(local_[i].position);
         const Vec2 ax = Rotate({1, 0}, local_[i].rotation), ay = Rotate({0, 1}, local_[i].rotation);
         w.axisX = p.axisX * ax.x + p.axisY * ax.y;
@@ -60,6 +65,13 @@ void Skeleton::UpdateWorld() {
         worldRotation_[i] = pr + local_[i].rotation;
     }
 }
+
+void Skeleton::HoldBone(int bone, const Affine2& boneToSkeleton) {
+    held_[bone] = true;
+    world_[bone] = boneToSkeleton;
+}
+
+void Skeleton::ReleaseBones() { held_.assign(held_.size(), false); }
 
 void Skeleton::SlotCorners(int slot, Vec2 (&corners)[4]) const {
     const SlotData& s = data_->Slots()[slot];

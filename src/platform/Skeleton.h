@@ -25,6 +25,9 @@ public:
     void SetToSetupPose();
     // Recomputes the bone-to-skeleton mappings from the local poses.
     void UpdateWorld();
+    // A bone placed from outside (a ragdoll body); bones not held this way follow their parents.
+    void HoldBone(int bone, const Affine2& boneToSkeleton);
+    void ReleaseBones();
 
     BonePose& Local(int bone) { return local_[bone]; }
     const BonePose& Local(int bone) const { return local_[bone]; }
@@ -47,6 +50,7 @@ private:
     std::vector<BonePose> local_;
     std::vector<Affine2> world_;
     std::vector<float> worldRotation_;
+    std::vector<bool> held_;
     std::string skin_;
 };
 
