@@ -57,7 +57,7 @@ BIG = Body("big", height=2.2, footH=0.09, shin=0.43, thigh=0.44, torsoL=0.68, he
            headDx=0.06, torsoWb=0.60, torsoWs=0.66, belly=0.16, shoulderDown=0.09, ua=0.38, la=0.35,
            armR=0.105, foreR=0.095, handR=0.135, thighR=0.135, shinR=0.11, footL=0.33, legDx=0.06,
            armDx=0.05, neckR=0.12)
-BOSS = Body("boss", height=3.0, footH=0.12, shin=0.56, thigh=0.56, torsoL=1.04, headH=0.66, headW=0.68,
+BOSS = Body("boss", height=3.0, footH=0.12, shin=0.56, thigh=0.56, torsoL=1.0, headH=0.7, headW=0.74,
             headDx=0.22, torsoWb=0.92, torsoWs=1.22, belly=0.18, shoulderDown=0.16, ua=0.56, la=0.55,
             armR=0.19, foreR=0.21, handR=0.24, thighR=0.2, shinR=0.17, footL=0.48, legDx=0.1,
             armDx=0.12, neckR=0.2)
@@ -266,7 +266,7 @@ def draw_torso(c, B, s):
     y0, y1 = B.hipY - 0.06 * B.height / 1.7, B.neckY + 0.03
     wb, ws, bl = B.torsoWb / 2, B.torsoWs / 2, B.belly
     mid = (y0 + y1) / 2
-    hump = 0.08 * (B.name == "boss")
+    hump = 0.16 * (B.name == "boss")
     pts = [(-wb, y0), (wb, y0), (wb + bl, y0 + (y1 - y0) * 0.35, 0.2), (ws + 0.02, y1 - (y1 - y0) * 0.3, 0.15),
            (ws - 0.03, y1, 0.12), (-ws + 0.04, y1 + hump, 0.12), (-ws - hump, y1 - (y1 - y0) * 0.25, 0.1),
            (-wb - 0.02, mid - 0.05)]
