@@ -3,7 +3,8 @@
 Rotations are degrees counter-clockwise on top of the bind pose (arms and legs hang straight down in it):
 +90 on an upper arm holds it straight forward, + on a thigh swings the foot forward, - on a shin bends
 the knee, - on the torso leans it forward. Positions (hip only) are offsets in units for the small body,
-scaled up with the body's height by gen_zombies.py.
+scaled up with the body's height by gen_zombies.py, which also lowers or raises the hip so the lower foot stays
+on the ground (the run's positive bob lifts it off in mid-stride).
 """
 
 
@@ -37,7 +38,7 @@ def walk(T):
     # a limping shamble: the far leg drags, the body sinks on each step, arms held out before it
     q = T / 4
     return ("walk", T, 1, {
-        "hip": loop(T, (0, 0, 0), (0, 0, -0.03), (0, 0, 0.0), (0, 0, -0.045)),
+        "hip": loop(T, (0, 0, 0), (0, 0, -0.01), (0, 0, 0.0), (0, 0, -0.015)),
         "torso": loop(T, -12, -15, -10, -17),
         "head": loop(T, -6, 4, -10, 8),
         "upperArmL": loop(T, 80, 86, 76, 70),

@@ -525,6 +525,53 @@ def rot(x, y, deg):
     return x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)
 
 
+def sample(ks, t):
+    """(rotation, x, y) of a bone's keys at time t, straight lines between keys."""
+    if not ks:
+        return 0.0, 0.0, 0.0
+    ks = [kk if len(kk) > 2 else (kk[0], kk[1], 0.0, 0.0) for kk in ks]
+    if t <= ks[0][0]:
+        return ks[0][1:]
+    for a, b in zip(ks, ks[1:]):
+        if t <= b[0]:
+            u = (t - a[0]) / (b[0] - a[0]) if b[0] > a[0] else 1.0
+            return tuple(x + (y - x) * u for x, y in zip(a[1:], b[1:]))
+    return ks[-1][1:]
+
+
+def ankles(B, bones, keys, t):
+    """Lowest world height of the two ankles (shin ends) at time t, with the hip unmoved."""
+    world = {}
+    low = 1e9
+    for name, parent, x, y, r, length in bones:
+        dr = sample(keys.get(name), t)[0]
+        if parent == "-":
+            world[name] = (x, y, r + dr)
+            continue
+        px, py, pr = world[parent]
+        _, _, bx, by, br, _ = next(b for b in bones if b[0] == parent)
+        lx, ly = rot(x - bx, y - by, -br)
+        lr = r - br + dr
+        wx, wy = rot(lx, ly, pr)
+        world[name] = (px + wx, py + wy, pr + lr)
+        if name.startswith("shin"):
+            ex, ey = rot(length, 0, pr + lr)
+            low = min(low, py + wy + ey)
+    return low
+
+
+def plant(B, bones, keys):
+    """Hip keys that keep the lower foot on the ground at every key time, on top of the authored hip bob."""
+    times = sorted({round(kk[0], 4) for ks in keys.values() for kk in ks})
+    hip = keys.get("hip", [])
+    out = []
+    for t in times:
+        r, x, y = sample(hip, t)
+        drop = B.footH - ankles(B, bones, keys, t)
+        out.append((t, r, x, y + drop))
+    return out
+
+
 def write_body(B, anims):
     skins = SKINS[B.name]
     bones = B.bones()
@@ -571,12 +618,15 @@ def write_body(B, anims):
     lines.append("")
     k = B.height / 1.7
     for name, secs, loop, keys, events in anims:
+        keys = {b: [(kk[0], kk[1], kk[2] * k, kk[3] * k) if len(kk) > 2 else kk for kk in ks] for b, ks in keys.items()}
+        if name != "hang":
+            keys["hip"] = plant(B, bones, keys)
         lines.append("anim %s %s %d" % (name, num(secs), loop))
         for bone, ks in keys.items():
             for key in ks:
                 t, r = key[0], key[1]
                 if len(key) > 2:
-                    lines.append("key %s %s %s %s %s %s" % (name, bone, num(t), num(r), num(key[2] * k), num(key[3] * k)))
+                    lines.append("key %s %s %s %s %s %s" % (name, bone, num(t), num(r), num(key[2]), num(key[3])))
                 else:
                     lines.append("key %s %s %s %s" % (name, bone, num(t), num(r)))
         for t, ev in events:
