@@ -539,10 +539,9 @@ def sample(ks, t):
     return ks[-1][1:]
 
 
-def ankles(B, bones, keys, t):
-    """Lowest world height of the two ankles (shin ends) at time t, with the hip unmoved."""
-    world = {}
-    low = 1e9
+def ends(bones, keys, t):
+    """World end points of every bone at time t, with the hip unmoved."""
+    world, out = {}, {}
     for name, parent, x, y, r, length in bones:
         dr = sample(keys.get(name), t)[0]
         if parent == "-":
@@ -554,10 +553,33 @@ def ankles(B, bones, keys, t):
         lr = r - br + dr
         wx, wy = rot(lx, ly, pr)
         world[name] = (px + wx, py + wy, pr + lr)
-        if name.startswith("shin"):
-            ex, ey = rot(length, 0, pr + lr)
-            low = min(low, py + wy + ey)
-    return low
+        ex, ey = rot(length, 0, pr + lr)
+        out[name] = (px + wx + ex, py + wy + ey)
+    return out
+
+
+def ankles(B, bones, keys, t):
+    """Lowest world height of the two ankles (shin ends) at time t, with the hip unmoved."""
+    e = ends(bones, keys, t)
+    return min(e["shinL"][1], e["shinR"][1])
+
+
+def hold(bones, keys):
+    """Hip keys that keep the middle of the two wrists in one place: the body swings from its hands."""
+    times = sorted({round(kk[0], 4) for ks in keys.values() for kk in ks})
+    hip = keys.get("hip", [])
+
+    def grip(t):
+        e = ends(bones, keys, t)
+        return ((e["lowerArmL"][0] + e["lowerArmR"][0]) / 2, (e["lowerArmL"][1] + e["lowerArmR"][1]) / 2)
+    gx, gy = grip(times[0])
+    gx = 0.0                      # the grip sits right above the feet origin
+    out = []
+    for t in times:
+        r, x, y = sample(hip, t)
+        hx, hy = grip(t)
+        out.append((t, r, x + gx - hx, y + gy - hy))
+    return out
 
 
 def plant(B, bones, keys):
@@ -619,8 +641,7 @@ def write_body(B, anims):
     k = B.height / 1.7
     for name, secs, loop, keys, events in anims:
         keys = {b: [(kk[0], kk[1], kk[2] * k, kk[3] * k) if len(kk) > 2 else kk for kk in ks] for b, ks in keys.items()}
-        if name != "hang":
-            keys["hip"] = plant(B, bones, keys)
+        keys["hip"] = hold(bones, keys) if name == "hang" else plant(B, bones, keys)
         lines.append("anim %s %s %d" % (name, num(secs), loop))
         for bone, ks in keys.items():
             for key in ks:
