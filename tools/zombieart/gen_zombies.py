@@ -343,7 +343,7 @@ def draw_torso(c, B, s):
         hx = B.headDx
         p.poly([(hx - 0.24, y1 + 0.2), (hx + 0.16, y1 + 0.2), (hx + 0.10, y1 - 0.08), (-ws, y1 - 0.12)],
                shade(s["shirt"], 0.85), 0.05)
-    p.shades(X0 + 0.1, X1 - 0.1)
+    p.shades(X0 + 0.1, X1 - 0.1, 0.2, 0.14)
     p.done()
     if s.get("hood"):
         # the hood lies folded on the upper back
