@@ -277,7 +277,7 @@ def draw_torso(c, B, s):
         top = y1 + 0.5
         if s.get("tank"):
             # a sleeveless undershirt: arm holes show the shoulders
-            p.poly([(X0, y0 - 0.2), (X1, y0 - 0.2),
+            p.poly(zig(rnd, X0, X1, y0 + 0.04, 0.05 * B.height / 1.7, 11) + [
                    (X1, y1 - 0.25), (ws * 0.45, y1 - 0.22), (ws * 0.15, y1 + 0.1), (-ws * 0.55, y1 + 0.1),
                    (X0, y1 - 0.15)], s["shirt"], 0.05)
             p.poly([(ws * 0.05, y1 + 0.1), (ws * 0.2, y1 - 0.05), (ws * 0.35, y1 - 0.05), (ws * 0.45, y1 + 0.1)],
@@ -333,7 +333,7 @@ def draw_torso(c, B, s):
             t = 0.15 + 0.22 * k
             p.circle(-ws * 0.6 + (wb + bl * 0.6 + ws * 0.6) * t, y1 + (y0 + 0.1 - y1) * t, 0.03, "#c9c3b5", INK, 1.5)
     # a few holes torn in the clothes
-    if s.get("shirt") and not s.get("tank"):
+    if s.get("shirt"):
         for hx_, hy_ in ((-wb * 0.5, mid + 0.12), (wb * 0.4, y1 - 0.22)):
             r = 0.045 * B.height / 1.7
             pts2 = [(hx_ + r * math.cos(a) * (0.7 + 0.5 * rnd.random()), hy_ + r * math.sin(a) * (0.6 + 0.5 * rnd.random()))
