@@ -75,6 +75,8 @@ Routine GroundZombie::IdleRoutine() {
 Routine GroundZombie::RunRoutine(float speed, bool stepped) {
     canMove = false;
     PlayLooping(initialAnimation);
+    // A walk drawn without the foot-down events keeps going instead of standing for ever.
+    if (stepped && !HasEvent("nohadole")) canMove = true;
     while (true) {
         if (!_rigidbody2D) co_return;
         const Vec2 v = _rigidbody2D->Velocity();
@@ -94,6 +96,14 @@ Routine GroundZombie::RunRoutine(float speed, bool stepped) {
         }
         co_await WaitForFrame{};
     }
+}
+
+bool GroundZombie::HasEvent(const std::string& name) const {
+    const AnimationData* a = skeletonAnimation ? skeletonAnimation->State().Current() : nullptr;
+    if (!a) return false;
+    for (const SkeletonEvent& e : a->events)
+        if (e.name == name) return true;
+    return false;
 }
 
 bool GroundZombie::TiltedOver() const {

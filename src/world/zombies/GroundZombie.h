@@ -56,6 +56,7 @@ private:
     // Plays an animation looping, by its name or the plain name the body has for it.
     void PlayLooping(const std::string& name);
     bool TiltedOver() const;
+    bool HasEvent(const std::string& name) const;
     void Wake();
 
     Move move_ = Move::None;
