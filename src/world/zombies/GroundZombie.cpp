@@ -109,6 +109,8 @@ bool GroundZombie::HasEvent(const std::string& name) const {
 bool GroundZombie::TiltedOver() const {
     float r = std::fmod(GetTransform().Rotation(), 360.0f);
     if (r < 0.0f) r += 360.0f;
+    // The body's angle comes back through radians: a zombie laid at exactly 100 degrees reads 99.99999.
+    r = std::round(r * 1000.0f) / 1000.0f;
     return r > 60.0f && r < 100.0f;
 }
 
