@@ -19,6 +19,8 @@ namespace hh {
 
 namespace {
 
+constexpr int kRagdollLayer = 18;
+
 struct Shape {
     const char* body;
     float height;  // units
@@ -89,6 +91,8 @@ Zombie* ZombieBuilder::Build(Scene& scene, const TiledMap::Object& place) {
     auto& renderer = o.AddComponent<SkeletonRenderer>(Body(shape.body));
     auto& ragdoll = o.AddComponent<Ragdoll>(&renderer);
     ragdoll.SetEnabled(false);
+    // The fallen parts are no longer zombies: the gun and the geysers look for layer 17.
+    ragdoll.SetPartLayer(kRagdollLayer);
 
     GroundZombie* zombie = nullptr;
     if (place.type == "SmallZombie") zombie = &o.AddComponent<SmallZombie>();

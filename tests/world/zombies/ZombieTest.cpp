@@ -13,6 +13,8 @@
 #include "platform/SkeletonRenderer.h"
 #include "support/EngineHarness.h"
 #include "support/LogCapture.h"
+#include "world/hazards/Explosion.h"
+#include "world/zombies/GeyserZombieKill.h"
 #include "world/zombies/GroundZombie.h"
 
 namespace hh {
@@ -150,6 +152,32 @@ TEST(Zombie, SkinWeightsPickInProportion) {
         for (size_t k = 0; k < 3; ++k) seen[k] += z.skeletonAnimation->GetSkeleton().Skin() == skins[k];
     }
     for (int n : seen) EXPECT_NEAR(n, 1000, 100);
+}
+
+TEST(Zombie, GeysersThrowUpUnpaidAndBarrelsPay) {
+    ZombieScene s;
+    GroundZombie& thrown = s.Make("SmallZombie");
+    GroundZombie& blown = s.Make("BigZombie", "walk", {9, 0});
+    thrown.OnBecameVisible();
+    blown.OnBecameVisible();
+    GameObject& jet = s.scene.CreateObject("jet");
+    auto& kill = jet.AddComponent<GeyserZombieKill>();
+    GameObject& crate = s.scene.CreateObject("crate");
+    crate.SetLayer(11);
+    kill.OnTriggerEnter2D(crate.AddComponent<BoxCollider2D>());
+    kill.OnTriggerEnter2D(*thrown.colliders[0]);
+    EXPECT_TRUE(thrown.ragdollApplied);
+
+    ZombieBuilder::ConnectHazards();
+    ASSERT_TRUE(Explosion::hitZombie);
+    EXPECT_FALSE(Explosion::hitZombie(crate, {0, 100}));
+    EXPECT_TRUE(Explosion::hitZombie(blown.Object(), {100, 100}));
+    EXPECT_TRUE(Explosion::hitZombie(thrown.Object(), {100, 100}));
+    EXPECT_EQ(LevelController::zombiesHit, 1);
+    EXPECT_EQ(LevelController::zombieCoins, 3);
+    s.engine.Frames(2);
+    EXPECT_GT(thrown.skeletonRagdoll->RootRigidbody()->Velocity().y, 1.0f);
+    Explosion::hitZombie = nullptr;
 }
 
 TEST(ZombieBuilder, SkinWeightsFromTheMap) {
