@@ -117,7 +117,8 @@ StageMap ReadStageMap(const std::string& sceneName) {
     // Zombies: every zombie object of the map, whatever its layer.
     for (const TiledMap::ObjectLayer& layer : tiled->Layers())
         for (const auto& object : layer.objects)
-            if (ZombieBuilder::IsZombieType(object.type)) map.zombies.push_back(object);
+            if (ZombieBuilder::IsZombieType(object.type) || object.type == "HangingZombieTrigger")
+                map.zombies.push_back(object);
     std::sort(map.ground.begin(), map.ground.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
     return map;
 }
@@ -370,7 +371,7 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
 
     // Zombies: asleep where the map puts them; barrels can hit them.
     ZombieBuilder::ConnectHazards();
-    for (const TiledMap::Object& zombie : map.zombies) ZombieBuilder::Build(scene, zombie);
+    ZombieBuilder::BuildAll(scene, map.zombies);
 
     // The wall behind the car, and the collector on it that puts away what falls behind.
     GameObject& wall = scene.CreateObject("leftWall");

@@ -11,7 +11,10 @@
 #include "platform/Scene.h"
 #include "platform/SkeletonRenderer.h"
 #include "world/hazards/Explosion.h"
+#include "platform/HingeJoint2D.h"
 #include "world/zombies/BigZombie.h"
+#include "world/zombies/BossZombie.h"
+#include "world/zombies/HangingZombie.h"
 #include "world/zombies/RunningZombie.h"
 #include "world/zombies/SmallZombie.h"
 
@@ -36,7 +39,8 @@ Shape ShapeOf(const std::string& type) {
 }  // namespace
 
 bool ZombieBuilder::IsZombieType(const std::string& type) {
-    return type == "SmallZombie" || type == "BigZombie" || type == "RunningZombie";
+    return type == "SmallZombie" || type == "BigZombie" || type == "RunningZombie" || type == "HangingZombie" ||
+           type == "BossZombie";
 }
 
 SkeletonDataPtr ZombieBuilder::Body(const std::string& name) {
@@ -94,13 +98,24 @@ Zombie* ZombieBuilder::Build(Scene& scene, const TiledMap::Object& place) {
     // The fallen parts are no longer zombies: the gun and the geysers look for layer 17.
     ragdoll.SetPartLayer(kRagdollLayer);
 
-    GroundZombie* zombie = nullptr;
-    if (place.type == "SmallZombie") zombie = &o.AddComponent<SmallZombie>();
-    else if (place.type == "BigZombie") zombie = &o.AddComponent<BigZombie>();
-    else zombie = &o.AddComponent<RunningZombie>();
-    zombie->initialAnimation = place.Get("animation", place.type == "RunningZombie" ? "run" : "walk");
-    zombie->walkSpeed = place.GetFloat("walkSpeed", 1.0f);
-    zombie->runSpeed = place.GetFloat("runSpeed", 1.0f);
+    Zombie* zombie = nullptr;
+    std::string animation;
+    if (place.type == "HangingZombie" || place.type == "BossZombie") {
+        StillZombie* still = nullptr;
+        if (place.type == "HangingZombie") still = &o.AddComponent<HangingZombie>();
+        else still = &o.AddComponent<BossZombie>();
+        still->initialAnimation = animation = place.type == "HangingZombie" ? "hang" : place.Get("animation", "idle");
+        zombie = still;
+    } else {
+        GroundZombie* ground = nullptr;
+        if (place.type == "SmallZombie") ground = &o.AddComponent<SmallZombie>();
+        else if (place.type == "BigZombie") ground = &o.AddComponent<BigZombie>();
+        else ground = &o.AddComponent<RunningZombie>();
+        ground->initialAnimation = animation = place.Get("animation", place.type == "RunningZombie" ? "run" : "walk");
+        ground->walkSpeed = place.GetFloat("walkSpeed", 1.0f);
+        ground->runSpeed = place.GetFloat("runSpeed", 1.0f);
+        zombie = ground;
+    }
     zombie->isInBonusLevel = place.GetBool("isInBonusLevel", false);
     zombie->collisionForce = place.GetFloat("collisionForce", 500.0f);
     zombie->killForce = place.GetFloat("killForce", 1.0f);
@@ -113,14 +128,50 @@ Zombie* ZombieBuilder::Build(Scene& scene, const TiledMap::Object& place) {
     zombie->animationEnabled = false;
     // Asleep in its first pose.
     const SkeletonData& data = renderer.GetSkeleton().Data();
-    for (const char* name : {zombie->initialAnimation.c_str(), "walk", "idle"})
+    for (const char* name : {animation.c_str(), "walk", "idle"})
         if (data.FindAnimation(name)) {
             renderer.State().SetAnimation(data, name);
             break;
         }
     renderer.State().Apply(renderer.GetSkeleton());
+    if (place.type == "HangingZombie") {
+        // The map point is the grip: the body hangs below it, swinging on a pin at its hands.
+        float grip = data.Slots().empty() ? shape.height : 0.0f;
+        for (size_t i = 0; i < data.Slots().size(); ++i) {
+            Vec2 c[4];
+            renderer.GetSkeleton().SlotCorners(static_cast<int>(i), c);
+            for (const Vec2& p : c) grip = std::max(grip, p.y);
+        }
+        o.GetTransform().SetPosition(place.position - Vec2{0.0f, grip});
+        box.SetSize({shape.width, grip * 0.9f});
+        box.SetOffset({0.0f, grip * 0.45f});
+        auto& pin = o.AddComponent<HingeJoint2D>();
+        pin.SetAnchor({0.0f, grip});
+    }
     if (zombie->isInBonusLevel) o.SetLayer(Zombie::kBonusLayer);
     return zombie;
+}
+
+void ZombieBuilder::BuildAll(Scene& scene, const std::vector<TiledMap::Object>& objects) {
+    std::map<int, Zombie*> byId;
+    for (const TiledMap::Object& place : objects)
+        if (Zombie* z = Build(scene, place)) byId[place.id] = z;
+    for (const TiledMap::Object& place : objects) {
+        if (place.type != "HangingZombieTrigger") continue;
+        const int target = place.GetInt("hangingZombie", 0);
+        auto* zombie = byId.count(target) ? dynamic_cast<HangingZombie*>(byId[target]) : nullptr;
+        if (!zombie) {
+            Log::Warn("hanging zombie trigger " + std::to_string(place.id) + ": hangingZombie " +
+                      std::to_string(target) + " is not a HangingZombie of this map; trigger left out");
+            continue;
+        }
+        GameObject& o = scene.CreateObject("HangingZombieTrigger");
+        o.GetTransform().SetPosition(place.Centre());
+        auto& box = o.AddComponent<BoxCollider2D>();
+        box.SetSize(place.size);
+        box.SetTrigger(true);
+        o.AddComponent<HangingZombieTrigger>().hangingZombie = zombie;
+    }
 }
 
 void ZombieBuilder::ConnectHazards() {
