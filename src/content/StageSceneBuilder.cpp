@@ -21,6 +21,9 @@
 #include "audio/AudioClips.h"
 #include "platform/ParticleSystem.h"
 #include "world/hazards/Geyser.h"
+// Zombies: the map's zombies and the geyser's kill zone.
+#include "content/ZombieBuilder.h"
+#include "world/zombies/GeyserZombieKill.h"
 #include "platform/BoxCollider2D.h"
 #include "platform/Camera.h"
 #include "platform/EdgeCollider2D.h"
@@ -60,6 +63,7 @@ struct StageMap {
     std::vector<TiledMap::Object> turboLessons;  // the tutorial's turbo triggers
     std::vector<TiledMap::Object> geysers;
     std::vector<TiledMap::Object> obstacles;  // crate stacks, their markers and lone barrels
+    std::vector<TiledMap::Object> zombies;
     std::string file;
 };
 
@@ -114,6 +118,11 @@ StageMap ReadStageMap(const std::string& sceneName) {
         for (const auto& object : layer->objects)
             if (object.type == "CrateStack" || object.type == "ObstacleId" || object.type == "Barrel")
                 map.obstacles.push_back(object);
+    // Zombies: every zombie object of the map, whatever its layer.
+    for (const TiledMap::ObjectLayer& layer : tiled->Layers())
+        for (const auto& object : layer.objects)
+            if (ZombieBuilder::IsZombieType(object.type) || object.type == "HangingZombieTrigger")
+                map.zombies.push_back(object);
     std::sort(map.ground.begin(), map.ground.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
     return map;
 }
@@ -276,6 +285,8 @@ void BuildGeyser(Scene& scene, const TiledMap::Object& place, const StageStyle& 
     geyser.audioSource.SetClip(AudioClips::Get(AudioClips::kGeyserLoop));
     geyser.audioSource.SetLoop(true);
     geyser.audioSource.SetVolume(0.0f);
+    // Zombies: the jet throws up any zombie that walks into it.
+    root.AddComponent<GeyserZombieKill>().force = place.GetFloat("force", 10000.0f);
     root.SetActive(true);
 }
 
@@ -361,6 +372,10 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     }
 
     for (const TiledMap::Object& geyser : map.geysers) BuildGeyser(scene, geyser, style);
+
+    // Zombies: asleep where the map puts them; barrels can hit them.
+    ZombieBuilder::ConnectHazards();
+    ZombieBuilder::BuildAll(scene, map.zombies);
 
     // The wall behind the car, and the collector on it that puts away what falls behind.
     GameObject& wall = scene.CreateObject("leftWall");

@@ -14,6 +14,12 @@ public:
     Collider2D* gunTrigger = nullptr;           // the detection area in front of the car
     SpriteRenderer* muzzleFlashAdditive = nullptr;
     SpriteRenderer* muzzleFlash = nullptr;      // blinks at each shot
+
+    // Hands the trigger's entries to Shoot (the trigger sits on its own object).
+    void Start() override;
+    // A collider entered the trigger: one bullet, a shot and a strong push on the zombie it belongs to.
+    void Shoot(Collider2D& other);
+    void AnimateMuzzleFlash();
 };
 
 }  // namespace hh

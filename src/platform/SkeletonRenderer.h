@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/Renderer.h"
+#include "platform/Skeleton.h"
+#include "platform/Sprite.h"
+
+namespace hh {
+
+// Draws a skeleton's slots back to front at its object (flip it with a negative x scale). A slot whose
+// picture file is missing is drawn as a plain coloured box of the slot's size.
+class SkeletonRenderer : public Renderer {
+public:
+    explicit SkeletonRenderer(SkeletonDataPtr data);
+
+    Skeleton& GetSkeleton() { return skeleton_; }
+    const Skeleton& GetSkeleton() const { return skeleton_; }
+    SkeletonAnimationState& State() { return state_; }
+
+    // Moves the animation on and poses the skeleton; returns the events passed.
+    std::vector<std::string> Advance(float dt);
+    bool SetSkin(const std::string& name);
+
+    Color GetColor() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    // Whether a slot is drawn (a body part that fell off as a ragdoll piece is drawn by its own object).
+    void SetSlotVisible(int slot, bool visible);
+    // The picture drawn for a slot, null when it is drawn as a box.
+    const SpritePtr& SlotSprite(int slot);
+    // The box colour of a slot without a picture.
+    static Color BoxColor(int slot);
+
+    WorldRect WorldBounds() const override;
+    void Draw(DrawContext& context) override;
+
+private:
+    void LoadPictures();
+
+    Skeleton skeleton_;
+    SkeletonAnimationState state_;
+    std::vector<SpritePtr> sprites_;
+    std::vector<bool> hidden_;
+    std::string loadedSkin_;
+    bool loaded_ = false;
+    Color color_ = Color::White();
+};
+
+}  // namespace hh

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "world/zombies/Zombie.h"
+
+namespace hh {
+
+// The kill zone of a geyser's jet: a zombie walking in is thrown up as a limp figure, unpaid.
+class GeyserZombieKill : public Behaviour {
+public:
+    float force = 10000.0f;  // upward push, force units
+
+    void OnTriggerEnter2D(Collider2D& other) override {
+        if (other.Object().Layer() != Zombie::kZombieLayer) return;
+        if (Zombie* zombie = other.Object().GetComponent<Zombie>()) zombie->KillZombie({0.0f, force});
+    }
+};
+
+}  // namespace hh

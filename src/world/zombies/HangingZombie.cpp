@@ -1,0 +1,30 @@
+#include "world/zombies/HangingZombie.h"
+
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Ragdoll.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/SkeletonRenderer.h"
+
+namespace hh {
+
+void HangingZombie::ApplyRagdoll() {
+    if (ragdollApplied) return;
+    ragdollApplied = true;
+    for (Collider2D* c : colliders) c->SetEnabled(false);
+    if (_rigidbody2D) _rigidbody2D->SetSimulated(false);
+    if (skeletonRagdoll) skeletonRagdoll->Apply(_rigidbody2D ? _rigidbody2D->Velocity() : Vec2{});
+}
+
+void HangingZombie::OnWake() {
+    WakeBody();
+    Roar();
+    animationEnabled = true;
+    SetRandomSkin();
+}
+
+void HangingZombieTrigger::OnTriggerEnter2D(Collider2D& other) {
+    if (other.Object().Layer() == Zombie::kCarLayer && hangingZombie) hangingZombie->ApplyRagdoll();
+}
+
+}  // namespace hh

@@ -1,0 +1,36 @@
+#include "world/zombies/StillZombie.h"
+
+#include "audio/LevelMusicController.h"
+#include "flow/LevelController.h"
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Ragdoll.h"
+#include "platform/Rigidbody2D.h"
+
+namespace hh {
+
+void StillZombie::Start() { SetMainMass(WeightCoef()); }
+
+void StillZombie::OnBecameVisible() {
+    if (!_rigidbody2D || _rigidbody2D->Simulated() || ragdollApplied) return;
+    OnWake();
+}
+
+void StillZombie::OnBecameInvisible() {
+    if (isZombieDead || ragdollApplied) Object().SetActive(false);
+}
+
+void StillZombie::WakeBody() {
+    if (skeletonRagdoll) skeletonRagdoll->SetEnabled(true);
+    for (Collider2D* c : colliders) c->SetEnabled(true);
+    _rigidbody2D->SetSimulated(true);
+}
+
+void StillZombie::Roar() {
+    if (roarSoundPlayed) return;
+    roarSoundPlayed = true;
+    if (LevelController* level = LevelController::Instance(); level && level->levelMusicController)
+        level->levelMusicController->PlayZombieRoarSound();
+}
+
+}  // namespace hh

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Skeleton.h"
+#include "support/LogCapture.h"
+
+namespace hh {
+namespace {
+
+SkeletonDataPtr Boxes() {
+    std::ifstream in(std::string(HILLHAVOC_TEST_FIXTURES) + "/zombies/boxes.skel");
+    std::stringstream text;
+    text << in.rdbuf();
+    return SkeletonData::Parse(text.str(), "boxes.skel");
+}
+
+void ExpectNear(Vec2 a, Vec2 b, const std::string& what) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
+    EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
+}
+
+TEST(SkeletonData, ReadsBonesSlotsSkinsAndAnimations) {
+    const SkeletonDataPtr d = Boxes();
+    ASSERT_EQ(d->Bones().size(), 3u);
+    EXPECT_EQ(d->Bones()[d->FindBone("arm")].parent, d->FindBone("torso"));
+    EXPECT_EQ(d->Skins(), (std::vector<std::string>{"green", "grey"}));
+    EXPECT_EQ(d->DrawOrder(), (std::vector<int>{d->FindSlot("back"), d->FindSlot("torso"), d->FindSlot("arm")}));
+    const AnimationData* walk = d->FindAnimation("walk");
+    ASSERT_NE(walk, nullptr);
+    EXPECT_TRUE(walk->loop);
+    EXPECT_EQ(walk->keys[d->FindBone("arm")].size(), 3u);
+    EXPECT_FALSE(d->FindAnimation("roar")->loop);
+    EXPECT_EQ(d->FindAnimation("fly"), nullptr);
+}
+
+TEST(SkeletonData, BadLinesAreNamedAndSkipped) {
+    struct Case {
+        const char* line;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"bone torso nobody 0 0 0 1", "unknown parent bone nobody"},
+        {"bone torso hip 0 zero 0 1", "a bone needs"},
+        {"bone hip - 0 0 0 1", "bone hip given twice"},
+        {"slot s nobone 0 a.png 0 0 0 1 1", "unknown bone nobone"},
+        {"slot s hip 0 a.png 0 0 0 0 1", "slot s has no size"},
+        {"anim a -1 1", "an animation needs"},
+        {"key nosuch hip 0 10", "unknown animation or bone"},
+        {"event nosuch 0 step", "an event needs"},
+        {"wobble 1 2", "unknown item wobble"},
+    };
+    for (const Case& c : cases) {
+        test::LogCapture log;
+        const SkeletonDataPtr d = SkeletonData::Parse(std::string("bone hip - 0 0 0 1\n") + c.line + "\n", "odd.skel");
+        EXPECT_EQ(d->Bones().size(), 1u) << c.line;
+        EXPECT_NE(log.Text().find("odd.skel line 2: " + std::string(c.logged)), std::string::npos) << c.line << "\n" << log.Text();
+    }
+}
+
+TEST(SkeletonData, MissingFileGivesAnEmptyBodyThatStillPoses) {
+    test::LogCapture log;
+    const SkeletonDataPtr d = SkeletonData::Load("sprites/zombies/nobody.skel");
+    EXPECT_TRUE(d->Bones().empty());
+    EXPECT_NE(log.Text().find("nobody.skel"), std::string::npos);
+    Skeleton s(d);
+    SkeletonAnimationState state;
+    EXPECT_FALSE(state.SetAnimation(*d, "walk"));
+    EXPECT_TRUE(state.Update(1.0f).empty());
+    state.Apply(s);
+}
+
+TEST(Skeleton, BonesChainFromTheirParentsInBindPoseAndUnderKeys) {
+    struct Case {
+        float time;
+        Vec2 armOrigin;
+        float armRotation;
+    };
+    const Case cases[] = {
+        {0.0f, {0, 1.5f}, 0},
+        {0.25f, {-0.05f, 1.5f}, 45},
+        {0.5f, {-0.1f, 1.5f}, 90},
+        {0.75f, {-0.05f, 1.5f}, 45},
+    };
+    const SkeletonDataPtr d = Boxes();
+    const int arm = d->FindBone("arm");
+    for (const Case& c : cases) {
+        Skeleton s(d);
+        SkeletonAnimationState state;
+        ASSERT_TRUE(state.SetAnimation(*d, "walk"));
+        state.Update(c.time);
+        state.Apply(s);
+        ExpectNear(s.BoneOrigin(arm), c.armOrigin, "arm at " + std::to_string(c.time));
+        EXPECT_NEAR(s.BoneRotation(arm), c.armRotation, 1e-3f) << c.time;
+    }
+    // Back to the bind pose: the arm's box lies flat at shoulder height.
+    Skeleton s(d);
+    s.Local(arm).rotation = 30.0f;
+    s.SetToSetupPose();
+    s.UpdateWorld();
+    Vec2 corners[4];
+    s.SlotCorners(d->FindSlot("arm"), corners);
+    ExpectNear(corners[0], {0, 1.45f}, "bottom left");
+    ExpectNear(corners[2], {0.4f, 1.55f}, "top right");
+}
+
+TEST(SkeletonAnimationState, EventsFireOncePerPassAndOneShotsStopAtTheirEnd) {
+    const SkeletonDataPtr d = Boxes();
+    using Names = std::vector<std::string>;
+    SkeletonAnimationState walk;
+    ASSERT_TRUE(walk.SetAnimation(*d, "walk"));
+    EXPECT_EQ(walk.Update(0.3f), Names{"step"});
+    EXPECT_EQ(walk.Update(0.5f), Names{"step"});
+    EXPECT_EQ(walk.Update(0.5f), Names{"step"});  // wraps to 0.3
+    EXPECT_NEAR(walk.Time(), 0.3f, 1e-4f);
+    EXPECT_EQ(walk.Update(2.0f).size(), 4u);
+    EXPECT_TRUE(walk.Play(*d, "walk"));
+    EXPECT_NEAR(walk.Time(), 0.3f, 1e-4f);  // already playing: not restarted
+
+    SkeletonAnimationState roar;
+    ASSERT_TRUE(roar.SetAnimation(*d, "roar"));
+    EXPECT_TRUE(roar.Update(0.3f).empty());
+    EXPECT_EQ(roar.Update(1.0f), Names{"roar"});
+    EXPECT_TRUE(roar.IsComplete());
+    EXPECT_NEAR(roar.Time(), 0.5f, 1e-5f);
+    EXPECT_TRUE(roar.Update(1.0f).empty());
+    EXPECT_FALSE(roar.SetAnimation(*d, "fly"));
+    EXPECT_EQ(roar.CurrentName(), "roar");
+}
+
+TEST(Skeleton, SkinsNameThePictures) {
+    Skeleton s(Boxes());
+    const int torso = s.Data().FindSlot("torso");
+    EXPECT_EQ(s.Skin(), "green");
+    EXPECT_EQ(s.SlotPicture(torso), "zombies/boxes/green/torso.png");
+    EXPECT_TRUE(s.SetSkin("grey"));
+    EXPECT_FALSE(s.SetSkin("pink"));
+    EXPECT_EQ(s.SlotPicture(torso), "zombies/boxes/grey/torso.png");
+}
+
+}  // namespace
+}  // namespace hh
