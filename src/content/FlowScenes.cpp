@@ -1,5 +1,7 @@
 #include "content/FlowScenes.h"
 
+#include "content/WidgetKit.h"
+
 #include <string>
 
 #include "flow/GameController.h"
@@ -19,35 +21,6 @@ namespace {
 
 const Color kBackdrop = Color::Hex(0x2b2530);
 
-GameObject& MakeCanvas(Scene& scene, const std::string& name) {
-    GameObject& root = scene.CreateObject(name, nullptr, false);
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>();
-    auto& scaler = root.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({1280.0f, 720.0f});
-    scaler.SetMatchWidthOrHeight(1.0f);
-    return root;
-}
-
-RectTransform& Widget(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject& object = scene.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSize(size);
-    return rect;
-}
-
-UIImage& FullScreen(Scene& scene, GameObject& parent, const std::string& name, Color color) {
-    RectTransform& rect = Widget(scene, parent, name, {0.5f, 0.5f}, {}, {1280.0f, 720.0f});
-    rect.SetStretch();
-    auto& image = rect.Object().AddComponent<UIImage>();
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 void AddCamera(Scene& scene, Color background) {
     GameObject& object = scene.CreateObject("Main Camera");
     object.AddComponent<Camera>().SetBackgroundColor(background);
@@ -55,17 +28,17 @@ void AddCamera(Scene& scene, Color background) {
 
 // A loader with a bar at the bottom and an overlay over everything; the overlay starts opaque.
 SceneLoader& AddLoader(Scene& scene, GameObject& canvas, bool loadOnStart) {
-    RectTransform& frame = Widget(scene, canvas, "loadingFrame", {0.5f, 0.0f}, {0.0f, 90.0f}, {620.0f, 56.0f});
+    RectTransform& frame = MakeWidget(scene, canvas, "loadingFrame", {0.5f, 0.0f}, {0.0f, 90.0f}, {620.0f, 56.0f});
     auto& frameImage = frame.Object().AddComponent<UIImage>();
     frameImage.SetSprite(Sprite::Load("ui/loading_frame.png"));
     frameImage.SetType(UIImageType::Sliced);
     frameImage.SetBorder(24, 24, 24, 24);
-    RectTransform& fill = Widget(scene, frame.Object(), "loadingFill", {0.5f, 0.5f}, {}, {596.0f, 32.0f});
+    RectTransform& fill = MakeWidget(scene, frame.Object(), "loadingFill", {0.5f, 0.5f}, {}, {596.0f, 32.0f});
     auto& fillImage = fill.Object().AddComponent<UIImage>();
     fillImage.SetSprite(Sprite::Load("ui/loading_fill.png"));
     fillImage.SetType(UIImageType::Filled);
     fillImage.SetFillAmount(0.0f);
-    UIImage& overlay = FullScreen(scene, canvas, "fadeOverlay", Color::Hex(0x000000, 1.0f));
+    UIImage& overlay = AddFullScreenImage(scene, canvas, "fadeOverlay", Color::Hex(0x000000, 1.0f));
     auto& loader = canvas.AddComponent<SceneLoader>();
     loader.loadOnStart = loadOnStart;
     loader.progressBar = &fillImage;
@@ -81,9 +54,9 @@ void BuildSplashScene(Scene& scene) {
     AddBootstrap(scene);
     AddCamera(scene, kBackdrop);
     GameObject& canvas = MakeCanvas(scene, "SplashCanvas");
-    FullScreen(scene, canvas, "background", kBackdrop);
+    AddFullScreenImage(scene, canvas, "background", kBackdrop);
     SpritePtr logoSprite = Sprite::Load("ui/logo.png");
-    RectTransform& logoRect = Widget(scene, canvas, "logo", {0.5f, 0.5f}, {0.0f, 20.0f},
+    RectTransform& logoRect = MakeWidget(scene, canvas, "logo", {0.5f, 0.5f}, {0.0f, 20.0f},
                                      {static_cast<float>(logoSprite->Rect().w), static_cast<float>(logoSprite->Rect().h)});
     auto& logo = logoRect.Object().AddComponent<UIImage>();
     logo.SetSprite(logoSprite);
@@ -103,9 +76,9 @@ void BuildSplashScene(Scene& scene) {
 void BuildLoadingScene(Scene& scene) {
     AddCamera(scene, kBackdrop);
     GameObject& canvas = MakeCanvas(scene, "LoadingCanvas");
-    FullScreen(scene, canvas, "background", kBackdrop);
+    AddFullScreenImage(scene, canvas, "background", kBackdrop);
     SpritePtr logoSprite = Sprite::Load("ui/logo.png");
-    RectTransform& logoRect = Widget(scene, canvas, "logo", {0.5f, 0.5f}, {0.0f, 60.0f},
+    RectTransform& logoRect = MakeWidget(scene, canvas, "logo", {0.5f, 0.5f}, {0.0f, 60.0f},
                                      {logoSprite->Rect().w * 0.6f, logoSprite->Rect().h * 0.6f});
     auto& logo = logoRect.Object().AddComponent<UIImage>();
     logo.SetSprite(logoSprite);

@@ -1,5 +1,7 @@
 #include "content/GarageSceneBuilder.h"
 
+#include "content/WidgetKit.h"
+
 #include <algorithm>
 #include <string>
 
@@ -34,7 +36,6 @@ namespace {
 const Color kBackdrop = Color::Hex(0x2b2530);
 const Color kWall = Color::Hex(0x3a3142);
 const Color kFloor = Color::Hex(0x4a3f38);
-const Color kOutline = Color::Hex(0x1f1a17);
 const Color kGold = Color::Hex(0xffd966);
 
 constexpr float kButtonSize = 140.0f;     // canvas units, an upgrade button
@@ -49,33 +50,8 @@ const char* const kUpgradeIcons[kCarUpgradeKinds] = {
     "ui/upgrade_0_turbo.png",  "ui/upgrade_1_wheel.png",  "ui/upgrade_2_armor.png",  "ui/upgrade_3_gun.png",
     "ui/upgrade_4_fuel.png",   "ui/upgrade_5_weight.png", "ui/upgrade_6_engine.png", "ui/upgrade_7_transmission.png"};
 
-GameObject& MakeCanvas(Scene& scene, const std::string& name, int order) {
-    GameObject& root = scene.CreateObject(name, nullptr, false);
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>().SetSortOrder(order);
-    auto& scaler = root.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({1280.0f, 720.0f});
-    scaler.SetMatchWidthOrHeight(1.0f);
-    return root;
-}
-
-RectTransform& Widget(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                      Vec2 pivot = {0.5f, 0.5f}) {
-    GameObject& object = scene.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(position);
-    rect.SetSize(size);
-    return rect;
-}
-
-UIImage& Picture(RectTransform& rect, const std::string& sprite, bool hits = false) {
-    auto& image = rect.Object().AddComponent<UIImage>();
-    image.SetSprite(Sprite::Load(sprite));
-    image.SetRaycastTarget(hits);
-    return image;
-}
+// Garage pictures take no touches unless told.
+UIImage& Picture(RectTransform& rect, const std::string& sprite, bool hits = false) { return AddPicture(rect, sprite, hits); }
 
 UIImage& Plain(RectTransform& rect, Color color) {
     auto& image = rect.Object().AddComponent<UIImage>();
@@ -91,32 +67,16 @@ UIImage& Panel(RectTransform& rect, const std::string& sprite, bool hits) {
     return image;
 }
 
-UIText& Label(RectTransform& rect, const std::string& text, float size, TextAlignH align = TextAlignH::Center) {
-    auto& label = rect.Object().AddComponent<UIText>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetBold(true);
-    label.SetAlignment(align, TextAlignV::Middle);
-    label.SetOutline(kOutline, 3.0f);
-    return label;
-}
-
-UIImage& FullScreen(Scene& scene, GameObject& parent, const std::string& name, Color color) {
-    RectTransform& rect = Widget(scene, parent, name, {0.5f, 0.5f}, {}, {1280.0f, 720.0f});
-    rect.SetStretch();
-    return Plain(rect, color);
-}
-
 // A green or red push button with a label on it.
 UIButton& TextButton(Scene& scene, GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
                      Vec2 position, Vec2 size, const std::string& text, float textSize, UIText** label = nullptr) {
-    RectTransform& rect = Widget(scene, parent, name, anchor, position, size);
+    RectTransform& rect = MakeWidget(scene, parent, name, anchor, position, size);
     UIImage& image = Picture(rect, sprite, true);
     image.SetType(UIImageType::Sliced);
     image.SetBorder(36, 32, 36, 36);
     auto& button = rect.Object().AddComponent<UIButton>();
-    RectTransform& textRect = Widget(scene, rect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, size - Vec2{20.0f, 16.0f});
-    UIText& t = Label(textRect, text, textSize);
+    RectTransform& textRect = MakeWidget(scene, rect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, size - Vec2{20.0f, 16.0f});
+    UIText& t = AddLabel(textRect, text, textSize);
     t.SetAutoSize(true, 18.0f);
     t.SetWrap(false);
     if (label) *label = &t;
@@ -125,8 +85,8 @@ UIButton& TextButton(Scene& scene, GameObject& parent, const std::string& name, 
 
 // A tutorial arrow pointing down at what is under it, bobbing while shown. Starts hidden.
 GameObject& Arrow(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position) {
-    RectTransform& group = Widget(scene, parent, name, anchor, position, {79.0f, 99.0f});
-    RectTransform& arrow = Widget(scene, group.Object(), "arrow", {0.5f, 0.5f}, {}, {79.0f, 99.0f});
+    RectTransform& group = MakeWidget(scene, parent, name, anchor, position, {79.0f, 99.0f});
+    RectTransform& arrow = MakeWidget(scene, group.Object(), "arrow", {0.5f, 0.5f}, {}, {79.0f, 99.0f});
     Picture(arrow, "ui/arrow_tutorial.png");
     group.Object().AddComponent<TutorialArrowAnimation>().arrows = {&arrow};
     group.Object().SetActive(false);
@@ -150,18 +110,18 @@ CarLayout LoadLayout(int car) {
 // the wheels. Every part but the wheels rides on the body, so that the bounce carries them.
 CarUIObject& CarDisplay(Scene& scene, GameObject& parent, int car, MenuMusicController& music) {
     const CarLayout layout = LoadLayout(car);
-    RectTransform& root = Widget(scene, parent, "car_" + std::to_string(car), {0.5f, 0.5f}, kCarPosition, {600.0f, 300.0f});
+    RectTransform& root = MakeWidget(scene, parent, "car_" + std::to_string(car), {0.5f, 0.5f}, kCarPosition, {600.0f, 300.0f});
     auto& display = root.Object().AddComponent<CarUIObject>();
     display.carId = car;
     display.unitsPerPixel = kCarUnitsPerPixel;
     display.menuMusicController = &music;
     const float unit = kCarPixelsPerUnit * kCarUnitsPerPixel;  // canvas units per world unit
-    RectTransform& body = Widget(scene, root.Object(), "body", {0.5f, 0.5f}, {}, {600.0f, 300.0f});
+    RectTransform& body = MakeWidget(scene, root.Object(), "body", {0.5f, 0.5f}, {}, {600.0f, 300.0f});
     display.carBody = &body;
 
     auto part = [&](const std::string& name, const CarLayout::Picture& p) -> RectTransform& {
         SpritePtr sprite = Sprite::Load(p.sprite);
-        RectTransform& rect = Widget(scene, body.Object(), name, {0.5f, 0.5f}, p.position * unit,
+        RectTransform& rect = MakeWidget(scene, body.Object(), name, {0.5f, 0.5f}, p.position * unit,
                                      {sprite->Rect().w * kCarUnitsPerPixel, sprite->Rect().h * kCarUnitsPerPixel});
         Picture(rect, p.sprite);
         return rect;
@@ -196,7 +156,7 @@ CarUIObject& CarDisplay(Scene& scene, GameObject& parent, int car, MenuMusicCont
         display.wheelSprites.push_back(Sprite::Load(layout.wheelPictures[i].sprite));
     for (size_t i = 0; i < layout.wheels.size() && !defaultWheel.empty(); ++i) {
         const float size = 2.0f * layout.wheels[i].radius * unit;
-        RectTransform& wheel = Widget(scene, root.Object(), "wheel_" + std::to_string(i), {0.5f, 0.5f},
+        RectTransform& wheel = MakeWidget(scene, root.Object(), "wheel_" + std::to_string(i), {0.5f, 0.5f},
                                       layout.wheels[i].position * unit, {size, size});
         display.wheelImgs.push_back(&Picture(wheel, defaultWheel));
     }
@@ -205,7 +165,7 @@ CarUIObject& CarDisplay(Scene& scene, GameObject& parent, int car, MenuMusicCont
 }
 
 UpgradeUIObject& UpgradeButton(Scene& scene, GameObject& bar, int kind, MenuController& menu) {
-    RectTransform& rect = Widget(scene, bar, "upgrade_" + std::to_string(kind), {0.0f, 1.0f}, {},
+    RectTransform& rect = MakeWidget(scene, bar, "upgrade_" + std::to_string(kind), {0.0f, 1.0f}, {},
                                  {kButtonSize, kButtonSize});
     auto& upgrade = rect.Object().AddComponent<UpgradeUIObject>();
     upgrade.upgradeIndex = kind;
@@ -219,24 +179,24 @@ UpgradeUIObject& UpgradeButton(Scene& scene, GameObject& bar, int kind, MenuCont
     button.SetTargetGraphic(&background);
     button.AddListener([&upgrade] { upgrade.OnClick(); });
 
-    RectTransform& glow = Widget(scene, rect.Object(), "glow", {0.5f, 0.5f}, {}, {kButtonSize, kButtonSize});
+    RectTransform& glow = MakeWidget(scene, rect.Object(), "glow", {0.5f, 0.5f}, {}, {kButtonSize, kButtonSize});
     upgrade.glowImg = &Picture(glow, "ui/upgrade_bg_selected.png");
     upgrade.glowImg->SetColor(Color{1.0f, 1.0f, 1.0f, 0.0f});
 
-    RectTransform& icon = Widget(scene, rect.Object(), "icon", {0.5f, 0.5f}, {0.0f, 16.0f}, {84.0f, 84.0f});
+    RectTransform& icon = MakeWidget(scene, rect.Object(), "icon", {0.5f, 0.5f}, {0.0f, 16.0f}, {84.0f, 84.0f});
     Picture(icon, kUpgradeIcons[kind]);
 
     const int bars = GameData::GetMaxUpdateLevel(kind);
     constexpr float kBarW = 12.0f, kBarH = 19.0f, kBarGap = 2.0f;
     const float rowWidth = bars * kBarW + (bars - 1) * kBarGap;
     for (int i = 0; i < bars; ++i) {
-        RectTransform& barRect = Widget(scene, rect.Object(), "bar_" + std::to_string(i), {0.5f, 0.5f},
+        RectTransform& barRect = MakeWidget(scene, rect.Object(), "bar_" + std::to_string(i), {0.5f, 0.5f},
                                         {-rowWidth * 0.5f + kBarW * 0.5f + i * (kBarW + kBarGap), -38.0f},
                                         {kBarW, kBarH});
         upgrade.upgradeBarImgs.push_back(&Picture(barRect, "ui/upgrade_bar_off.png"));
     }
-    RectTransform& price = Widget(scene, rect.Object(), "price", {0.5f, 0.0f}, {0.0f, -22.0f}, {kButtonSize + 10.0f, 34.0f});
-    UIText& priceText = Label(price, "", 26.0f);
+    RectTransform& price = MakeWidget(scene, rect.Object(), "price", {0.5f, 0.0f}, {0.0f, -22.0f}, {kButtonSize + 10.0f, 34.0f});
+    UIText& priceText = AddLabel(price, "", 26.0f);
     priceText.SetColor(kGold);
     priceText.SetWrap(false);
     priceText.SetAutoSize(true, 14.0f);
@@ -245,18 +205,18 @@ UpgradeUIObject& UpgradeButton(Scene& scene, GameObject& bar, int kind, MenuCont
 }
 
 void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu) {
-    RectTransform& window = Widget(scene, canvas, "upgradeInfoWindow", {0.5f, 0.5f}, {0.0f, MenuController::kWindowOutY},
+    RectTransform& window = MakeWidget(scene, canvas, "upgradeInfoWindow", {0.5f, 0.5f}, {0.0f, MenuController::kWindowOutY},
                                    {760.0f, 300.0f});
     Panel(window, "ui/panel.png", true);
     menu.upgradeInfoWindow = &window;
-    RectTransform& header = Widget(scene, window.Object(), "header", {0.5f, 1.0f}, {0.0f, -48.0f}, {640.0f, 60.0f});
-    menu.upgradeWindowHeaderText = &Label(header, "", 44.0f);
+    RectTransform& header = MakeWidget(scene, window.Object(), "header", {0.5f, 1.0f}, {0.0f, -48.0f}, {640.0f, 60.0f});
+    menu.upgradeWindowHeaderText = &AddLabel(header, "", 44.0f);
     menu.upgradeWindowHeaderText->SetWrap(false);
     menu.upgradeWindowHeaderText->SetAutoSize(true, 24.0f);
-    RectTransform& info = Widget(scene, window.Object(), "info", {0.5f, 0.5f}, {-110.0f, -30.0f}, {480.0f, 150.0f});
-    UIText& infoText = Label(info, "", 28.0f, TextAlignH::Left);
+    RectTransform& info = MakeWidget(scene, window.Object(), "info", {0.5f, 0.5f}, {-110.0f, -30.0f}, {480.0f, 150.0f});
+    UIText& infoText = AddLabel(info, "", 28.0f, TextAlignH::Left);
     infoText.SetAutoSize(true, 16.0f);
-    infoText.SetOutline(kOutline, 2.0f);
+    infoText.SetOutline(kTextOutline, 2.0f);
     menu.upgradeWindowInfoText = &infoText;
     UIButton& buy = TextButton(scene, window.Object(), "buy", "ui/button_green.png", {1.0f, 0.0f}, {-130.0f, 80.0f},
                                {210.0f, 96.0f}, "", 36.0f, &menu.upgradeWindowBtnText);
@@ -273,26 +233,26 @@ void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu) 
 
 // Music and sound switches, the language roll with its flag, the game's name and version.
 void BuildSettingsWindow(Scene& scene, GameObject& canvas, MenuController& menu) {
-    menu.windowFader = &FullScreen(scene, canvas, "windowFader", Color::Hex(0x000000, 0.0f));
+    menu.windowFader = &AddFullScreenImage(scene, canvas, "windowFader", Color::Hex(0x000000, 0.0f));
     menu.windowFader->SetRaycastTarget(true);  // the garage under the window does not react
     menu.windowFader->Object().SetActive(false);
-    RectTransform& window = Widget(scene, canvas, "settingsWindow", {0.5f, 0.5f}, {0.0f, MenuController::kWindowOutY},
+    RectTransform& window = MakeWidget(scene, canvas, "settingsWindow", {0.5f, 0.5f}, {0.0f, MenuController::kWindowOutY},
                                    {720.0f, 440.0f});
     Panel(window, "ui/panel.png", true);
     menu.settingsWindow = &window;
     GameObject& sheet = window.Object();
-    RectTransform& header = Widget(scene, sheet, "header", {0.5f, 1.0f}, {0.0f, -56.0f}, {600.0f, 64.0f});
-    UIText& headerText = Label(header, TextManager::settingsText, 48.0f);
+    RectTransform& header = MakeWidget(scene, sheet, "header", {0.5f, 1.0f}, {0.0f, -56.0f}, {600.0f, 64.0f});
+    UIText& headerText = AddLabel(header, TextManager::settingsText, 48.0f);
     headerText.SetAutoSize(true, 24.0f);
     menu.languageTexts.push_back({&headerText, &TextManager::settingsText});
     menu.musicSoundBgSprites = {Sprite::Load("ui/switch_on.png"), Sprite::Load("ui/switch_off.png")};
     auto toggle = [&](const std::string& name, const std::string& icon, Vec2 position, GameObject*& offIcon) -> UIButton& {
-        RectTransform& rect = Widget(scene, sheet, name, {0.5f, 0.5f}, position, {136.0f, 136.0f});
+        RectTransform& rect = MakeWidget(scene, sheet, name, {0.5f, 0.5f}, position, {136.0f, 136.0f});
         Picture(rect, "ui/switch_on.png", true);
         auto& button = rect.Object().AddComponent<UIButton>();
-        RectTransform& iconRect = Widget(scene, rect.Object(), "icon", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f});
+        RectTransform& iconRect = MakeWidget(scene, rect.Object(), "icon", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f});
         Picture(iconRect, icon);
-        RectTransform& off = Widget(scene, rect.Object(), "off", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f});
+        RectTransform& off = MakeWidget(scene, rect.Object(), "off", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f});
         Picture(off, "ui/icon_off.png");
         offIcon = &off.Object();
         return button;
@@ -307,34 +267,34 @@ void BuildSettingsWindow(Scene& scene, GameObject& canvas, MenuController& menu)
     const char* const flags[7] = {"en", "de", "es", "fr", "it", "pt", "ru"};
     for (size_t i = 0; i < menu.languageSprites.size(); ++i)
         menu.languageSprites[i] = Sprite::Load(std::string("ui/flag_") + flags[i] + ".png");
-    RectTransform& flag = Widget(scene, sheet, "language", {0.5f, 0.5f}, {160.0f, 20.0f}, {96.0f, 68.0f});
+    RectTransform& flag = MakeWidget(scene, sheet, "language", {0.5f, 0.5f}, {160.0f, 20.0f}, {96.0f, 68.0f});
     menu.languageImg = &Picture(flag, "ui/flag_en.png");
     TextButton(scene, sheet, "languageLeft", "ui/button.png", {0.5f, 0.5f}, {70.0f, 20.0f}, {64.0f, 72.0f}, "<", 36.0f)
         .AddListener([&menu] { menu.RollLanguageLeft(); });
     TextButton(scene, sheet, "languageRight", "ui/button.png", {0.5f, 0.5f}, {250.0f, 20.0f}, {64.0f, 72.0f}, ">", 36.0f)
         .AddListener([&menu] { menu.RollLanguageRight(); });
 
-    RectTransform& name = Widget(scene, sheet, "gameName", {0.5f, 0.0f}, {0.0f, 92.0f}, {600.0f, 44.0f});
-    menu.gameNameText = &Label(name, "", 32.0f);
-    RectTransform& version = Widget(scene, sheet, "version", {0.5f, 0.0f}, {0.0f, 54.0f}, {600.0f, 34.0f});
-    menu.versionText = &Label(version, "", 24.0f);
-    menu.versionText->SetOutline(kOutline, 2.0f);
+    RectTransform& name = MakeWidget(scene, sheet, "gameName", {0.5f, 0.0f}, {0.0f, 92.0f}, {600.0f, 44.0f});
+    menu.gameNameText = &AddLabel(name, "", 32.0f);
+    RectTransform& version = MakeWidget(scene, sheet, "version", {0.5f, 0.0f}, {0.0f, 54.0f}, {600.0f, 34.0f});
+    menu.versionText = &AddLabel(version, "", 24.0f);
+    menu.versionText->SetOutline(kTextOutline, 2.0f);
     TextButton(scene, sheet, "close", "ui/button_red.png", {1.0f, 1.0f}, {-10.0f, -10.0f}, {72.0f, 72.0f}, "X", 40.0f)
         .AddListener([&menu] { menu.CloseActualWindow(); });
     sheet.SetActive(false);
 }
 
 void BuildQuitWindow(Scene& scene, GameObject& canvas, MenuController& menu) {
-    RectTransform& window = Widget(scene, canvas, "quitWindow", {0.5f, 0.5f}, {0.0f, MenuController::kWindowOutY},
+    RectTransform& window = MakeWidget(scene, canvas, "quitWindow", {0.5f, 0.5f}, {0.0f, MenuController::kWindowOutY},
                                    {640.0f, 340.0f});
     Panel(window, "ui/panel.png", true);
     menu.quitWindow = &window;
     GameObject& sheet = window.Object();
-    RectTransform& header = Widget(scene, sheet, "header", {0.5f, 1.0f}, {0.0f, -56.0f}, {560.0f, 64.0f});
-    UIText& headerText = Label(header, TextManager::quitText, 48.0f);
+    RectTransform& header = MakeWidget(scene, sheet, "header", {0.5f, 1.0f}, {0.0f, -56.0f}, {560.0f, 64.0f});
+    UIText& headerText = AddLabel(header, TextManager::quitText, 48.0f);
     menu.languageTexts.push_back({&headerText, &TextManager::quitText});
-    RectTransform& question = Widget(scene, sheet, "question", {0.5f, 0.5f}, {0.0f, 20.0f}, {560.0f, 80.0f});
-    UIText& questionText = Label(question, TextManager::quitQuestionText, 32.0f);
+    RectTransform& question = MakeWidget(scene, sheet, "question", {0.5f, 0.5f}, {0.0f, 20.0f}, {560.0f, 80.0f});
+    UIText& questionText = AddLabel(question, TextManager::quitQuestionText, 32.0f);
     questionText.SetAutoSize(true, 16.0f);
     menu.languageTexts.push_back({&questionText, &TextManager::quitQuestionText});
     UIText* yes = nullptr;
@@ -351,12 +311,12 @@ void BuildQuitWindow(Scene& scene, GameObject& canvas, MenuController& menu) {
 }
 
 void BuildTutorialPicture(Scene& scene, GameObject& canvas, MenuController& menu) {
-    UIImage& cover = FullScreen(scene, canvas, "tutorialLevelFinishedImg", Color::Hex(0x000000, 0.8f));
+    UIImage& cover = AddFullScreenImage(scene, canvas, "tutorialLevelFinishedImg", Color::Hex(0x000000, 0.8f));
     cover.SetRaycastTarget(true);  // the garage under it does not react
-    RectTransform& panel = Widget(scene, cover.Object(), "panel", {0.5f, 0.5f}, {0.0f, 20.0f}, {720.0f, 360.0f});
+    RectTransform& panel = MakeWidget(scene, cover.Object(), "panel", {0.5f, 0.5f}, {0.0f, 20.0f}, {720.0f, 360.0f});
     Panel(panel, "ui/panel.png", false);
-    RectTransform& title = Widget(scene, panel.Object(), "title", {0.5f, 1.0f}, {0.0f, -80.0f}, {640.0f, 80.0f});
-    UIText& titleText = Label(title, TextManager::stageCompletedText, 52.0f);
+    RectTransform& title = MakeWidget(scene, panel.Object(), "title", {0.5f, 1.0f}, {0.0f, -80.0f}, {640.0f, 80.0f});
+    UIText& titleText = AddLabel(title, TextManager::stageCompletedText, 52.0f);
     titleText.SetAutoSize(true, 24.0f);
     menu.languageTexts.push_back({&titleText, &TextManager::stageCompletedText});
     UIText* garageLabel = nullptr;
@@ -390,8 +350,8 @@ void BuildGarageScene(Scene& scene) {
     menu.windowCanvasScaler = windowCanvas.GetComponent<CanvasScaler>();
 
     // The room: a wall and a floor for the car to stand on.
-    FullScreen(scene, carCanvas, "wall", kWall);
-    RectTransform& floor = Widget(scene, carCanvas, "floor", {0.5f, 0.0f}, {0.0f, 0.0f}, {1280.0f, 400.0f}, {0.5f, 0.0f});
+    AddFullScreenImage(scene, carCanvas, "wall", kWall);
+    RectTransform& floor = MakeWidget(scene, carCanvas, "floor", {0.5f, 0.0f}, {0.0f, 0.0f}, {1280.0f, 400.0f}, {0.5f, 0.0f});
     floor.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     floor.SetSizeDelta({0.0f, 400.0f});
     Plain(floor, kFloor);
@@ -399,18 +359,18 @@ void BuildGarageScene(Scene& scene) {
         menu.carUIObjects[size_t(car)] = &CarDisplay(scene, carCanvas, car, music);
 
     // Top bar: where the player is, the garage's name, the balance.
-    RectTransform& stage = Widget(scene, barCanvas, "stage", {0.0f, 1.0f}, {40.0f, -50.0f}, {380.0f, 60.0f}, {0.0f, 0.5f});
-    menu.stageText = &Label(stage, "", 40.0f, TextAlignH::Left);
-    RectTransform& title = Widget(scene, barCanvas, "title", {0.5f, 1.0f}, {0.0f, -50.0f}, {460.0f, 70.0f});
-    UIText& titleText = Label(title, TextManager::garageText, 56.0f);
+    RectTransform& stage = MakeWidget(scene, barCanvas, "stage", {0.0f, 1.0f}, {40.0f, -50.0f}, {380.0f, 60.0f}, {0.0f, 0.5f});
+    menu.stageText = &AddLabel(stage, "", 40.0f, TextAlignH::Left);
+    RectTransform& title = MakeWidget(scene, barCanvas, "title", {0.5f, 1.0f}, {0.0f, -50.0f}, {460.0f, 70.0f});
+    UIText& titleText = AddLabel(title, TextManager::garageText, 56.0f);
     titleText.SetAutoSize(true, 24.0f);
     menu.languageTexts.push_back({&titleText, &TextManager::garageText});
-    RectTransform& coins = Widget(scene, barCanvas, "coins", {1.0f, 1.0f}, {-40.0f, -50.0f}, {380.0f, 60.0f}, {1.0f, 0.5f});
-    menu.coinText = &Label(coins, "", 42.0f, TextAlignH::Right);
+    RectTransform& coins = MakeWidget(scene, barCanvas, "coins", {1.0f, 1.0f}, {-40.0f, -50.0f}, {380.0f, 60.0f}, {1.0f, 0.5f});
+    menu.coinText = &AddLabel(coins, "", 42.0f, TextAlignH::Right);
     menu.coinText->SetColor(kGold);
 
     // The upgrade buttons along the bottom, laid out once and then left free to move.
-    RectTransform& strip = Widget(scene, barCanvas, "upgrades", {0.5f, 0.0f}, {0.0f, 0.0f},
+    RectTransform& strip = MakeWidget(scene, barCanvas, "upgrades", {0.5f, 0.0f}, {0.0f, 0.0f},
                                   {8 * kButtonSize + 7 * kButtonSpacing, kBarHeight}, {0.5f, 0.0f});
     auto& group = strip.Object().AddComponent<HorizontalLayoutGroup>();
     group.SetSpacing(kButtonSpacing);
@@ -444,7 +404,7 @@ void BuildGarageScene(Scene& scene) {
     BuildSettingsWindow(scene, windowCanvas, menu);
     BuildQuitWindow(scene, windowCanvas, menu);
     BuildTutorialPicture(scene, windowCanvas, menu);
-    menu.topFader = &FullScreen(scene, windowCanvas, "topFader", Color::Hex(0x000000, 1.0f));
+    menu.topFader = &AddFullScreenImage(scene, windowCanvas, "topFader", Color::Hex(0x000000, 1.0f));
 
     musicObject.SetActive(true);
     carCanvas.SetActive(true);

@@ -1,5 +1,7 @@
 #include "content/LevelInterfaceBuilder.h"
 
+#include "content/WidgetKit.h"
+
 #include <string>
 
 #include "platform/Canvas.h"
@@ -20,51 +22,22 @@
 namespace hh {
 namespace {
 
-const Color kTextOutline = Color::Hex(0x1f1a17);
-
 // A widget under parent, anchored at `anchor` of the parent (and pivoting there too unless told).
 RectTransform& Widget(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                       Vec2 pivot = {-1.0f, -1.0f}) {
-    GameObject& object = scene.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot.x < 0.0f ? anchor : pivot);
-    rect.SetAnchoredPosition(position);
-    rect.SetSize(size);
-    return rect;
-}
-
-UIImage& Picture(RectTransform& rect, const std::string& sprite) {
-    auto& image = rect.Object().AddComponent<UIImage>();
-    image.SetSprite(Sprite::Load(sprite));
-    return image;
-}
-
-Vec2 PictureSize(const std::string& sprite) {
-    SpritePtr s = Sprite::Load(sprite);
-    return {static_cast<float>(s->Rect().w), static_cast<float>(s->Rect().h)};
-}
-
-UIText& Label(RectTransform& rect, const std::string& text, float size, TextAlignH align = TextAlignH::Center) {
-    auto& label = rect.Object().AddComponent<UIText>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetBold(true);
-    label.SetAlignment(align, TextAlignV::Middle);
-    label.SetOutline(kTextOutline, 3.0f);
-    return label;
+    return MakeWidget(scene, parent, name, anchor, position, size, pivot.x < 0.0f ? anchor : pivot);
 }
 
 // A gauge face with its hand turning about the face's centre.
 Transform& Gauge(Scene& scene, GameObject& parent, const std::string& name, Vec2 position, float scale) {
     const std::string face = "ui/gauge_" + name + ".png", hand = "ui/hand_" + name + ".png";
     RectTransform& dial = Widget(scene, parent, "gauge_" + name, {0.0f, 1.0f}, position, PictureSize(face), {0.5f, 0.5f});
-    Picture(dial, face).SetRaycastTarget(false);
+    AddPicture(dial, face).SetRaycastTarget(false);
     dial.GetTransform().SetLocalScale(scale);
     SpritePtr handSprite = Sprite::Load(hand);
     RectTransform& needle = Widget(scene, dial.Object(), "hand_" + name, {0.5f, 0.5f}, {0.0f, 0.0f}, PictureSize(hand),
                                    handSprite->Pivot());
-    Picture(needle, hand).SetRaycastTarget(false);
+    AddPicture(needle, hand).SetRaycastTarget(false);
     return needle.GetTransform();
 }
 
@@ -73,7 +46,7 @@ UIButton& HoldButton(Scene& scene, GameObject& parent, const std::string& name, 
                      void (LevelUIController::*down)(), void (LevelUIController::*up)(), LevelUIController& ui) {
     const std::string normal = "ui/btn_" + name + ".png", pressed = "ui/btn_" + name + "_pressed.png";
     RectTransform& rect = Widget(scene, parent, "btn_" + name, anchor, position, PictureSize(normal));
-    UIImage& image = Picture(rect, normal);
+    UIImage& image = AddPicture(rect, normal);
     auto& button = rect.Object().AddComponent<UIButton>();
     SpritePtr normalSprite = Sprite::Load(normal), pressedSprite = Sprite::Load(pressed);
     button.SetTints(Color::White(), Color::White(), Color{0.6f, 0.6f, 0.6f, 0.5f});
@@ -93,7 +66,7 @@ UIText& Hint(Scene& scene, GameObject& parent, const std::string& name, RectTran
     RectTransform& rect = Widget(scene, parent, name, over.AnchorMin(), over.AnchoredPosition() + Vec2{0.0f, r.height + 20.0f},
                                  {220.0f, 50.0f});
     rect.SetPivot(over.Pivot());
-    UIText& text = Label(rect, TextManager::holdText, 34.0f);
+    UIText& text = AddLabel(rect, TextManager::holdText, 34.0f);
     text.SetColor(Color::Hex(0xffe14d));
     rect.Object().SetActive(false);
     return text;
@@ -121,12 +94,12 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
 
     // Distance bar, top right of the gauges.
     RectTransform& track = Widget(scene, root, "distanceTrack", {0.5f, 1.0f}, {215.0f, -64.0f}, {560.0f, 40.0f}, {0.5f, 0.5f});
-    UIImage& trackImage = Picture(track, "ui/distance_track.png");
+    UIImage& trackImage = AddPicture(track, "ui/distance_track.png");
     trackImage.SetType(UIImageType::Sliced);
     trackImage.SetBorder(20, 20, 20, 20);
     trackImage.SetRaycastTarget(false);
     RectTransform& fillRect = Widget(scene, track.Object(), "distanceBar", {0.5f, 0.5f}, {0.0f, 0.0f}, {542.0f, 22.0f}, {0.5f, 0.5f});
-    UIImage& fill = Picture(fillRect, "ui/distance_fill.png");
+    UIImage& fill = AddPicture(fillRect, "ui/distance_fill.png");
     fill.SetType(UIImageType::Filled);
     fill.SetFillAmount(0.0f);
     fill.SetRaycastTarget(false);
@@ -134,7 +107,7 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     auto marker = [&](const std::string& name, const std::string& sprite) -> RectTransform& {
         SpritePtr s = Sprite::Load(sprite);
         RectTransform& r = Widget(scene, fillRect.Object(), name, {0.0f, 0.5f}, {0.0f, 0.0f}, PictureSize(sprite), s->Pivot());
-        Picture(r, sprite).SetRaycastTarget(false);
+        AddPicture(r, sprite).SetRaycastTarget(false);
         return r;
     };
     for (int k = 0; k < 3; ++k)
@@ -146,9 +119,9 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     RectTransform& bullets = Widget(scene, root, "bulletBar", {0.5f, 1.0f}, {430.0f, -130.0f}, {150.0f, 64.0f}, {0.5f, 0.5f});
     ui.bulletBar = &bullets.Object();
     RectTransform& bulletIcon = Widget(scene, bullets.Object(), "icon", {0.0f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
-    Picture(bulletIcon, "ui/bullet.png").SetRaycastTarget(false);
+    AddPicture(bulletIcon, "ui/bullet.png").SetRaycastTarget(false);
     RectTransform& bulletCount = Widget(scene, bullets.Object(), "count", {0.0f, 0.5f}, {70.0f, 0.0f}, {80.0f, 60.0f});
-    ui.bulletCounterText = &Label(bulletCount, "0", 40.0f, TextAlignH::Left);
+    ui.bulletCounterText = &AddLabel(bulletCount, "0", 40.0f, TextAlignH::Left);
 
     // Touch buttons for the thumbs.
     UIButton& left = HoldButton(scene, root, "tilt_left", {0.0f, 0.0f}, {30.0f, 30.0f}, &LevelUIController::TurnLeft,
@@ -184,7 +157,7 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     for (int i = 0; i < 2; ++i) {
         RectTransform& slot = Widget(scene, root, "warning_" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 150.0f - i * 70.0f},
                                      {900.0f, 64.0f}, {0.5f, 0.5f});
-        UIText& text = Label(slot, "", 52.0f);
+        UIText& text = AddLabel(slot, "", 52.0f);
         text.SetColor(Color::Hex(0xff5a3c));
         slot.Object().SetActive(false);
         warnings.warningTexts.push_back(&text);
@@ -193,23 +166,23 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
 
     // The intro of the tutorial: a panel whose text types itself out; a tap skips, NEXT closes it.
     RectTransform& introRect = Widget(scene, root, "intro", {0.5f, 0.5f}, {0.0f, 20.0f}, {900.0f, 460.0f}, {0.5f, 0.5f});
-    UIImage& introImage = Picture(introRect, "ui/panel.png");
+    UIImage& introImage = AddPicture(introRect, "ui/panel.png");
     introImage.SetType(UIImageType::Sliced);
     introImage.SetBorder(32, 32, 32, 32);
     auto& introSkip = introRect.Object().AddComponent<UIButton>();
     introSkip.SetPressedScale(1.0f);
     introSkip.SetTints(Color::White(), Color::White(), Color::White());  // the panel stays as it is once typed
     RectTransform& introTextRect = Widget(scene, introRect.Object(), "text", {0.5f, 0.5f}, {0.0f, 50.0f}, {820.0f, 300.0f}, {0.5f, 0.5f});
-    UIText& introText = Label(introTextRect, TextManager::introText, 32.0f);
+    UIText& introText = AddLabel(introTextRect, TextManager::introText, 32.0f);
     introText.SetWrap(true);
     introText.SetBold(false);
     RectTransform& nextRect = Widget(scene, introRect.Object(), "next", {0.5f, 0.0f}, {0.0f, 30.0f}, {260.0f, 90.0f}, {0.5f, 0.0f});
-    UIImage& nextImage = Picture(nextRect, "ui/button_green.png");
+    UIImage& nextImage = AddPicture(nextRect, "ui/button_green.png");
     nextImage.SetType(UIImageType::Sliced);
     nextImage.SetBorder(36, 32, 36, 36);
     auto& next = nextRect.Object().AddComponent<UIButton>();
     RectTransform& nextLabel = Widget(scene, nextRect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {240.0f, 60.0f}, {0.5f, 0.5f});
-    Label(nextLabel, TextManager::nextText, 34.0f);
+    AddLabel(nextLabel, TextManager::nextText, 34.0f);
     nextRect.Object().SetActive(false);
     auto& typewriter = introRect.Object().AddComponent<TypeWriterEffect>();
     typewriter.typewriterText = &introText;
@@ -223,49 +196,49 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     // The turbo lesson's window, shown once after the first turbo is fitted.
     RectTransform& turboWindow = Widget(scene, root, "turboTutorialWindow", {0.5f, 0.5f},
                                         {0.0f, LevelUIController::kPauseWindowHiddenY}, {820.0f, 420.0f}, {0.5f, 0.5f});
-    UIImage& turboWindowImage = Picture(turboWindow, "ui/panel.png");
+    UIImage& turboWindowImage = AddPicture(turboWindow, "ui/panel.png");
     turboWindowImage.SetType(UIImageType::Sliced);
     turboWindowImage.SetBorder(32, 32, 32, 32);
     const std::string* lessons[] = {&TextManager::turboWindow1Text, &TextManager::turboWindow2Text, &TextManager::turboWindow3Text};
     for (int i = 0; i < 3; ++i) {
         RectTransform& line = Widget(scene, turboWindow.Object(), "line", {0.5f, 1.0f}, {0.0f, -60.0f - i * 70.0f}, {760.0f, 60.0f},
                                      {0.5f, 0.5f});
-        UIText& text = Label(line, *lessons[i], i == 0 ? 40.0f : 28.0f);
+        UIText& text = AddLabel(line, *lessons[i], i == 0 ? 40.0f : 28.0f);
         text.SetWrap(true);
     }
     RectTransform& closeRect = Widget(scene, turboWindow.Object(), "close", {0.5f, 0.0f}, {0.0f, 30.0f}, {220.0f, 90.0f}, {0.5f, 0.0f});
-    UIImage& closeImage = Picture(closeRect, "ui/button_green.png");
+    UIImage& closeImage = AddPicture(closeRect, "ui/button_green.png");
     closeImage.SetType(UIImageType::Sliced);
     closeImage.SetBorder(36, 32, 36, 36);
     closeRect.Object().AddComponent<UIButton>().AddListener([&ui] { ui.CloseTutorialWindow(); });
     RectTransform& okLabel = Widget(scene, closeRect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {200.0f, 60.0f}, {0.5f, 0.5f});
-    Label(okLabel, "OK", 36.0f);
+    AddLabel(okLabel, "OK", 36.0f);
     turboWindow.Object().SetActive(false);
     ui.turboTutorialWindow = &turboWindow;
 
     // The result screen waits below the view until the run ends.
     RectTransform& result = Widget(scene, root, "resultScreenWindow", {0.5f, 0.5f}, {0.0f, LevelUIController::kPauseWindowHiddenY},
                                    {760.0f, 600.0f}, {0.5f, 0.5f});
-    UIImage& resultImage = Picture(result, "ui/panel.png");
+    UIImage& resultImage = AddPicture(result, "ui/panel.png");
     resultImage.SetType(UIImageType::Sliced);
     resultImage.SetBorder(32, 32, 32, 32);
     GameObject& sheet = result.Object();
     ui.resultScreenWindow = &result;
     RectTransform& header = Widget(scene, sheet, "header", {0.5f, 1.0f}, {0.0f, -58.0f}, {700.0f, 70.0f}, {0.5f, 0.5f});
-    ui.resScrn_headerText = &Label(header, "", 50.0f);
+    ui.resScrn_headerText = &AddLabel(header, "", 50.0f);
     RectTransform& barTrack = Widget(scene, sheet, "distanceTrack", {0.5f, 1.0f}, {0.0f, -130.0f}, {620.0f, 40.0f}, {0.5f, 0.5f});
-    UIImage& barTrackImage = Picture(barTrack, "ui/distance_track.png");
+    UIImage& barTrackImage = AddPicture(barTrack, "ui/distance_track.png");
     barTrackImage.SetType(UIImageType::Sliced);
     barTrackImage.SetBorder(20, 20, 20, 20);
     RectTransform& barFill = Widget(scene, barTrack.Object(), "distanceBar", {0.5f, 0.5f}, {}, {602.0f, 22.0f}, {0.5f, 0.5f});
-    UIImage& barFillImage = Picture(barFill, "ui/distance_fill.png");
+    UIImage& barFillImage = AddPicture(barFill, "ui/distance_fill.png");
     barFillImage.SetType(UIImageType::Filled);
     barFillImage.SetFillAmount(0.0f);
     ui.resScrn_distanceBar = &barFillImage;
     {
         SpritePtr best = Sprite::Load("ui/distance_best.png");
         RectTransform& r = Widget(scene, barFill.Object(), "best", {0.0f, 0.5f}, {}, PictureSize("ui/distance_best.png"), best->Pivot());
-        Picture(r, "ui/distance_best.png").SetRaycastTarget(false);
+        AddPicture(r, "ui/distance_best.png").SetRaycastTarget(false);
         ui.resScrn_bestDistanceMarker = &r;
     }
     struct Row {
@@ -286,33 +259,33 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     for (int i = 0; i < 3; ++i) {
         const float y = 70.0f - i * 78.0f;
         RectTransform& icon = Widget(scene, sheet, "rowIcon", {0.5f, 0.5f}, {-320.0f, y}, {64.0f, 64.0f}, {0.5f, 0.5f});
-        Picture(icon, rows[i].icon).SetRaycastTarget(false);
+        AddPicture(icon, rows[i].icon).SetRaycastTarget(false);
         RectTransform& label = Widget(scene, sheet, "rowLabel", {0.5f, 0.5f}, {-280.0f, y + 16.0f}, {260.0f, 30.0f}, {0.0f, 0.5f});
-        UIText& labelText = Label(label, rows[i].label, 22.0f, TextAlignH::Left);
+        UIText& labelText = AddLabel(label, rows[i].label, 22.0f, TextAlignH::Left);
         labelText.SetColor(Color::Hex(0xc9c0b5));
         RectTransform& value = Widget(scene, sheet, "rowValue", {0.5f, 0.5f}, {-280.0f, y - 14.0f}, {220.0f, 40.0f}, {0.0f, 0.5f});
-        *rows[i].value = &Label(value, "", 34.0f, TextAlignH::Left);
+        *rows[i].value = &AddLabel(value, "", 34.0f, TextAlignH::Left);
         RectTransform& diff = Widget(scene, sheet, "rowDiff", {0.5f, 0.5f}, {40.0f, y}, {170.0f, 40.0f}, {0.5f, 0.5f});
-        *rows[i].diff = &Label(diff, "", 30.0f);
+        *rows[i].diff = &AddLabel(diff, "", 30.0f);
         RectTransform& coins = Widget(scene, sheet, "rowCoins", {0.5f, 0.5f}, {330.0f, y}, {200.0f, 40.0f}, {1.0f, 0.5f});
-        UIText& coinText = Label(coins, "", 34.0f, TextAlignH::Right);
+        UIText& coinText = AddLabel(coins, "", 34.0f, TextAlignH::Right);
         coinText.SetColor(Color::Hex(0xffd966));
         *rows[i].coins = &coinText;
     }
     RectTransform& totalLabel = Widget(scene, sheet, "totalLabel", {0.5f, 0.5f}, {-280.0f, -168.0f}, {300.0f, 50.0f}, {0.0f, 0.5f});
-    Label(totalLabel, TextManager::totalCoinsText, 32.0f, TextAlignH::Left);
+    AddLabel(totalLabel, TextManager::totalCoinsText, 32.0f, TextAlignH::Left);
     RectTransform& total = Widget(scene, sheet, "totalCoins", {0.5f, 0.5f}, {330.0f, -168.0f}, {260.0f, 56.0f}, {1.0f, 0.5f});
-    UIText& totalText = Label(total, "", 44.0f, TextAlignH::Right);
+    UIText& totalText = AddLabel(total, "", 44.0f, TextAlignH::Right);
     totalText.SetColor(Color::Hex(0xffd966));
     ui.resScrn_totalCoinsText = &totalText;
     RectTransform& garage = Widget(scene, sheet, "garageButton", {0.5f, 0.0f}, {0.0f, 26.0f}, {300.0f, 96.0f}, {0.5f, 0.0f});
-    UIImage& garageImage = Picture(garage, "ui/button_green.png");
+    UIImage& garageImage = AddPicture(garage, "ui/button_green.png");
     garageImage.SetType(UIImageType::Sliced);
     garageImage.SetBorder(36, 32, 36, 36);
     auto& garageButton = garage.Object().AddComponent<UIButton>();
     garageButton.AddListener([&ui] { ui.BackToGarageFromResultScreen(); });
     RectTransform& garageLabelRect = Widget(scene, garage.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {280.0f, 60.0f}, {0.5f, 0.5f});
-    UIText& garageLabel = Label(garageLabelRect, TextManager::garageText, 36.0f);
+    UIText& garageLabel = AddLabel(garageLabelRect, TextManager::garageText, 36.0f);
     garageLabel.SetAlpha(0.4f);
     ui.resScrn_garageButton = &garageButton;
     ui.resScrn_garageButtonText = &garageLabel;
@@ -331,7 +304,7 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
 
     // The pause button and the pause window, which waits below the screen.
     RectTransform& pauseRect = Widget(scene, root, "btn_pause", {1.0f, 1.0f}, {-24.0f, -24.0f}, PictureSize("ui/btn_pause.png"));
-    Picture(pauseRect, "ui/btn_pause.png");
+    AddPicture(pauseRect, "ui/btn_pause.png");
     pauseRect.Object().AddComponent<UIButton>().AddListener([&ui] {
         if (!ui.pauseWindow->Object().ActiveSelf()) ui.CallPauseMenu();
     });
@@ -353,26 +326,26 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
 
     RectTransform& window = Widget(scene, root, "pauseWindow", {0.5f, 0.5f}, {0.0f, LevelUIController::kPauseWindowHiddenY},
                                    {560.0f, 460.0f}, {0.5f, 0.5f});
-    UIImage& windowImage = Picture(window, "ui/panel.png");
+    UIImage& windowImage = AddPicture(window, "ui/panel.png");
     windowImage.SetType(UIImageType::Sliced);
     windowImage.SetBorder(32, 32, 32, 32);
     RectTransform& pauseTitle = Widget(scene, window.Object(), "title", {0.5f, 1.0f}, {0.0f, -62.0f}, {500.0f, 70.0f}, {0.5f, 0.5f});
-    Label(pauseTitle, TextManager::pauseText, 52.0f);
+    AddLabel(pauseTitle, TextManager::pauseText, 52.0f);
     ui.btnBgs = {Sprite::Load("ui/switch_on.png"), Sprite::Load("ui/switch_off.png")};
     auto windowButton = [&](const std::string& name, const std::string& background, const std::string& icon, Vec2 position,
                             Vec2 size, GameObject** offIcon) -> UIButton& {
         RectTransform& rect = Widget(scene, window.Object(), name, {0.5f, 0.5f}, position, size, {0.5f, 0.5f});
-        UIImage& image = Picture(rect, background);
+        UIImage& image = AddPicture(rect, background);
         if (background.find("button") != std::string::npos) {
             image.SetType(UIImageType::Sliced);
             image.SetBorder(36, 32, 36, 36);
         }
         auto& button = rect.Object().AddComponent<UIButton>();
         RectTransform& iconRect = Widget(scene, rect.Object(), "icon", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f}, {0.5f, 0.5f});
-        Picture(iconRect, icon).SetRaycastTarget(false);
+        AddPicture(iconRect, icon).SetRaycastTarget(false);
         if (offIcon) {
             RectTransform& off = Widget(scene, rect.Object(), "off", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f}, {0.5f, 0.5f});
-            Picture(off, "ui/icon_off.png").SetRaycastTarget(false);
+            AddPicture(off, "ui/icon_off.png").SetRaycastTarget(false);
             *offIcon = &off.Object();
         }
         return button;

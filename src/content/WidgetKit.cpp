@@ -1,0 +1,66 @@
+#include "content/WidgetKit.h"
+
+#include "platform/Canvas.h"
+#include "platform/CanvasScaler.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+
+namespace hh {
+
+GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortOrder) {
+    GameObject& root = scene.CreateObject(name, nullptr, false);
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>().SetSortOrder(sortOrder);
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    scaler.SetReferenceResolution({1280.0f, 720.0f});
+    scaler.SetMatchWidthOrHeight(1.0f);
+    return root;
+}
+
+RectTransform& MakeWidget(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                          Vec2 size, Vec2 pivot) {
+    GameObject& object = scene.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    rect.SetSize(size);
+    return rect;
+}
+
+UIImage& AddPicture(RectTransform& rect, const std::string& sprite, bool raycastTarget) {
+    auto& image = rect.Object().AddComponent<UIImage>();
+    image.SetSprite(Sprite::Load(sprite));
+    image.SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+UIText& AddLabel(RectTransform& rect, const std::string& text, float size, TextAlignH align) {
+    auto& label = rect.Object().AddComponent<UIText>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetBold(true);
+    label.SetAlignment(align, TextAlignV::Middle);
+    label.SetOutline(kTextOutline, 3.0f);
+    return label;
+}
+
+UIImage& AddFullScreenImage(Scene& scene, GameObject& parent, const std::string& name, Color color) {
+    RectTransform& rect = MakeWidget(scene, parent, name, {0.5f, 0.5f}, {}, {1280.0f, 720.0f});
+    rect.SetStretch();
+    auto& image = rect.Object().AddComponent<UIImage>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Vec2 PictureSize(const std::string& sprite) {
+    SpritePtr s = Sprite::Load(sprite);
+    return {static_cast<float>(s->Rect().w), static_cast<float>(s->Rect().h)};
+}
+
+}  // namespace hh

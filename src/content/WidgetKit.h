@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/RichText.h"
+#include "platform/Vec2.h"
+
+namespace hh {
+
+class GameObject;
+class RectTransform;
+class Scene;
+class UIImage;
+class UIText;
+
+// The building blocks the scene builders lay their screens out with, for the 1280 x 720 reference screen.
+
+// Outline of every interface text.
+inline const Color kTextOutline = Color::Hex(0x1f1a17);
+
+// An inactive canvas root (rect transform, canvas, scaler following the height); activate it when built.
+GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortOrder = 0);
+// A widget under parent, anchored at `anchor` of the parent, sized and placed in canvas units.
+RectTransform& MakeWidget(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                          Vec2 size, Vec2 pivot = {0.5f, 0.5f});
+UIImage& AddPicture(RectTransform& rect, const std::string& sprite, bool raycastTarget = true);
+// Bold, outlined, vertically centred.
+UIText& AddLabel(RectTransform& rect, const std::string& text, float size, TextAlignH align = TextAlignH::Center);
+// A plain colour over the whole of parent that takes no touches.
+UIImage& AddFullScreenImage(Scene& scene, GameObject& parent, const std::string& name, Color color);
+// A picture's size in pixels, which is its size in canvas units on the reference screen.
+Vec2 PictureSize(const std::string& sprite);
+
+}  // namespace hh
