@@ -11,7 +11,14 @@ import os
 import random
 import zlib
 
-import svg
+import os as _os
+import sys as _sys
+
+# The SVG helpers are the art recipes' own; this folder keeps its SVG sources in tools/zombieart/svg.
+_HERE = _os.path.dirname(_os.path.abspath(__file__))
+_sys.path.insert(0, _os.path.join(_HERE, "..", "art"))
+import svg  # noqa: E402
+svg.SRC_DIR = _os.path.join(_HERE, "svg")
 from svg import Canvas, INK, LINE, fmt, shade
 
 HERE = os.path.dirname(os.path.abspath(__file__))
