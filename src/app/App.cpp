@@ -83,7 +83,6 @@ int App::Run() {
     Window window;
     RenderDevice& device = RenderDevice::Instance();
     Screen::SetSize(options_.windowWidth, options_.windowHeight);
-    Device::SetScreenSize(options_.windowWidth, options_.windowHeight);
     if (!options_.headless) {
         if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, options_.fullscreen)) {
             Log::Error("no window could be opened; use --headless to run without one");

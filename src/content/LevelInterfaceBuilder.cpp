@@ -305,9 +305,7 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     // The pause button and the pause window, which waits below the screen.
     RectTransform& pauseRect = Widget(scene, root, "btn_pause", {1.0f, 1.0f}, {-24.0f, -24.0f}, PictureSize("ui/btn_pause.png"));
     AddPicture(pauseRect, "ui/btn_pause.png");
-    pauseRect.Object().AddComponent<UIButton>().AddListener([&ui] {
-        if (!ui.pauseWindow->Object().ActiveSelf()) ui.CallPauseMenu();
-    });
+    pauseRect.Object().AddComponent<UIButton>().AddListener([&ui] { ui.PauseButtonPressed(); });
 
     // The fader covers the scene as it opens and lifts when the run is ready; it also dims the stage
     // behind the windows, which are drawn over it.

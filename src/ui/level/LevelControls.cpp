@@ -2,7 +2,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/RectTransform.h"
 #include "platform/UIButton.h"
 #include "ui/level/LevelUIController.h"
 
@@ -15,10 +14,7 @@ void LevelControls::Update() {
         if (input.WasPressed(control)) button->SetHeldByKey(true);
         if (input.WasReleased(control)) button->SetHeldByKey(false);
     };
-    if (levelUIController && input.WasPressed(Control::Pause) && levelUIController->pauseWindow &&
-        !levelUIController->pauseWindow->Object().ActiveSelf() &&
-        !(levelUIController->resultScreenWindow && levelUIController->resultScreenWindow->Object().ActiveInHierarchy()))
-        levelUIController->CallPauseMenu();
+    if (levelUIController && input.WasPressed(Control::Pause)) levelUIController->PauseButtonPressed();
     hold(gasButton, Control::Gas);
     hold(turboButton, Control::Turbo);
     hold(leftButton, Control::Left);

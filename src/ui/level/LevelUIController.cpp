@@ -79,12 +79,7 @@ void LevelUIController::Init() {
             FadeInImage(fader, fader->GetColor().WithAlpha(0.75f), 1.5f);
             if (turboTutorialWindow) {
                 turboTutorialWindow->Object().SetActive(true);
-                RectTransform* window = turboTutorialWindow;
-                TweenService::Instance()
-                    .To([window] { return window->AnchoredPosition(); }, [window](Vec2 p) { window->SetAnchoredPosition(p); },
-                        Vec2{0.0f, 0.0f}, 0.3f)
-                    .SetDelay(1.5f)
-                    .SetLink(window->AliveToken());
+                SlideWindow(turboTutorialWindow, 0.0f, 0.3f, 1.5f, nullptr);
             }
             store.SetInt(SaveKeys::kShowTurboTutorial, 0);
         } else {
@@ -310,12 +305,12 @@ void LevelUIController::OnApplicationFocus(bool) {
     if (!resultShown && !introShown) CallPauseMenu();
 }
 
-void LevelUIController::SlidePauseWindow(float y, float seconds, float delay, std::function<void()> done) {
-    if (!pauseWindow) {
+void LevelUIController::SlideWindow(RectTransform* window, float y, float seconds, float delay,
+                                    std::function<void()> done) {
+    if (!window) {
         if (done) done();
         return;
     }
-    RectTransform* window = pauseWindow;
     TweenService::Instance()
         .To([window] { return window->AnchoredPosition(); }, [window](Vec2 p) { window->SetAnchoredPosition(p); },
             Vec2{0.0f, y}, seconds)
@@ -324,6 +319,12 @@ void LevelUIController::SlidePauseWindow(float y, float seconds, float delay, st
         .OnComplete([done = std::move(done)] {
             if (done) done();
         });
+}
+
+void LevelUIController::PauseButtonPressed() {
+    const bool open = pauseWindow && pauseWindow->Object().ActiveSelf();
+    const bool resultShown = resultScreenWindow && resultScreenWindow->Object().ActiveInHierarchy();
+    if (!open && !resultShown) CallPauseMenu();
 }
 
 void LevelUIController::CallPauseMenu() {
@@ -341,7 +342,7 @@ void LevelUIController::CallPauseMenu() {
 void LevelUIController::PauseMenuIn() {
     if (fader) FadeInImage(fader, fader->GetColor().WithAlpha(0.75f), 0.0f, [] {});
     if (pauseWindow) pauseWindow->Object().SetActive(true);
-    SlidePauseWindow(0.0f, 0.25f, 0.1f, nullptr);
+    SlideWindow(pauseWindow, 0.0f, 0.25f, 0.1f, nullptr);
 }
 
 void LevelUIController::ContinuePlay() {
@@ -360,7 +361,7 @@ void LevelUIController::PauseMenuOut() {
         FadeOutImage(fader, fader->GetColor().WithAlpha(0.0f), 0.1f, [image] { image->Object().SetActive(false); });
     }
     RectTransform* window = pauseWindow;
-    SlidePauseWindow(kPauseWindowHiddenY, 0.35f, 0.0f, [window] {
+    SlideWindow(pauseWindow, kPauseWindowHiddenY, 0.35f, 0.0f, [window] {
         if (window) window->Object().SetActive(false);
         TweenService::Instance().PlayAll();
         Time::SetTimeScale(1.0f);
@@ -402,7 +403,7 @@ void LevelUIController::LeaveRun(bool restart) {
             car->StopTurboSound();
         }
     RectTransform* window = pauseWindow;
-    SlidePauseWindow(kPauseWindowHiddenY, 0.35f, 0.0f, [window] {
+    SlideWindow(pauseWindow, kPauseWindowHiddenY, 0.35f, 0.0f, [window] {
         if (window) window->Object().SetActive(false);
         Time::SetTimeScale(1.0f);
     });
@@ -468,12 +469,7 @@ void LevelUIController::ResultScreenIn() {
     if (!resultScreenWindow) return;
     resultScreenWindow->Object().SetActive(true);
     if (resultScreenSkipGO) resultScreenSkipGO->SetActive(true);
-    RectTransform* window = resultScreenWindow;
-    TweenService::Instance()
-        .To([window] { return window->AnchoredPosition(); }, [window](Vec2 p) { window->SetAnchoredPosition(p); },
-            Vec2{0.0f, 0.0f}, 0.35f)
-        .SetLink(window->AliveToken())
-        .OnComplete([this] { AnimateResultScreen(); });
+    SlideWindow(resultScreenWindow, 0.0f, 0.35f, 0.0f, [this] { AnimateResultScreen(); });
 }
 
 void LevelUIController::CoinTick() {
@@ -572,15 +568,11 @@ void LevelUIController::BackToGarageFromResultScreen() {
         music->StopBackgroundMusic();
     }
     GarageButtonReady();
-    if (RectTransform* window = resultScreenWindow)
-        TweenService::Instance()
-            .To([window] { return window->AnchoredPosition(); }, [window](Vec2 p) { window->SetAnchoredPosition(p); },
-                Vec2{0.0f, kPauseWindowHiddenY}, 0.35f)
-            .SetLink(window->AliveToken())
-            .OnComplete([window] {
-                window->Object().SetActive(false);
-                Time::SetTimeScale(1.0f);
-            });
+    RectTransform* result = resultScreenWindow;
+    SlideWindow(result, kPauseWindowHiddenY, 0.35f, 0.0f, [result] {
+        if (result) result->Object().SetActive(false);
+        Time::SetTimeScale(1.0f);
+    });
     if (fader)
         FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [] {
             TweenService::Instance().KillAll();
@@ -674,12 +666,10 @@ void LevelUIController::CloseTutorialWindow() {
         UIImage* image = fader;
         FadeOutImage(fader, fader->GetColor().WithAlpha(0.0f), 0.1f, [image] { image->Object().SetActive(false); });
     }
-    if (RectTransform* window = turboTutorialWindow)
-        TweenService::Instance()
-            .To([window] { return window->AnchoredPosition(); }, [window](Vec2 p) { window->SetAnchoredPosition(p); },
-                Vec2{0.0f, kPauseWindowHiddenY}, 0.35f)
-            .SetLink(window->AliveToken())
-            .OnComplete([window] { window->Object().SetActive(false); });
+    RectTransform* window = turboTutorialWindow;
+    SlideWindow(window, kPauseWindowHiddenY, 0.35f, 0.0f, [window] {
+        if (window) window->Object().SetActive(false);
+    });
 }
 
 }  // namespace hh

@@ -112,6 +112,8 @@ public:
     void SetTurorialDistanceBar();
     void SetPauseWindow();
     void CallPauseMenu();
+    // The pause button and the pause key: open the window unless it is open or the result screen shows.
+    void PauseButtonPressed();
     void PauseMenuIn();
     void ContinuePlay();
     void PauseMenuOut();
@@ -169,7 +171,8 @@ public:
     static void SetHandAngle(Transform* hand, float degrees);
 
 private:
-    void SlidePauseWindow(float y, float seconds, float delay, std::function<void()> done);
+    // Tweens a window's anchored y; `done` runs when it arrives (at once when there is no window).
+    void SlideWindow(RectTransform* window, float y, float seconds, float delay, std::function<void()> done);
     void LeaveRun(bool restart);
     void ShowSwitch(UIImage* background, GameObject* offIcon, bool on);
     void CountUp(UIText* text, float target, float delay, float duration, std::function<std::string(float)> format,
