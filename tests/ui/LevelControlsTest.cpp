@@ -43,6 +43,15 @@ struct KeysFixture {
         Key(name, true);
         Key(name, false);
     }
+    // A controller input, likewise.
+    void Pad(PadInput input, bool down) {
+        engine.Next([input, down](Input& in) { in.InjectPad(input, down); });
+        engine.Frames(1);
+    }
+    void PressPad(PadInput input) {
+        Pad(input, true);
+        Pad(input, false);
+    }
     LevelUIController& Ui() const { return *LevelController::Instance()->levelUIController; }
     CarController& Car() const { return *LevelController::Instance()->carController; }
     float CarX() const { return Car().GetTransform().Position().x; }
@@ -109,6 +118,27 @@ TEST(LevelControls, RetryStartsTheSectionAgainAtOnceAndAHeldGasWaitsForANewPress
     EXPECT_EQ(LevelController::Instance(), second);
     f.engine.Press(Control::Pause);
     EXPECT_FALSE(f.Ui().pauseWindow->Object().ActiveSelf());
+}
+
+TEST(LevelControls, AControllerAlonePlaysTheRunAndItsPauseWindow) {
+    KeysFixture f;
+    LevelUIController& ui = f.Ui();
+    f.Pad(PadInput::RightTrigger, true);
+    f.engine.Seconds(1.0f);
+    EXPECT_FALSE(f.Car().firstStart);
+    f.PressPad(PadInput::Start);
+    f.engine.Seconds(0.5f);
+    ASSERT_TRUE(ui.pauseWindow->Object().ActiveSelf());
+    f.PressPad(PadInput::DpadUp);  // from RESUME up to the switches
+    f.PressPad(PadInput::LeftStickRight);
+    f.PressPad(PadInput::A);       // the sound switch
+    EXPECT_FALSE(GameData::IsSoundsEnabled());
+    f.PressPad(PadInput::B);       // back: resume
+    f.engine.Seconds(0.6f);
+    EXPECT_FALSE(ui.pauseWindow->Object().ActiveSelf());
+    const LevelController* before = LevelController::Instance();
+    f.PressPad(PadInput::Y);
+    EXPECT_NE(LevelController::Instance(), before);
 }
 
 }  // namespace
