@@ -98,7 +98,7 @@ int App::Run() {
         device.CreateOffscreen(options_.windowWidth, options_.windowHeight);
     }
     Screenshot screenshot(options_.screenshotFile, options_.screenshotAt);
-    FocusNavigator::Instance().Highlight().SetSprite(Sprite::Load("ui/focus_frame.png"), 32.0f);
+    FocusNavigator::Instance().Highlight().SetSprite(Sprite::Load("ui/key_focus_frame.png"), 32.0f);
 
     AudioDevice::Instance().OpenForRun(options_.mute, options_.audioOut);
 

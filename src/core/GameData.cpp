@@ -282,7 +282,9 @@ void GameData::LoadControls(Input& input) {
     if (s.HasKey(SaveKeys::kControls) && !bindings.Decode(s.GetText(SaveKeys::kControls), error))
         Log::Error("Settings key \"" + std::string(SaveKeys::kControls) + "\" " + error + "; that line is left out");
     input.SetBindings(bindings);
-    input.SetOnBindingsChanged([&input] { Store().SetText(SaveKeys::kControls, input.Bindings().Encode()); });
+    static int writer = 0;  // one writer, however often the controls are loaded
+    input.OnBindingsChanged().Remove(writer);
+    writer = input.OnBindingsChanged().Add([&input] { Store().SetText(SaveKeys::kControls, input.Bindings().Encode()); });
 }
 
 void GameData::SetShowTutorial(bool show) {

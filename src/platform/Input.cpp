@@ -149,7 +149,7 @@ void Input::SetBindings(const InputBindings& bindings) {
 void Input::ResetBindingsToDefaults() {
     bindings_.ResetToDefaults();
     RecomputeAll();
-    if (onBindingsChanged_) onBindingsChanged_();
+    onBindingsChanged_.Invoke();
 }
 
 void Input::StartListening(Control control, InputDevice device) {
@@ -176,7 +176,7 @@ bool Input::Listen(int key, PadInput pad, bool isKey) {
     else bindings_.BindPad(listenControl_, pad);
     listening_ = false;
     RecomputeAll();
-    if (onBindingsChanged_) onBindingsChanged_();
+    onBindingsChanged_.Invoke();
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/Controls.h"
 #include "platform/InputBindings.h"
+#include "platform/UIEvent.h"
 #include "platform/Vec2.h"
 
 namespace hh {
@@ -69,8 +70,8 @@ public:
     bool IsListening() const { return listening_; }
     Control ListeningFor() const { return listenControl_; }
     InputDevice ListeningDevice() const { return listenDevice_; }
-    // Called after every change of the bindings (to store them).
-    void SetOnBindingsChanged(std::function<void()> fn) { onBindingsChanged_ = std::move(fn); }
+    // Called after every change of the bindings: the save stores them, a settings page shows them.
+    UIEvent<>& OnBindingsChanged() { return onBindingsChanged_; }
 
     // ---- Devices, as the platform's event reader and tests feed them ----
     // A key (SDL key code, see InputBindings::KeyFromName) went down or up.
@@ -121,7 +122,7 @@ private:
     bool listening_ = false;
     Control listenControl_ = Control::Gas;
     InputDevice listenDevice_ = InputDevice::Keyboard;
-    std::function<void()> onBindingsChanged_;
+    UIEvent<> onBindingsChanged_;
     std::vector<Pointer> pointers_;
     std::vector<int> tapsToRelease_;
     int nextTapId_ = 1000;

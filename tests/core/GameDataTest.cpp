@@ -301,7 +301,7 @@ TEST_F(GameDataTest, FullScreenAndTheControlsAreStoredTheMomentTheyChange) {
     input.InjectPad(hh::PadInput::X, false);
     EXPECT_NE(store.GetText("controls").find("retry pad x\n"), std::string::npos) << store.GetText("controls");
     EXPECT_NE(store.GetText("controls").find("gas key G\n"), std::string::npos);
-    input.SetOnBindingsChanged(nullptr);
+    input.OnBindingsChanged().Clear();  // the writer would outlive this test's store
     input.SetBindings(hh::InputBindings());
     input.Reset();
 }

@@ -14,14 +14,15 @@ int Key(const char* name) { return InputBindings::KeyFromName(name); }
 struct InputFixture {
     Input& input = Input::Instance();
     int changes = 0;
+    int listener = 0;
     InputFixture() {
         input.Reset();
         input.SetBindings(InputBindings());
-        input.SetOnBindingsChanged([this] { ++changes; });
+        listener = input.OnBindingsChanged().Add([this] { ++changes; });
         input.BeginFrame();
     }
     ~InputFixture() {
-        input.SetOnBindingsChanged(nullptr);
+        input.OnBindingsChanged().Remove(listener);
         input.SetBindings(InputBindings());
         input.Reset();
     }

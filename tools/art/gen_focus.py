@@ -5,7 +5,7 @@ from gen_ui import px_rrect
 GOLD = "#ffd23f"
 
 
-def focus_frame(w=96, h=96, r=30, band=12):
+def key_focus_frame(w=96, h=96, r=30, band=12):
     """A 9-slice ring (borders 32 px): a dark outline, a gold band with a light top edge, an inner outline;
     the middle stays clear so that the button shows through."""
     c = Canvas(w, h)
@@ -22,8 +22,8 @@ def focus_frame(w=96, h=96, r=30, band=12):
     px_rrect(c, o + band / 2 - 2, o + band / 2 - 2, w - 2 * o - band + 4, h - 2 * o - band + 4, r - band / 2 + 2, "none",
              shade(GOLD, 1.5), 4)
     c.add('</g>')
-    c.save("ui/focus_frame.svg")
+    c.save("ui/key_focus_frame.svg")
 
 
 if __name__ == "__main__":
-    focus_frame()
+    key_focus_frame()
