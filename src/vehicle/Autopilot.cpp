@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/CarUpgrades.h"
 #include "core/CoinManager.h"
@@ -154,6 +155,9 @@ void Autopilot::Drive(CarController& car) {
     const bool fuel = car.isEnoughFuel;
     const bool turboLeft = TurboFitted(car) && car.isEnoughTurbo && car.turboAmount > 0.0f;
     const Tilt level = LevelFor(car, angle, RoadAngleAhead(car), airLevelTolerance);
+    if (std::getenv("HH_BOTDEBUG") && Time::FrameCount() % 10 == 0)
+        std::fprintf(stderr, "dbg t=%.1f x=%.1f v=%.1f a=%.0f g=%d fuel=%.2f turbo=%.2f gas=%d tb=%d tilt=%d dir=%d power=%.0f stuck=%.1f back=%.1f tries=%d\n",
+                     Time::TimeSinceStart(), car._rigidbody2D->Position().x, speed, angle, grounded, car.fuelAmount, car.turboAmount, gasHeld_, turboHeld_, int(tilt_), car.direction, car.power, stuckFor_, backOffFor_, tries_);
 
     if (gaveUp_ || (!fuel && !turboLeft)) {
         // Nothing moves the car any more: a player still lands it, then lets go of everything so that
@@ -183,10 +187,14 @@ void Autopilot::Drive(CarController& car) {
         return;
     }
 
-    const bool climbing = grounded && angle > turboClimbAngle && speed < turboSpeedShare * car.maxSpeed;
-    const bool retrying = tries_ > 0;
+    // The turbo pays where the engine cannot push: off the line, past the engine's top speed on level or
+    // falling ground, and once the tank is dry. It never counts as a held control for the slow rule, so
+    // it is left alone on a slow car.
+    runTime_ += dt;
+    const bool launching = runTime_ < launchSeconds;
+    const bool topSpeed = grounded && angle < turboClimbAngle && speed > turboSpeedShare * car.maxSpeed;
     const bool hinted = GameData::ShowTutorial() && WarningTexts::IsPulsing(levelUIController->turboHoldText);
-    SetTurbo(turboLeft && speed < car.maxTurboSpeed && (climbing || retrying || hinted || !fuel));
+    SetTurbo(turboLeft && speed < car.maxTurboSpeed && (hinted || (!slow && (launching || topSpeed || !fuel))));
     SetGas(fuel && grounded && !turboHeld_);
     if (gasHeld_ && car.direction == 0 && car.isEnoughFuel) levelUIController->GasDown();
 

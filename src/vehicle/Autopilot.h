@@ -31,8 +31,9 @@ public:
     float landingSlopeLimit = 30.0f;  // degrees: steeper landing slopes are met at this angle
     float wheelieLimit = 55.0f;       // degrees above the road corrected on the ground
     float diveLimit = 50.0f;          // degrees below the road corrected on the ground
-    float turboClimbAngle = 10.0f;    // degrees of climb from which the turbo helps
-    float turboSpeedShare = 0.75f;    // the turbo fires on a climb below this share of the top speed
+    float launchSeconds = 1.5f;       // the turbo helps the engine this long off the line
+    float turboClimbAngle = 3.0f;     // degrees of climb up to which the turbo runs at top speed
+    float turboSpeedShare = 0.95f;    // share of the engine's top speed from which the turbo takes over
     float stuckSeconds = 1.5f;        // slow with the gas held on the ground this long: stuck
     float backOffSeconds = 0.7f;      // the gas let go this long before trying again (under the 2.5 s rule)
     int triesWhenStuck = 3;           // tries before the bot gives the run up
@@ -59,6 +60,7 @@ private:
     bool gasHeld_ = false;
     bool turboHeld_ = false;
     Tilt tilt_ = Tilt::None;
+    float runTime_ = 0.0f;
     float stuckFor_ = 0.0f;
     float backOffFor_ = 0.0f;
     int tries_ = 0;
