@@ -193,8 +193,11 @@ void Autopilot::Drive(CarController& car) {
     runTime_ += dt;
     const bool launching = runTime_ < launchSeconds;
     const bool topSpeed = grounded && angle < turboClimbAngle && speed > turboSpeedShare * car.maxSpeed;
-    const bool hinted = GameData::ShowTutorial() && WarningTexts::IsPulsing(levelUIController->turboHoldText);
-    SetTurbo(turboLeft && speed < car.maxTurboSpeed && (hinted || (!slow && (launching || topSpeed || !fuel))));
+    // A new player in the tutorial waits for the turbo lesson.
+    const bool tutorial = GameData::ShowTutorial();
+    const bool hinted = tutorial && WarningTexts::IsPulsing(levelUIController->turboHoldText);
+    SetTurbo(turboLeft && speed < car.maxTurboSpeed &&
+             (hinted || (!tutorial && !slow && (launching || topSpeed || !fuel))));
     SetGas(fuel && grounded && !turboHeld_);
     if (gasHeld_ && car.direction == 0 && car.isEnoughFuel) levelUIController->GasDown();
 
