@@ -37,7 +37,7 @@ UIButton* Autoplay::UpgradeButton(const MenuController& menu, int kind) {
     return upgrade ? upgrade->Object().GetComponent<UIButton>() : nullptr;
 }
 
-int Autoplay::NextPurchase(const MenuController& menu) {
+int Autoplay::NextPurchase() {
     const int car = GameData::ActualCarIndex();
     int best = -1, bestPrice = 0;
     for (int kind = 0; kind < kCarUpgradeKinds; ++kind) {
@@ -87,7 +87,7 @@ bool Autoplay::ShopOrPlay(MenuController& menu) {
         if (Press(menu.tutorialGarageBtn)) wait_ = 2.5f;
         return true;
     }
-    const int next = NextPurchase(menu);
+    const int next = NextPurchase();
     if (menu.IsUpgradeWindowShown()) {
         const int shown = menu.prevUgradeIdx;
         if (next == shown && menu.upgradeWindowBuyButton && menu.upgradeWindowBuyButton->Interactable()) {

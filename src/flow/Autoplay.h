@@ -23,7 +23,7 @@ public:
     void Update() override;
 
     // The upgrade kind the policy buys next, or -1 when there is none to buy.
-    static int NextPurchase(const MenuController& menu);
+    static int NextPurchase();
 
 private:
     // Closes the window that stands in front of the garage (the stage map, the game-finished window),

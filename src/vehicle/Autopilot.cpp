@@ -168,8 +168,9 @@ void Autopilot::Drive(CarController& car) {
         return;
     }
 
-    // Stuck: slow for a while with the gas held. Let go, let the car settle back, try again; give up
+    // Stuck: slow for a while although the bot is trying. Let go, let the car settle, try again; give up
     // after a few tries.
+    const bool trying = gasHeld_ || turboHeld_ || tilt_ != Tilt::None;
     if (!slow) stuckFor_ = 0.0f;
     if (speed > 2.0f * car.slowSpeedLimit) tries_ = 0;
     if (backOffFor_ > 0.0f) {
@@ -179,29 +180,33 @@ void Autopilot::Drive(CarController& car) {
         SetTilt(Tilt::None);
         return;
     }
-    if (slow && (gasHeld_ || turboHeld_)) stuckFor_ += dt;
+    if (slow && trying) stuckFor_ += dt;
     if (stuckFor_ > stuckSeconds) {
         stuckFor_ = 0.0f;
         if (++tries_ > triesWhenStuck) gaveUp_ = true;
         else backOffFor_ = backOffSeconds;
         return;
     }
+    // Beached: standing still with a wheel off the ground (the belly on a body or a crate), where the gas
+    // cannot push. Rock the car off, one way on each try, with the turbo's push if there is one.
+    const bool beached = slow && !grounded && runTime_ > launchSeconds;
 
     // The turbo pays where the engine cannot push: off the line, past the engine's top speed on level or
-    // falling ground, and once the tank is dry. It never counts as a held control for the slow rule, so
-    // it is left alone on a slow car.
+    // falling ground, on a beached car and once the tank is dry. It never counts as a held control for
+    // the slow rule, so it is left alone on a car that is slow for any other reason.
     runTime_ += dt;
     const bool launching = runTime_ < launchSeconds;
     const bool topSpeed = grounded && angle < turboClimbAngle && speed > turboSpeedShare * car.maxSpeed;
     // A new player in the tutorial waits for the turbo lesson.
     const bool tutorial = GameData::ShowTutorial();
     const bool hinted = tutorial && WarningTexts::IsPulsing(levelUIController->turboHoldText);
-    SetTurbo(turboLeft && speed < car.maxTurboSpeed &&
-             (hinted || (!tutorial && !slow && (launching || topSpeed || !fuel))));
+    const bool turboPays = beached || !fuel || (!slow && (launching || topSpeed));
+    SetTurbo(turboLeft && speed < car.maxTurboSpeed && (hinted || (!tutorial && turboPays)));
     SetGas(fuel && grounded && !turboHeld_);
     if (gasHeld_ && car.direction == 0 && car.isEnoughFuel) levelUIController->GasDown();
 
-    if (!grounded) SetTilt(level);
+    if (beached) SetTilt(tries_ % 2 == 0 ? Tilt::Left : Tilt::Right);
+    else if (!grounded) SetTilt(level);
     else SetTilt(angle > wheelieLimit ? Tilt::Right : angle < -diveLimit ? Tilt::Left : Tilt::None);
 }
 

@@ -22,6 +22,7 @@ import base64
 import json
 import os
 import re
+import shutil
 import sqlite3
 import struct
 import subprocess
@@ -84,6 +85,16 @@ def fields(text):
     return dict(part.split("=", 1) for part in text.split() if "=" in part)
 
 
+def snapshot(binary, keep):
+    """A copy of the game to run, so that a rebuild while the tool runs does not pull it away. The copy
+    reads the assets of the original."""
+    beside = os.path.join(os.path.dirname(os.path.abspath(binary)), "assets")
+    os.environ.setdefault("HILLHAVOC_ASSETS", beside if os.path.isdir(beside) else os.path.join(ROOT, "assets"))
+    copy = os.path.join(keep, os.path.basename(binary))
+    shutil.copy2(binary, copy)
+    return copy
+
+
 def play(binary, args, stop_at_run_end, bound):
     """Runs the game; returns its autoplay events in order. A single-section run is stopped at its end."""
     cmd = [binary, "--headless", "--mute", "--quit-after", str(bound)] + args
@@ -101,15 +112,15 @@ def play(binary, args, stop_at_run_end, bound):
     return events
 
 
-def matrix_run(binary, stage, section, share, seed):
+def matrix_run(binary, stage, section, share, seed, bound=RUN_BOUND):
     with tempfile.TemporaryDirectory(prefix="hh-balance-") as save:
         write_save(save, stage, section, levels_at(share))
         events = play(binary, ["--data-dir", save, "--scene", "lvl_%d_%d" % (stage, section), "--autopilot",
-                               "--seed", str(seed)], True, RUN_BOUND)
+                               "--seed", str(seed)], True, bound)
     end = next((e for e in events if e["event"] == "run end"), None)
     return {"section": "%d-%d" % (stage, section), "share": share, "seed": seed,
             "result": end["result"] if end else "hung", "why": end.get("why", "") if end else "bound",
-            "distance": float(end["distance"]) if end else 0.0, "time": float(end["time"]) if end else RUN_BOUND}
+            "distance": float(end["distance"]) if end else 0.0, "time": float(end["time"]) if end else bound}
 
 
 def campaign_run(binary, seed):
@@ -353,6 +364,9 @@ def main(argv):
     parser.add_argument("--sections", default="", help="e.g. 1-1,4-2 (matrix; default all 18)")
     parser.add_argument("--jobs", type=int, default=8, help="game processes at once")
     opts = parser.parse_args(argv[1:])
+    keep = tempfile.TemporaryDirectory(prefix="hh-balance-bin-")
+    if opts.command != "report":
+        opts.bin = snapshot(opts.bin, keep.name)
     if opts.command in ("matrix", "all"):
         opts.seeds = opts.seeds or "1-10"
         run_matrix(opts)
