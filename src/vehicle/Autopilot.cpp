@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/CarUpgrades.h"
 #include "core/CoinManager.h"
@@ -154,11 +153,8 @@ void Autopilot::Drive(CarController& car) {
     const bool slow = speed < car.slowSpeedLimit;
     const bool fuel = car.isEnoughFuel;
     const bool turboLeft = TurboFitted(car) && car.isEnoughTurbo && car.turboAmount > 0.0f;
-    const Tilt level = LevelFor(car, angle, RoadAngleAhead(car), airLevelTolerance);
-    if (std::getenv("HH_BOTDEBUG") && Time::FrameCount() % 10 == 0)
-        std::fprintf(stderr, "dbg t=%.1f x=%.1f v=%.1f a=%.0f g=%d fuel=%.2f turbo=%.2f gas=%d tb=%d tilt=%d dir=%d power=%.0f stuck=%.1f back=%.1f tries=%d\n",
-                     Time::TimeSinceStart(), car._rigidbody2D->Position().x, speed, angle, grounded, car.fuelAmount, car.turboAmount, gasHeld_, turboHeld_, int(tilt_), car.direction, car.power, stuckFor_, backOffFor_, tries_);
-
+    const float roadAngle = RoadAngleAhead(car);
+    const Tilt level = LevelFor(car, angle, roadAngle, airLevelTolerance);
     if (gaveUp_ || (!fuel && !turboLeft)) {
         // Nothing moves the car any more: a player still lands it, then lets go of everything so that
         // the slow rule ends the run.
@@ -187,9 +183,11 @@ void Autopilot::Drive(CarController& car) {
         else backOffFor_ = backOffSeconds;
         return;
     }
-    // Beached: standing still with a wheel off the ground (the belly on a body or a crate), where the gas
-    // cannot push. Rock the car off, one way on each try, with the turbo's push if there is one.
-    const bool beached = slow && !grounded && runTime_ > launchSeconds;
+    // Beached: standing still, about level with the road but with a wheel off it (the belly on a body or
+    // a crate), where the gas cannot push. Rock the car off, one way on each try, with the turbo's push
+    // if there is one. A car standing on its tail or nose is levelled instead.
+    const bool beached = slow && !grounded && runTime_ > launchSeconds &&
+                         std::fabs(angle - roadAngle) < beachedAngle;
 
     // The turbo pays where the engine cannot push: off the line, past the engine's top speed on level or
     // falling ground, on a beached car and once the tank is dry. It never counts as a held control for

@@ -37,6 +37,7 @@ public:
     float stuckSeconds = 1.5f;        // slow with the gas held on the ground this long: stuck
     float backOffSeconds = 0.7f;      // the gas let go this long before trying again (under the 2.5 s rule)
     int triesWhenStuck = 3;           // tries before the bot gives the run up
+    float beachedAngle = 20.0f;       // degrees from the road within which a stuck car is rocked off
 
     void Update() override;       // the windows, each frame
     void FixedUpdate() override;  // the driving, each physics step

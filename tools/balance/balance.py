@@ -76,7 +76,15 @@ def write_save(folder, stage, section, levels):
 
 
 def levels_at(share):
-    return [round(top * share / 100.0) for top in MAX_LEVELS]
+    """Levels for a share such as "67" (every kind at 67 % of its top level) or "67-Gun" (the same without
+    the gun)."""
+    percent, *without = str(share).split("-")
+    return [0 if KINDS[k] in without else round(top * int(percent) / 100.0) for k, top in enumerate(MAX_LEVELS)]
+
+
+def share_order(share):
+    percent, _, without = str(share).partition("-")
+    return (int(percent), without)
 
 
 # ---- Running the game ----
@@ -118,7 +126,7 @@ def matrix_run(binary, stage, section, share, seed, bound=RUN_BOUND):
         events = play(binary, ["--data-dir", save, "--scene", "lvl_%d_%d" % (stage, section), "--autopilot",
                                "--seed", str(seed)], True, bound)
     end = next((e for e in events if e["event"] == "run end"), None)
-    return {"section": "%d-%d" % (stage, section), "share": share, "seed": seed,
+    return {"section": "%d-%d" % (stage, section), "share": str(share), "seed": seed,
             "result": end["result"] if end else "hung", "why": end.get("why", "") if end else "bound",
             "distance": float(end["distance"]) if end else 0.0, "time": float(end["time"]) if end else bound}
 
@@ -176,13 +184,20 @@ def load(results, name):
         return json.load(f)
 
 
+def load_matrix(results):
+    rows = load(results, "matrix.json") or []
+    for r in rows:
+        r["share"] = str(r["share"])
+    return rows
+
+
 def run_matrix(opts):
-    shares = [int(s) for s in opts.levels.split(",")]
+    shares = opts.levels.split(",")
     sections = SECTIONS if not opts.sections else [tuple(int(v) for v in s.split("-")) for s in opts.sections.split(",")]
     jobs = [(st, se, sh, seed) for st, se in sections for sh in shares for seed in seed_list(opts.seeds)]
     with ThreadPoolExecutor(opts.jobs) as pool:
         rows = list(pool.map(lambda j: matrix_run(opts.bin, *j), jobs))
-    old = load(opts.results, "matrix.json") or []
+    old = load_matrix(opts.results)
     keep = {(r["section"], r["share"], r["seed"]) for r in rows}
     rows = [r for r in old if (r["section"], r["share"], r["seed"]) not in keep] + rows
     store(opts.results, "matrix.json", rows)
@@ -190,9 +205,9 @@ def run_matrix(opts):
 
 
 def print_matrix(rows):
-    shares = sorted({r["share"] for r in rows})
+    shares = sorted({r["share"] for r in rows}, key=share_order)
     print("sections finished out of the seeds run, by upgrade share of every kind's top level")
-    print("section " + "".join("%8s" % ("%d%%" % s) for s in shares) + "   why runs ended at 100%")
+    print("section " + "".join("%9s" % ("%s%%" % s) for s in shares) + "   why runs ended at the last")
     for st, se in SECTIONS:
         name = "%d-%d" % (st, se)
         cells, whys = [], {}
@@ -203,7 +218,7 @@ def print_matrix(rows):
                 for r in mine:
                     if r["result"] != "finished":
                         whys[r["why"]] = whys.get(r["why"], 0) + 1
-        print("%-8s" % name + "".join("%8s" % c for c in cells) + "   " +
+        print("%-8s" % name + "".join("%9s" % c for c in cells) + "   " +
               " ".join("%s:%d" % kv for kv in sorted(whys.items())))
 
 
@@ -255,7 +270,7 @@ def plot(campaigns, path):
 
 
 def report(opts):
-    matrix = load(opts.results, "matrix.json") or []
+    matrix = load_matrix(opts.results)
     campaigns = [(c["seed"], campaign_summary(c["events"])) for c in (load(opts.results, "campaigns.json") or [])]
     out = ["# Balance", "",
            "Written by `tools/balance/balance.py report` from the game's own bot (src/vehicle/Autopilot and",
@@ -314,13 +329,13 @@ def campaign_section(campaigns, checks):
 
 
 def matrix_section(matrix, checks):
-    shares = sorted({r["share"] for r in matrix})
+    shares = sorted({r["share"] for r in matrix}, key=share_order)
     seeds = sorted({r["seed"] for r in matrix})
     out = ["## Sections by upgrade level", "",
            "Each section played once per seed (%d seeds) with its stage's car, every upgrade kind at the given" % len(seeds),
            "share of its top level (`--autopilot --scene lvl_S_T` from a written save). Cells: runs finished;",
            "in brackets the median distance of the runs lost, as a share of the section.", "",
-           "| section | " + " | ".join("%d%%" % s for s in shares) + " |", "|---|" + "---|" * len(shares)]
+           "| section | " + " | ".join(label(s) for s in shares) + " |", "|---|" + "---|" * len(shares)]
     full_ok, full_worst = True, None
     lengths = {}
     for st, se in SECTIONS:
@@ -339,7 +354,7 @@ def matrix_section(matrix, checks):
             if lost and lengths.get(name):
                 cell += " (%d%%)" % round(100 * lost[len(lost) // 2] / lengths[name])
             cells.append(cell)
-            if s == shares[-1]:
+            if s == "100":
                 if won < TARGET_FULL_SHARE * len(mine) / 10.0:
                     full_ok = False
                 full_worst = won * 10.0 / len(mine) if full_worst is None else min(full_worst, won * 10.0 / len(mine))
@@ -347,10 +362,39 @@ def matrix_section(matrix, checks):
     out.append("")
     hung = sum(r["result"] == "hung" for r in matrix)
     out += ["Runs that did not end within %d s of game clock: %d of %d." % (RUN_BOUND, hung, len(matrix)), ""]
-    if shares[-1] == 100:
+    out += gun_section(matrix, checks)
+    if "100" in shares:
         checks.append(("fully upgraded, every section on at least %d of 10 seeds" % TARGET_FULL_SHARE,
                        "worst section %.0f of 10" % (full_worst or 0), "yes" if full_ok else "no"))
     checks.append(("every run ends by the rules", "%d of %d hung" % (hung, len(matrix)), "yes" if hung == 0 else "no"))
+    return out
+
+
+def label(share):
+    percent, _, without = str(share).partition("-")
+    return percent + "%" + (" without " + without.lower() if without else "")
+
+
+def gun_section(matrix, checks):
+    """The roof gun against no gun, at the same levels otherwise: finishes and the distance driven."""
+    pairs = [(s, s + "-Gun") for s in sorted({r["share"] for r in matrix if "-" not in r["share"]}, key=share_order)
+             if any(r["share"] == s + "-Gun" for r in matrix)]
+    if not pairs:
+        return []
+    out = ["### The roof gun", "",
+           "The same runs without the gun (its level 0, every other kind as in the column): sections finished",
+           "and the mean distance driven, over all sections and seeds.", "",
+           "| levels | with the gun | without |", "|---|---|---|"]
+    better = True
+    for with_gun, without in pairs:
+        a = [r for r in matrix if r["share"] == with_gun]
+        b = [r for r in matrix if r["share"] == without]
+        fa, fb = sum(r["result"] == "finished" for r in a), sum(r["result"] == "finished" for r in b)
+        da, db = sum(r["distance"] for r in a) / len(a), sum(r["distance"] for r in b) / len(b)
+        out.append("| %s | %d finished, %.0f units | %d finished, %.0f units |" % (label(with_gun), fa, da, fb, db))
+        better = better and fa >= fb and da >= db
+    out.append("")
+    checks.append(("the roof gun makes sections easier, not harder", "see the roof gun table", "yes" if better else "no"))
     return out
 
 
