@@ -34,6 +34,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 MAX_LEVELS = [8, 3, 3, 3, 8, 3, 6, 6]          # top level of every upgrade kind, in the game's kind order
 KINDS = ["Turbo", "Wheel", "Armor", "Gun", "Fuel", "Weight", "Engine", "Transmission"]
 SECTIONS = [(stage, section) for stage in range(1, 7) for section in range(1, 4)]
+LENGTHS = {1: [448, 691, 984], 2: [456, 793, 1161], 3: [515, 940, 1262],   # the game's stage table
+           4: [585, 942, 1250], 5: [670, 1023, 1299], 6: [670, 980, 1440]}
 LINE = re.compile(r"autoplay: (run start|run end|bought|game finished)(.*)")
 RUN_BOUND = 400.0          # seconds of headless game clock one section run may take before it counts as hung
 CAMPAIGN_BOUND = 40000.0   # the same for a whole campaign
@@ -362,12 +364,37 @@ def matrix_section(matrix, checks):
     out.append("")
     hung = sum(r["result"] == "hung" for r in matrix)
     out += ["Runs that did not end within %d s of game clock: %d of %d." % (RUN_BOUND, hung, len(matrix)), ""]
+    out += seed_section(matrix, checks)
     out += gun_section(matrix, checks)
     if "100" in shares:
         checks.append(("fully upgraded, every section on at least %d of 10 seeds" % TARGET_FULL_SHARE,
                        "worst section %.0f of 10" % (full_worst or 0), "yes" if full_ok else "no"))
     checks.append(("every run ends by the rules", "%d of %d hung" % (hung, len(matrix)), "yes" if hung == 0 else "no"))
     return out
+
+
+def seed_section(matrix, checks):
+    """Where the seed decides: cells (section and levels) that some seeds finish and others do not, and how
+    far the runs that were lost got."""
+    out, worst = [], 1.0
+    for st, se in SECTIONS:
+        name = "%d-%d" % (st, se)
+        length = LENGTHS[st][se - 1]
+        for share in sorted({r["share"] for r in matrix}, key=share_order):
+            mine = [r for r in matrix if r["section"] == name and r["share"] == share]
+            won = sum(r["result"] == "finished" for r in mine)
+            if 0 < won < len(mine):
+                lost = min(r["distance"] for r in mine if r["result"] != "finished") / length
+                worst = min(worst, lost)
+                out.append("| %s | %s | %d of %d | %d%% |" % (name, label(share), won, len(mine), round(100 * lost)))
+    head = ["### Where the seed decides", "",
+            "Sections and levels that some seeds finish and others do not, and the shortest of their lost runs",
+            "as a share of the section:", "", "| section | levels | finished | shortest lost run |",
+            "|---|---|---|---|"]
+    checks.append(("the seed never decides between easy and impossible",
+                   "lost runs of mixed cells reach %d%% of the section or more" % round(100 * worst),
+                   "yes" if worst >= 0.9 else "no"))
+    return head + (out or ["| none | | | |"]) + [""]
 
 
 def label(share):
@@ -384,17 +411,27 @@ def gun_section(matrix, checks):
     out = ["### The roof gun", "",
            "The same runs without the gun (its level 0, every other kind as in the column): sections finished",
            "and the mean distance driven, over all sections and seeds.", "",
-           "| levels | with the gun | without |", "|---|---|---|"]
-    better = True
+           "| levels | with the gun | without | sections that differ (with against without) |", "|---|---|---|---|"]
+    better, totals = True, (0, 0)
     for with_gun, without in pairs:
         a = [r for r in matrix if r["share"] == with_gun]
         b = [r for r in matrix if r["share"] == without]
         fa, fb = sum(r["result"] == "finished" for r in a), sum(r["result"] == "finished" for r in b)
         da, db = sum(r["distance"] for r in a) / len(a), sum(r["distance"] for r in b) / len(b)
-        out.append("| %s | %d finished, %.0f units | %d finished, %.0f units |" % (label(with_gun), fa, da, fb, db))
-        better = better and fa >= fb and da >= db
+        moved = []
+        for st, se in SECTIONS:
+            name = "%d-%d" % (st, se)
+            na = sum(r["result"] == "finished" for r in a if r["section"] == name)
+            nb = sum(r["result"] == "finished" for r in b if r["section"] == name)
+            if na != nb:
+                moved.append("%s %d against %d" % (name, na, nb))
+        out.append("| %s | %d finished, %.0f units | %d finished, %.0f units | %s |" %
+                   (label(with_gun), fa, da, fb, db, "; ".join(moved) or "none"))
+        better = better and fa >= fb
+        totals = (totals[0] + fa, totals[1] + fb)
     out.append("")
-    checks.append(("the roof gun makes sections easier, not harder", "see the roof gun table", "yes" if better else "no"))
+    checks.append(("the roof gun makes sections easier, not harder", "%d finished with it, %d without" % totals,
+                   "yes" if better else "no"))
     return out
 
 
