@@ -73,8 +73,9 @@ void Autoplay::Update() {
     if (CloseWindowInFront(*menu) || ShopOrPlay(*menu)) wait_ = reactionTime;
 }
 
-// The one place that knows the windows which can stand in front of the garage. The stage map and the
-// game-finished window come here; today the garage opens with neither in front.
+// The one place that knows the windows which can stand in front of the garage, and the press that closes
+// each: the stage map by its garage button (MenuController::MapOut), the game-finished window by its own.
+// Today the garage opens with neither, so nothing stands in front.
 bool Autoplay::CloseWindowInFront(MenuController& menu) {
     (void)menu;
     return false;

@@ -66,10 +66,10 @@ void Autopilot::PressWindows(float dt) {
     UIButton* target = nullptr;
     if (Shown(ui.intro)) {
         // Tap the text to see all of it, then the next button that closes the intro.
-        if (TypeWriterEffect* intro = ui.introTW)
-            target = Shown(intro->nextButton ? &intro->nextButton->Object() : nullptr) ? intro->nextButton
-                     : intro->typing                                                 ? intro->skipButton
-                                                                                     : nullptr;
+        if (TypeWriterEffect* intro = ui.introTW) {
+            const bool nextShown = intro->nextButton && intro->nextButton->Object().ActiveInHierarchy();
+            target = nextShown ? intro->nextButton : intro->typing ? intro->skipButton : nullptr;
+        }
     } else if (ui.turboTutorialWindow && Shown(&ui.turboTutorialWindow->Object())) {
         // The turbo lesson: its OK button, once the window has slid in.
         if (std::fabs(ui.turboTutorialWindow->AnchoredPosition().y) < 1.0f)
@@ -122,9 +122,9 @@ float Autopilot::RoadAngleAhead(const CarController& car) const {
     return std::clamp(slope, -landingSlopeLimit, landingSlopeLimit);
 }
 
-Autopilot::Tilt Autopilot::LevelFor(const CarController&, float angle, float roadAngle, float tolerance) const {
+Autopilot::Tilt Autopilot::LevelFor(float angle, float roadAngle) const {
     const float error = angle - roadAngle;
-    return error > tolerance ? Tilt::Right : error < -tolerance ? Tilt::Left : Tilt::None;
+    return error > airLevelTolerance ? Tilt::Right : error < -airLevelTolerance ? Tilt::Left : Tilt::None;
 }
 
 void Autopilot::FixedUpdate() {
@@ -154,7 +154,7 @@ void Autopilot::Drive(CarController& car) {
     const bool fuel = car.isEnoughFuel;
     const bool turboLeft = TurboFitted(car) && car.isEnoughTurbo && car.turboAmount > 0.0f;
     const float roadAngle = RoadAngleAhead(car);
-    const Tilt level = LevelFor(car, angle, roadAngle, airLevelTolerance);
+    const Tilt level = LevelFor(angle, roadAngle);
     if (gaveUp_ || (!fuel && !turboLeft)) {
         // Nothing moves the car any more: a player still lands it, then lets go of everything so that
         // the slow rule ends the run.

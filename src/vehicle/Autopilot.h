@@ -50,7 +50,8 @@ private:
     void SetTilt(Tilt tilt);
     void SetGas(bool held);
     void SetTurbo(bool held);
-    Tilt LevelFor(const CarController& car, float angle, float roadAngle, float tolerance) const;
+    // The tilt that brings the car toward the road's angle under its landing point.
+    Tilt LevelFor(float angle, float roadAngle) const;
     float RoadAngleAhead(const CarController& car) const;
     void LogRunStart();
     void LogRunEnd();
