@@ -11,6 +11,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "platform/UIButton.h"
+#include "ui/garage/MapController.h"
 #include "ui/garage/MenuController.h"
 #include "ui/garage/UpgradeUIObject.h"
 
@@ -65,6 +66,7 @@ void Autoplay::Update() {
     wait_ -= Time::UnscaledDeltaTime();
     if (wait_ > 0.0f) return;
     if (GameData::IsGameFinished()) {
+        if (!GameFinishedSeen(*menu)) return;
         quitting_ = true;
         Log::Info("autoplay: game finished");
         Device::RequestQuit();
@@ -74,11 +76,21 @@ void Autoplay::Update() {
 }
 
 // The one place that knows the windows which can stand in front of the garage, and the press that closes
-// each: the stage map by its garage button (MenuController::MapOut), the game-finished window by its own.
-// Today the garage opens with neither, so nothing stands in front.
+// each: the stage map by its garage button (MenuController::MapOut), once its animation has let go of it.
 bool Autoplay::CloseWindowInFront(MenuController& menu) {
-    (void)menu;
-    return false;
+    MapController* map = menu.mapController;
+    if (!map || !map->IsShown()) return false;
+    Press(map->mapGarageBtn);
+    return true;
+}
+
+// The game is over for the bot once the map has driven to the end of the route and the game-finished
+// window is up, or at once when that was seen on an earlier visit.
+bool Autoplay::GameFinishedSeen(const MenuController& menu) {
+    if (Shown(menu.gameFinishedWindow ? &menu.gameFinishedWindow->Object() : nullptr)) return true;
+    const MapController* map = menu.mapController;
+    const bool mapAnimating = map && map->IsShown() && map->mapGarageBtn && !map->mapGarageBtn->Interactable();
+    return !mapAnimating && !menu.WindowOrPlayButtonMoving();
 }
 
 bool Autoplay::ShopOrPlay(MenuController& menu) {

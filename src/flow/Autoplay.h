@@ -10,7 +10,7 @@ class UIButton;
 // windows are the Autopilot's. It lives across scenes (the app puts it on the keep-alive scene) and acts
 // whenever a garage is open, through the garage's own buttons and rules, a press at a time: it closes a
 // window in front, buys upgrades for the current car by the policy below, then presses PLAY. Once the
-// game is finished it quits. One log line per purchase.
+// game-finished window has come up it quits. One log line per purchase.
 //
 // Purchase policy: the cheapest next level of any upgrade kind of the current car that the balance pays
 // for (the lower kind first on a tie), again and again until none is affordable. The tutorial garage lets
@@ -29,6 +29,7 @@ private:
     // Closes the window that stands in front of the garage (the stage map, the game-finished window),
     // a press at a time. True while one is in front.
     bool CloseWindowInFront(MenuController& menu);
+    static bool GameFinishedSeen(const MenuController& menu);
     bool ShopOrPlay(MenuController& menu);
     void Buy(MenuController& menu);
     static UIButton* UpgradeButton(const MenuController& menu, int kind);
