@@ -11,6 +11,7 @@
 #include "text/TextManager.h"
 #include "flow/SplashLoader.h"
 #include "platform/Device.h"
+#include "platform/FocusNavigator.h"
 #include "platform/SettingsListing.h"
 #include "platform/SqliteSettingsStore.h"
 #include "platform/GameLoop.h"
@@ -24,6 +25,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/Screenshot.h"
+#include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "platform/TweenService.h"
 #include "platform/UIEventSystem.h"
@@ -46,6 +48,7 @@ int App::Run() {
     }
     Log::Info(std::string(HILLHAVOC_NAME) + " " + HILLHAVOC_VERSION + ", save in " + store.Path());
     GameData::UseStore(store);
+    GameData::LoadControls(Input::Instance());
     if (!options_.language.empty() && !LocalizationManager::OverrideLanguage(options_.language)) {
         std::fprintf(stderr, "hillhavoc: option --lang: unknown language '%s'\n", options_.language.c_str());
         return 2;
@@ -86,7 +89,8 @@ int App::Run() {
     RenderDevice& device = RenderDevice::Instance();
     Screen::SetSize(options_.windowWidth, options_.windowHeight);
     if (!options_.headless) {
-        if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, options_.fullscreen)) {
+        const bool fullscreen = options_.fullscreen || GameData::LoadFullScreen();
+        if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, fullscreen)) {
             Log::Error("no window could be opened; use --headless to run without one");
             return 1;
         }
@@ -96,6 +100,7 @@ int App::Run() {
         device.CreateOffscreen(options_.windowWidth, options_.windowHeight);
     }
     Screenshot screenshot(options_.screenshotFile, options_.screenshotAt);
+    FocusNavigator::Instance().Highlight().SetSprite(Sprite::Load("ui/key_focus_frame.png"), 32.0f);
 
     AudioDevice::Instance().OpenForRun(options_.mute, options_.audioOut);
 
@@ -104,12 +109,26 @@ int App::Run() {
     bool focused = true;
     Input& input = Input::Instance();
     input.Reset();
+    auto resizeWindow = [&](int w, int h) {
+        if (window.IsOpen()) window.Resize(w, h);
+        else Log::Warn("a scripted resize needs a window; this run has none");
+    };
     loop.GetHooks().pollInput = [&] {
         input.BeginFrame();
-        if (window.IsOpen() && window.PumpEvents().quit) quit = true;
+        if (window.IsOpen()) {
+            const Window::Events events = window.PumpEvents();
+            if (events.quit) quit = true;
+            if (events.resized)
+                for (Scene* s : scenes.AllScenes()) s->BroadcastScreenSizeChanged();
+        }
         if (Device::QuitRequested()) quit = true;
-        script.Apply(Time::RealtimeSinceStartup(), input);
+        script.Apply(Time::RealtimeSinceStartup(), input, resizeWindow);
+        if (input.WasPressed(Control::FullScreen) && window.IsOpen()) {
+            window.SetFullScreen(!window.IsFullScreen());
+            GameData::SetFullScreen(window.IsFullScreen());
+        }
         UIEventSystem::Instance().ProcessInput(input);
+        FocusNavigator::Instance().ProcessInput(input, Time::UnscaledDeltaTime());
         if (input.HasFocus() != focused) {
             focused = input.HasFocus();
             if (!focused) UIEventSystem::Instance().CancelAll();

@@ -1,5 +1,6 @@
 #include "camera/CameraFollow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "flow/LevelController.h"
@@ -23,10 +24,26 @@ CameraFollow::Bounds CameraFollow::OrthographicBounds(const Camera& camera) {
     return {position, {ScreenAspect() * 2.0f * size, 2.0f * size, 0.0f}};
 }
 
+float CameraFollow::ViewSizeFor(float stageSize, float aspect) {
+    if (IsNarrowScreen(aspect)) return stageSize * kNarrowScreenSizeFactor;
+    if (aspect > 0.0f && aspect <= 1.3f) {
+        const float acrossAt43 = 2.0f * stageSize * kNarrowScreenSizeFactor * kNarrowestAspect;
+        return std::max(stageSize * kNarrowScreenSizeFactor, acrossAt43 / (2.0f * aspect));
+    }
+    return stageSize;
+}
+
+void CameraFollow::OnScreenSizeChanged() {
+    if (!gameCamera || stageViewSize <= 0.0f) return;
+    gameCamera->SetOrthographicSize(ViewSizeFor(stageViewSize, ScreenAspect()));
+    cameraBounds = OrthographicBounds(*gameCamera);
+}
+
 void CameraFollow::Init() {
     if (LevelController* level = LevelController::Instance()) carController = level->carController;
     if (!gameCamera || !carController) return;
-    if (IsNarrowScreen(ScreenAspect())) gameCamera->SetOrthographicSize(gameCamera->OrthographicSize() * kNarrowScreenSizeFactor);
+    stageViewSize = gameCamera->OrthographicSize();
+    gameCamera->SetOrthographicSize(ViewSizeFor(stageViewSize, ScreenAspect()));
     const Vec3 car = carController->GetTransform().Position();
     Transform& cam = gameCamera->GetTransform();
     cam.SetPosition(car + cameraOffset);

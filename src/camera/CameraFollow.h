@@ -29,6 +29,7 @@ public:
     Vec3 newPosition{};
     Bounds cameraBounds{};
     float wallCameraMinDist = 0.0f;
+    float stageViewSize = 0.0f;  // the camera's size before it was fitted to the screen
     Vec3 desiredPosition{1.0f, 1.0f, 1.0f};
     Vec3 smoothedPosition{1.0f, 1.0f, 1.0f};
 
@@ -40,6 +41,12 @@ public:
     // The view grows by this on screens close to 4:3, so that they see as far ahead as wide screens.
     static constexpr float kNarrowScreenSizeFactor = 1.13f;
     static bool IsNarrowScreen(float aspect) { return aspect > 1.3f && aspect < 1.5f; }
+    // Screens taller than that (portrait phones, tall windows) see at least as far across as a 4:3 screen
+    // does, the view growing in height: the car and the road ahead stay in sight.
+    static constexpr float kNarrowestAspect = 4.0f / 3.0f;
+    // The view's half height (orthographic size) for the stage's own size on a screen of this aspect.
+    static float ViewSizeFor(float stageSize, float aspect);
+    void OnScreenSizeChanged() override;
 
 private:
     void Follow(Vec3 camera, Vec3 car);

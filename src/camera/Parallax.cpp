@@ -26,12 +26,23 @@ void Parallax::Init() {
     leftIndex = 0;
     rightIndex = static_cast<int>(layers.size()) - 1;
     if (SpriteRenderer* first = Picture(0)) backgroundSize = first->WorldSize().x;
-    const float a = static_cast<float>(Device::ScreenWidth()) / static_cast<float>(std::max(1, Device::ScreenHeight()));
-    if (CameraFollow::IsNarrowScreen(a)) parallaxOffset.y = 0.0f;
+    baseOffsetY_ = parallaxOffset.y;
+    baseCameraOffset_ = parallaxCameraOffset;
+    FitToView();
     if (Transform* camera = StageCamera()) GetTransform().SetPosition(camera->Position() + parallaxOffset);
     SetEnabled(true);
     for (Parallax* band : linkedLayers)
         if (band && band != this) band->Init();
+}
+
+void Parallax::FitToView() {
+    const float a = static_cast<float>(Device::ScreenWidth()) / static_cast<float>(std::max(1, Device::ScreenHeight()));
+    parallaxOffset.y = CameraFollow::IsNarrowScreen(a) ? 0.0f : baseOffsetY_;
+    LevelController* level = LevelController::Instance();
+    const Camera* camera = level && level->camerafollow ? level->camerafollow->gameCamera : nullptr;
+    if (!camera || backgroundSize <= 0.0f) return;
+    const float halfView = camera->OrthographicSize() * a;
+    parallaxCameraOffset = std::max(baseCameraOffset_, halfView - backgroundSize * 0.5f + 1.0f);
 }
 
 void Parallax::LateUpdate() {

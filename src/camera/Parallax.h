@@ -28,11 +28,17 @@ public:
     void Awake() override { SetEnabled(false); }
     void Init();
     void LateUpdate() override;
+    void OnScreenSizeChanged() override { FitToView(); }
     void ScrollLeft();
     void ScrollRight();
 
 private:
     SpriteRenderer* Picture(int index) const;
+    // The narrow-screen height rule, and tiles recycled early enough on very wide views that the view's
+    // edge never passes the outer tile.
+    void FitToView();
+    float baseOffsetY_ = 0.0f;
+    float baseCameraOffset_ = 0.0f;
 };
 
 }  // namespace hh

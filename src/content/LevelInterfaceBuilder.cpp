@@ -6,6 +6,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasScaler.h"
+#include "platform/Controls.h"
+#include "platform/FocusGroup.h"
+#include "platform/HorizontalLayoutGroup.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
@@ -14,6 +17,7 @@
 #include "platform/UIImage.h"
 #include "platform/UIText.h"
 #include "text/TextManager.h"
+#include "ui/level/ControlHint.h"
 #include "ui/level/LevelControls.h"
 #include "ui/level/LevelUIController.h"
 #include "ui/level/TypeWriterEffect.h"
@@ -61,15 +65,90 @@ UIButton& HoldButton(Scene& scene, GameObject& parent, const std::string& name, 
     return button;
 }
 
-UIText& Hint(Scene& scene, GameObject& parent, const std::string& name, RectTransform& over) {
+// A "hold" hint over a button; for keys and controllers it names the input too, on a line above.
+UIText& Hint(Scene& scene, GameObject& parent, const std::string& name, RectTransform& over, Control control) {
     const UIRect r = over.Rect();
     RectTransform& rect = Widget(scene, parent, name, over.AnchorMin(), over.AnchoredPosition() + Vec2{0.0f, r.height + 20.0f},
                                  {220.0f, 50.0f});
     rect.SetPivot(over.Pivot());
     UIText& text = AddLabel(rect, TextManager::holdText, 34.0f);
+    text.SetAlignment(TextAlignH::Center, TextAlignV::Bottom);
     text.SetColor(Color::Hex(0xffe14d));
+    auto& keyName = rect.Object().AddComponent<ControlHint>();
+    keyName.text = &text;
+    keyName.control = control;
+    keyName.hint = TextManager::holdText;
     rect.Object().SetActive(false);
     return text;
+}
+
+// The buttons the keyboard and controller reach in each window.
+struct WindowButtons {
+    UIButton* introSkip = nullptr;
+    UIButton* introNext = nullptr;
+    UIButton* turboClose = nullptr;
+    std::vector<UIButton*> pause;  // music, sound, restart, resume, garage
+    UIButton* pauseResume = nullptr;
+    UIButton* resultRetry = nullptr;
+    UIButton* resultGarage = nullptr;
+};
+
+// Each window takes the keys while it is open; the pause window over the intro and the turbo window.
+void AddWindowFocus(LevelUIController& ui, const WindowButtons& b) {
+    auto& intro = ui.intro->AddComponent<FocusGroup>();
+    intro.priority = 10;
+    intro.SetButtons({b.introNext});
+    intro.SetDefaultButton(b.introNext);
+    UIButton* skip = b.introSkip;
+    intro.SetConfirmAction([skip] { skip->Click(); });  // while the text types, confirm shows it all
+
+    auto& turbo = ui.turboTutorialWindow->Object().AddComponent<FocusGroup>();
+    turbo.priority = 10;
+    turbo.SetButtons({b.turboClose});
+    turbo.SetDefaultButton(b.turboClose);
+    turbo.SetBackAction([&ui] { ui.CloseTutorialWindow(); });
+    turbo.SetOpenWhen(FocusGroup::RestingAt(*ui.turboTutorialWindow, {0.0f, 0.0f}));
+
+    auto& pause = ui.pauseWindow->Object().AddComponent<FocusGroup>();
+    pause.priority = 20;
+    pause.SetButtons(b.pause);
+    pause.SetDefaultButton(b.pauseResume);
+    pause.SetBackAction([&ui] { ui.ContinuePlay(); });
+    pause.AlsoBackOn(Control::Pause);  // the pause key closes it again
+    pause.SetOpenWhen(FocusGroup::RestingAt(*ui.pauseWindow, {0.0f, 0.0f}));
+
+    auto& result = ui.resultScreenWindow->Object().AddComponent<FocusGroup>();
+    result.priority = 30;
+    result.SetButtons({b.resultRetry, b.resultGarage});
+    result.SetDefaultButton(b.resultGarage);
+    // While the figures count up the buttons are locked: confirm and back show the final figures.
+    result.SetConfirmAction([&ui] { ui.SkipResultScreenAnimation(); });
+    result.SetBackAction([&ui] {
+        if (ui.resScrn_garageButton->Interactable()) ui.BackToGarageFromResultScreen();
+        else ui.SkipResultScreenAnimation();
+    });
+    result.SetOpenWhen(FocusGroup::RestingAt(*ui.resultScreenWindow, {0.0f, 0.0f}));
+}
+
+// A green or orange button with a label (and an icon left of it), for the result screen.
+UIButton& LabelButton(Scene& scene, GameObject& parent, const std::string& name, const std::string& background,
+                      const std::string& label, const std::string& icon, UIText** labelText) {
+    RectTransform& rect = Widget(scene, parent, name, {0.5f, 0.5f}, {}, {270.0f, 96.0f}, {0.5f, 0.5f});
+    UIImage& image = AddPicture(rect, background);
+    image.SetType(UIImageType::Sliced);
+    image.SetBorder(36, 32, 36, 36);
+    auto& button = rect.Object().AddComponent<UIButton>();
+    const float iconRoom = icon.empty() ? 0.0f : 56.0f;
+    if (!icon.empty()) {
+        RectTransform& iconRect = Widget(scene, rect.Object(), "icon", {0.0f, 0.5f}, {22.0f, 4.0f}, {56.0f, 56.0f}, {0.0f, 0.5f});
+        AddPicture(iconRect, icon).SetRaycastTarget(false);
+    }
+    RectTransform& labelRect = Widget(scene, rect.Object(), "label", {0.5f, 0.5f}, {iconRoom * 0.5f, 4.0f},
+                                      {250.0f - iconRoom, 60.0f}, {0.5f, 0.5f});
+    UIText& text = AddLabel(labelRect, label, 34.0f);
+    text.SetAutoSize(true, 20.0f);
+    if (labelText) *labelText = &text;
+    return button;
 }
 
 }  // namespace
@@ -81,7 +160,10 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     auto& scaler = root.AddComponent<CanvasScaler>();
     scaler.SetReferenceResolution({1280.0f, 720.0f});
     scaler.SetMatchWidthOrHeight(1.0f);
+    // Tall and very wide windows get a canvas at least 1280 x 720 units, so that nothing overlaps.
+    scaler.SetMatchMode(ScreenMatchMode::Expand);
     auto& ui = root.AddComponent<LevelUIController>();
+    WindowButtons windowButtons;
     ui.uiCanvasScaler = &scaler;
 
     // Dashboard, top left: fuel, speed, turbo.
@@ -147,10 +229,10 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     for (UIButton* b : {&left, &right, &gas, &turbo}) b->GetTransform().SetSiblingIndex(dimRect.GetTransform().SiblingIndex() - 1);
 
     // Tutorial hints over the buttons.
-    ui.gasHoldText = &Hint(scene, root, "gasHold", *ui.gasButton);
-    ui.turboHoldText = &Hint(scene, root, "turboHold", *ui.turboButton);
-    ui.leftTurnHoldText = &Hint(scene, root, "leftTurnHold", *left.Object().GetComponent<RectTransform>());
-    ui.rightTurnHoldText = &Hint(scene, root, "rightTurnHold", *right.Object().GetComponent<RectTransform>());
+    ui.gasHoldText = &Hint(scene, root, "gasHold", *ui.gasButton, Control::Gas);
+    ui.turboHoldText = &Hint(scene, root, "turboHold", *ui.turboButton, Control::Turbo);
+    ui.leftTurnHoldText = &Hint(scene, root, "leftTurnHold", *left.Object().GetComponent<RectTransform>(), Control::Left);
+    ui.rightTurnHoldText = &Hint(scene, root, "rightTurnHold", *right.Object().GetComponent<RectTransform>(), Control::Right);
 
     // Warnings, centre.
     auto& warnings = root.AddComponent<WarningTexts>();
@@ -173,7 +255,8 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     introSkip.SetPressedScale(1.0f);
     introSkip.SetTints(Color::White(), Color::White(), Color::White());  // the panel stays as it is once typed
     RectTransform& introTextRect = Widget(scene, introRect.Object(), "text", {0.5f, 0.5f}, {0.0f, 50.0f}, {820.0f, 300.0f}, {0.5f, 0.5f});
-    UIText& introText = AddLabel(introTextRect, TextManager::introText, 32.0f);
+    // Left-aligned: a typed line grows from where it will stay.
+    UIText& introText = AddLabel(introTextRect, TextManager::introText, 32.0f, TextAlignH::Left);
     introText.SetWrap(true);
     introText.SetBold(false);
     RectTransform& nextRect = Widget(scene, introRect.Object(), "next", {0.5f, 0.0f}, {0.0f, 30.0f}, {260.0f, 90.0f}, {0.5f, 0.0f});
@@ -188,6 +271,8 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     typewriter.typewriterText = &introText;
     typewriter.skipButton = &introSkip;
     typewriter.nextButton = &next;
+    windowButtons.introSkip = &introSkip;
+    windowButtons.introNext = &next;
     typewriter.levelUIController = &ui;
     introRect.Object().SetActive(false);
     ui.intro = &introRect.Object();
@@ -210,7 +295,9 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     UIImage& closeImage = AddPicture(closeRect, "ui/button_green.png");
     closeImage.SetType(UIImageType::Sliced);
     closeImage.SetBorder(36, 32, 36, 36);
-    closeRect.Object().AddComponent<UIButton>().AddListener([&ui] { ui.CloseTutorialWindow(); });
+    auto& close = closeRect.Object().AddComponent<UIButton>();
+    close.AddListener([&ui] { ui.CloseTutorialWindow(); });
+    windowButtons.turboClose = &close;
     RectTransform& okLabel = Widget(scene, closeRect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {200.0f, 60.0f}, {0.5f, 0.5f});
     AddLabel(okLabel, "OK", 36.0f);
     turboWindow.Object().SetActive(false);
@@ -218,7 +305,7 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
 
     // The result screen waits below the view until the run ends.
     RectTransform& result = Widget(scene, root, "resultScreenWindow", {0.5f, 0.5f}, {0.0f, LevelUIController::kPauseWindowHiddenY},
-                                   {760.0f, 600.0f}, {0.5f, 0.5f});
+                                   {760.0f, 640.0f}, {0.5f, 0.5f});
     UIImage& resultImage = AddPicture(result, "ui/panel.png");
     resultImage.SetType(UIImageType::Sliced);
     resultImage.SetBorder(32, 32, 32, 32);
@@ -257,7 +344,7 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
          &ui.resScrn_averageSpeedDiffText, &ui.resScrn_averageSpeedCoinsText},
     };
     for (int i = 0; i < 3; ++i) {
-        const float y = 70.0f - i * 78.0f;
+        const float y = 84.0f - i * 78.0f;
         RectTransform& icon = Widget(scene, sheet, "rowIcon", {0.5f, 0.5f}, {-320.0f, y}, {64.0f, 64.0f}, {0.5f, 0.5f});
         AddPicture(icon, rows[i].icon).SetRaycastTarget(false);
         RectTransform& label = Widget(scene, sheet, "rowLabel", {0.5f, 0.5f}, {-280.0f, y + 16.0f}, {260.0f, 30.0f}, {0.0f, 0.5f});
@@ -272,26 +359,37 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
         coinText.SetColor(Color::Hex(0xffd966));
         *rows[i].coins = &coinText;
     }
-    RectTransform& totalLabel = Widget(scene, sheet, "totalLabel", {0.5f, 0.5f}, {-280.0f, -168.0f}, {300.0f, 50.0f}, {0.0f, 0.5f});
+    RectTransform& totalLabel = Widget(scene, sheet, "totalLabel", {0.5f, 0.5f}, {-280.0f, -150.0f}, {300.0f, 50.0f}, {0.0f, 0.5f});
     AddLabel(totalLabel, TextManager::totalCoinsText, 32.0f, TextAlignH::Left);
-    RectTransform& total = Widget(scene, sheet, "totalCoins", {0.5f, 0.5f}, {330.0f, -168.0f}, {260.0f, 56.0f}, {1.0f, 0.5f});
+    RectTransform& total = Widget(scene, sheet, "totalCoins", {0.5f, 0.5f}, {330.0f, -150.0f}, {260.0f, 56.0f}, {1.0f, 0.5f});
     UIText& totalText = AddLabel(total, "", 44.0f, TextAlignH::Right);
     totalText.SetColor(Color::Hex(0xffd966));
     ui.resScrn_totalCoinsText = &totalText;
-    RectTransform& garage = Widget(scene, sheet, "garageButton", {0.5f, 0.0f}, {0.0f, 26.0f}, {300.0f, 96.0f}, {0.5f, 0.0f});
-    UIImage& garageImage = AddPicture(garage, "ui/button_green.png");
-    garageImage.SetType(UIImageType::Sliced);
-    garageImage.SetBorder(36, 32, 36, 36);
-    auto& garageButton = garage.Object().AddComponent<UIButton>();
+    // Retry and garage side by side at the bottom, below the total; the row centres whichever show.
+    RectTransform& buttonRow = Widget(scene, sheet, "buttons", {0.5f, 0.0f}, {0.0f, 32.0f}, {700.0f, 96.0f}, {0.5f, 0.0f});
+    auto& rowLayout = buttonRow.Object().AddComponent<HorizontalLayoutGroup>();
+    rowLayout.SetSpacing(36.0f);
+    rowLayout.SetChildAlignment(UIAlignment::MiddleCenter);
+    UIText* retryLabelText = nullptr;
+    UIButton& retryButton = LabelButton(scene, buttonRow.Object(), "retryButton", "ui/button.png", TextManager::restartText,
+                                        "ui/icon_restart.png", &retryLabelText);
+    retryButton.AddListener([&ui] { ui.RetryFromResultScreen(); });
+    UIText* garageLabelText = nullptr;
+    UIButton& garageButton = LabelButton(scene, buttonRow.Object(), "garageButton", "ui/button_green.png",
+                                         TextManager::garageText, "", &garageLabelText);
     garageButton.AddListener([&ui] { ui.BackToGarageFromResultScreen(); });
-    RectTransform& garageLabelRect = Widget(scene, garage.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {280.0f, 60.0f}, {0.5f, 0.5f});
-    UIText& garageLabel = AddLabel(garageLabelRect, TextManager::garageText, 36.0f);
-    garageLabel.SetAlpha(0.4f);
+    garageLabelText->SetAlpha(0.4f);
+    retryLabelText->SetAlpha(0.4f);
     ui.resScrn_garageButton = &garageButton;
-    ui.resScrn_garageButtonText = &garageLabel;
+    ui.resScrn_garageButtonText = garageLabelText;
+    ui.resScrn_retryButton = &retryButton;
+    ui.resScrn_retryButtonText = retryLabelText;
+    windowButtons.resultRetry = &retryButton;
+    windowButtons.resultGarage = &garageButton;
     sheet.SetActive(false);
     // Faded and locked until the count-up ends.
     garageButton.SetInteractable(false);
+    retryButton.SetInteractable(false);
 
     // The skip area over the whole screen, above the result window while it counts up.
     RectTransform& skip = Widget(scene, root, "resultScreenSkip", {0.5f, 0.5f}, {}, {1280.0f, 720.0f}, {0.5f, 0.5f});
@@ -354,12 +452,14 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     UIButton& sound = windowButton("sound", "ui/switch_on.png", "ui/icon_sound.png", {90.0f, 40.0f}, {136.0f, 136.0f}, &ui.soundOffIcon);
     ui.soundButtonBg = sound.Object().GetComponent<UIImage>();
     sound.AddListener([&ui] { ui.SoundButtonPressed(); });
-    windowButton("restart", "ui/button.png", "ui/icon_restart.png", {-160.0f, -130.0f}, {140.0f, 110.0f}, nullptr)
-        .AddListener([&ui] { ui.RestartGame(); });
-    windowButton("resume", "ui/button_green.png", "ui/icon_resume.png", {0.0f, -130.0f}, {140.0f, 110.0f}, nullptr)
-        .AddListener([&ui] { ui.ContinuePlay(); });
-    windowButton("garage", "ui/button.png", "ui/icon_garage.png", {160.0f, -130.0f}, {140.0f, 110.0f}, nullptr)
-        .AddListener([&ui] { ui.BackToGarage(); });
+    UIButton& restart = windowButton("restart", "ui/button.png", "ui/icon_restart.png", {-160.0f, -130.0f}, {140.0f, 110.0f}, nullptr);
+    restart.AddListener([&ui] { ui.RestartGame(); });
+    UIButton& resume = windowButton("resume", "ui/button_green.png", "ui/icon_resume.png", {0.0f, -130.0f}, {140.0f, 110.0f}, nullptr);
+    resume.AddListener([&ui] { ui.ContinuePlay(); });
+    UIButton& toGarage = windowButton("garage", "ui/button.png", "ui/icon_garage.png", {160.0f, -130.0f}, {140.0f, 110.0f}, nullptr);
+    toGarage.AddListener([&ui] { ui.BackToGarage(); });
+    windowButtons.pause = {&music, &sound, &restart, &resume, &toGarage};
+    windowButtons.pauseResume = &resume;
     window.Object().SetActive(false);
     ui.pauseWindow = &window;
 
@@ -370,6 +470,7 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     keys.leftButton = &left;
     keys.rightButton = &right;
     controls = &keys;
+    AddWindowFocus(ui, windowButtons);
     root.SetActive(true);
     return ui;
 }

@@ -6,6 +6,7 @@
 #include "camera/CameraFollow.h"
 #include "camera/CameraShake.h"
 #include "camera/Parallax.h"
+#include "camera/SkyCover.h"
 #include "audio/LevelMusicController.h"
 #include "content/CarBuilder.h"
 #include "content/CarTemplate.h"
@@ -217,7 +218,7 @@ void BuildScenery(Scene& scene, const StageMap& map) {
     }
 }
 
-// One parallax band of three tiles; its far pictures move with most of the camera's movement.
+// One parallax band of tiles; its far pictures move with most of the camera's movement.
 Parallax& BuildBackdropLayer(Scene& scene, const std::string& name, SpritePtr picture, float speed, float tileBottom,
                              int order, Color tint, Transform& camera) {
     GameObject& root = scene.CreateObject(name, nullptr, false);
@@ -226,7 +227,8 @@ Parallax& BuildBackdropLayer(Scene& scene, const std::string& name, SpritePtr pi
     parallax.parallaxSpeed = {speed, 0.0f, 0.0f};
     const float width = picture->Size().x;
     parallax.parallaxCameraOffset = width * 0.25f;
-    for (int i = 0; i < 3; ++i) {
+    // Four tiles, so that views up to about four times as wide as high stay covered between recycles.
+    for (int i = 0; i < 4; ++i) {
         GameObject& tile = scene.CreateObject(name + "_" + std::to_string(i), &root);
         tile.GetTransform().SetLocalPosition(Vec3{(i - 1) * width, tileBottom + picture->Size().y * 0.5f, 0.0f});
         auto& renderer = tile.AddComponent<SpriteRenderer>(picture);
@@ -316,9 +318,14 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
         sky->SetPixelsPerUnit(64.0f);
         GameObject& skyObject = scene.CreateObject("sky", &cameraObject);
         skyObject.GetTransform().SetLocalPosition(Vec3{0.0f, 0.0f, 40.0f});
-        // Wide enough for any screen up to 21:9 with the narrow-screen view enlargement.
+        // Wide enough for any screen up to 21:9 with the narrow-screen view enlargement; wider and taller
+        // views stretch it further.
         const float height = kCameraSize * 2.0f * 1.13f;
         skyObject.GetTransform().SetLocalScale(Vec3{height * 2.4f / sky->Size().x, height / sky->Size().y, 1.0f});
+        auto& cover = skyObject.AddComponent<SkyCover>();
+        cover.viewCamera = &camera;
+        cover.pictureSize = sky->Size();
+        cover.minimumSize = {height * 2.4f, height};
         auto& renderer = skyObject.AddComponent<SpriteRenderer>(sky);
         renderer.SetSortingLayer("Background");
         renderer.SetOrderInLayer(0);

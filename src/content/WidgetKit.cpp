@@ -18,6 +18,7 @@ GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortOrder) {
     auto& scaler = root.AddComponent<CanvasScaler>();
     scaler.SetReferenceResolution({1280.0f, 720.0f});
     scaler.SetMatchWidthOrHeight(1.0f);
+    scaler.SetMatchMode(ScreenMatchMode::Expand);
     return root;
 }
 

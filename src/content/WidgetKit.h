@@ -18,7 +18,9 @@ class UIText;
 // Outline of every interface text.
 inline const Color kTextOutline = Color::Hex(0x1f1a17);
 
-// An inactive canvas root (rect transform, canvas, scaler following the height); activate it when built.
+// An inactive canvas root (rect transform, canvas, scaler); activate it when built. The scaler expands: the
+// canvas is never smaller than 1280 x 720 units in either direction, so a layout for the reference screen
+// fits tall, square and very wide windows alike, and follows a resize.
 GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortOrder = 0);
 // A widget under parent, anchored at `anchor` of the parent, sized and placed in canvas units.
 RectTransform& MakeWidget(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,

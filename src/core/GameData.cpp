@@ -4,6 +4,7 @@
 
 #include "core/PrefsCodec.h"
 #include "core/SaveKeys.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/MemorySettingsStore.h"
 
@@ -64,6 +65,7 @@ void GameData::ResetToInitialValues() {
     showIntro = true;
     showOutro = false;
     isGameFinished = false;
+    isFullScreen = false;
 }
 
 void GameData::LoadGameData() {
@@ -88,6 +90,7 @@ void GameData::LoadGameData() {
 
     LoadBool(s, SaveKeys::kIsMusicEnabled, isMusicEnabled);
     LoadBool(s, SaveKeys::kIsSoundsEnabled, isSoundsEnabled);
+    LoadBool(s, SaveKeys::kFullScreen, isFullScreen);
 
     std::vector<float> bests;
     if (PrefsCodec::ReadFloatArray(s, SaveKeys::kBestResults, bests)) {
@@ -260,6 +263,28 @@ void GameData::EnableMusic(bool isEnabled) {
 void GameData::EnableSounds(bool isEnabled) {
     isSoundsEnabled = isEnabled;
     PrefsCodec::WriteBool(Store(), SaveKeys::kIsSoundsEnabled, isSoundsEnabled);
+}
+
+void GameData::SetFullScreen(bool on) {
+    isFullScreen = on;
+    PrefsCodec::WriteBool(Store(), SaveKeys::kFullScreen, isFullScreen);
+}
+
+bool GameData::LoadFullScreen() {
+    LoadBool(Store(), SaveKeys::kFullScreen, isFullScreen);
+    return isFullScreen;
+}
+
+void GameData::LoadControls(Input& input) {
+    SettingsStore& s = Store();
+    InputBindings bindings;
+    std::string error;
+    if (s.HasKey(SaveKeys::kControls) && !bindings.Decode(s.GetText(SaveKeys::kControls), error))
+        Log::Error("Settings key \"" + std::string(SaveKeys::kControls) + "\" " + error + "; that line is left out");
+    input.SetBindings(bindings);
+    static int writer = 0;  // one writer, however often the controls are loaded
+    input.OnBindingsChanged().Remove(writer);
+    writer = input.OnBindingsChanged().Add([&input] { Store().SetText(SaveKeys::kControls, input.Bindings().Encode()); });
 }
 
 void GameData::SetShowTutorial(bool show) {

@@ -6,6 +6,7 @@
 
 namespace hh {
 
+class Input;
 class SettingsStore;
 
 // The player's progress and settings, one copy per process, and the fixed car and stage tables.
@@ -80,6 +81,13 @@ public:
     static void SetOutro(bool show);
     static bool IsGameFinished() { return isGameFinished; }
     static void SetIfGameIsFinished(bool isFinished);
+    static bool IsFullScreen() { return isFullScreen; }
+    static void SetFullScreen(bool on);
+    // Reads the full-screen choice alone (before the window opens).
+    static bool LoadFullScreen();
+    // The stored key and controller bindings into the input (a damaged line is logged and skipped), and
+    // every later change of them written back at once.
+    static void LoadControls(Input& input);
 
     // Tables. All indices 0-based; an index outside a table gives 0 (or false).
     static float GetSectionDistance(int stageNumber, int sectionNumber);  // world units
@@ -112,6 +120,7 @@ private:
     // Behind the properties ShowOutro and IsGameFinished, which own the upper-case names.
     static inline bool showOutro = false;
     static inline bool isGameFinished = false;
+    static inline bool isFullScreen = false;
     static inline SettingsStore* store = nullptr;
 };
 

@@ -18,5 +18,7 @@ inline constexpr char kIsGameFinished[] = "isGameFinished";    // boolean
 inline constexpr char kCoins[] = "coins";                      // int, the coin balance (CoinManager)
 inline constexpr char kLanguageIdx[] = "languageIdx";          // int, the chosen language
 inline constexpr char kShowTurboTutorial[] = "showTurboTutorial";  // boolean, turbo hint due in the next run
+inline constexpr char kFullScreen[] = "fullScreen";            // boolean, the window fills the screen
+inline constexpr char kControls[] = "controls";                // text, key and controller bindings (InputBindings)
 
 }  // namespace hh::SaveKeys

@@ -5,6 +5,7 @@
 #include "flow/SceneLoader.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "platform/TweenService.h"
@@ -39,14 +40,38 @@ void SplashLoader::StartQuarvelLogoAnimation() {
     tweens.To([logo] { return logo->Alpha(); }, [logo](float a) { logo->SetAlpha(a); }, 1.0f, 1.0f)
         .SetDelay(2.0f)
         .SetLink(logo->AliveToken());
-    const bool tutorial = GameData::ShowTutorial();
+    tutorial_ = GameData::ShowTutorial();
     tweens.To([logo] { return logo->Alpha(); }, [logo](float a) { logo->SetAlpha(a); }, 0.0f, 1.0f)
         .SetDelay(5.0f)
         .SetLink(logo->AliveToken())
-        .OnComplete([this, tutorial] {
-            if (tutorial) LoadTutorialScene();
-            else LoadMainMenu();
-        });
+        .OnComplete([this] { Leave(); });
+}
+
+void SplashLoader::Update() {
+    shownFor_ += Time::UnscaledDeltaTime();
+    if (shownFor_ >= minimumLogoSeconds && Input::Instance().AnyPressedThisFrame()) Skip();
+}
+
+void SplashLoader::Skip() {
+    if (leaving_ || skipped_) return;
+    skipped_ = true;
+    if (!quarvelLogoImg) {
+        Leave();
+        return;
+    }
+    UIImage* logo = quarvelLogoImg;
+    TweenService::Instance().KillAll();
+    TweenService::Instance()
+        .To([logo] { return logo->Alpha(); }, [logo](float a) { logo->SetAlpha(a); }, 0.0f, skipFadeSeconds)
+        .SetLink(logo->AliveToken())
+        .OnComplete([this] { Leave(); });
+}
+
+void SplashLoader::Leave() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (tutorial_) LoadTutorialScene();
+    else LoadMainMenu();
 }
 
 void SplashLoader::LoadMainMenu() {

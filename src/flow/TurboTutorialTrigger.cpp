@@ -1,7 +1,11 @@
 #include "flow/TurboTutorialTrigger.h"
 
 #include "flow/LevelController.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/UIButton.h"
 #include "ui/level/LevelUIController.h"
+#include "vehicle/CarController.h"
 
 namespace hh {
 
@@ -11,6 +15,11 @@ void TurboTutorialTrigger::OnTriggerEnter2D(Collider2D&) {
     LevelController* level = LevelController::Instance();
     LevelUIController* ui = level ? level->levelUIController : nullptr;
     if (!ui) return;
+    // A turbo already held counts as the press the lesson waits for; otherwise the game would stay slowed
+    // and dimmed until the player let go and pressed again.
+    const UIButton* turbo = ui->turboButton ? ui->turboButton->Object().GetComponent<UIButton>() : nullptr;
+    const CarController* car = level->carController;
+    if ((turbo && turbo->IsHeld()) || (car && car->isTurboEnabled)) return;
     ui->SlowMotionEffect();
     ui->AnimateTextWithFade(0.0f, ui->turboButton, ui->turboHoldText);
 }

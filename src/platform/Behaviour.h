@@ -32,6 +32,9 @@ public:
     virtual void OnTap() {}
     // The window gained (true) or lost (false) the input focus.
     virtual void OnApplicationFocus(bool) {}
+    // The screen changed size (a window resized or switched to full screen); Screen has the new size.
+    // Widgets follow by themselves; this is for what was worked out from the size once.
+    virtual void OnScreenSizeChanged() {}
 
     // Routines: the first step runs at once; then one step each time its wait is over.
     RoutineHandle StartRoutine(Routine routine);

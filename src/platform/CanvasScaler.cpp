@@ -18,6 +18,16 @@ float CanvasScaler::Compute(Vec2 screen, Vec2 reference, float match) {
     return std::exp2(logW + (logH - logW) * match);
 }
 
+float CanvasScaler::ComputeExpand(Vec2 screen, Vec2 reference) {
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1.0f;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
+float CanvasScaler::ScaleFactorFor(Vec2 screenPixels) const {
+    return mode_ == ScreenMatchMode::Expand ? ComputeExpand(screenPixels, referenceResolution_)
+                                            : Compute(screenPixels, referenceResolution_, match_);
+}
+
 void CanvasScaler::Awake() {
     if (Canvas* canvas = Object().GetComponent<Canvas>()) canvas->scaler_ = this;
 }

@@ -10,47 +10,33 @@ namespace hh {
 
 namespace {
 
-constexpr std::array<std::string_view, kControlCount> kNames{"gas", "turbo", "left", "right", "pause", "back", "confirm"};
-
 int Index(Control c) { return static_cast<int>(c); }
-
-// Controller inputs, one bit each, so that two of them holding one control need both let go.
-enum PadBit : unsigned {
-    kTrigger = 1u << 0,
-    kStickLeft = 1u << 1,
-    kStickRight = 1u << 2,
-    kButtonBase = 3,  // bit kButtonBase + SDL button number
-};
+unsigned Bit(PadInput p) { return 1u << static_cast<unsigned>(p); }
 
 constexpr float kTriggerOn = 0.35f;
 constexpr float kStickOn = 0.5f;
 
-bool KeyControls(SDL_Keycode key, Control out[2], int& count) {
-    count = 0;
-    switch (key) {
-        case SDLK_UP: case SDLK_w: out[count++] = Control::Gas; break;
-        case SDLK_LEFT: case SDLK_a: out[count++] = Control::Left; break;
-        case SDLK_RIGHT: case SDLK_d: out[count++] = Control::Right; break;
-        case SDLK_SPACE: case SDLK_LSHIFT: case SDLK_RSHIFT: out[count++] = Control::Turbo; break;
-        case SDLK_ESCAPE: case SDLK_AC_BACK: out[count++] = Control::Back; out[count++] = Control::Pause; break;
-        case SDLK_RETURN: case SDLK_KP_ENTER: out[count++] = Control::Confirm; break;
-        default: break;
-    }
-    return count > 0;
+// The window controls, the same on every machine.
+struct FixedKeys {
+    Control control;
+    std::vector<int> keys;
+    std::vector<PadInput> pads;
+};
+const std::vector<FixedKeys>& WindowControls() {
+    using P = PadInput;
+    static const std::vector<FixedKeys> table = {
+        {Control::MenuUp, {SDLK_UP, SDLK_w}, {P::DpadUp, P::LeftStickUp}},
+        {Control::MenuDown, {SDLK_DOWN, SDLK_s}, {P::DpadDown, P::LeftStickDown}},
+        {Control::MenuLeft, {SDLK_LEFT, SDLK_a}, {P::DpadLeft, P::LeftStickLeft}},
+        {Control::MenuRight, {SDLK_RIGHT, SDLK_d}, {P::DpadRight, P::LeftStickRight}},
+        {Control::Confirm, {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE}, {P::A}},
+        {Control::Back, {SDLK_ESCAPE, SDLK_AC_BACK}, {P::B, P::Back}},
+        {Control::FullScreen, {SDLK_F11}, {}},
+    };
+    return table;
 }
 
-bool PadButtonControl(Uint8 button, Control& out) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = Control::Turbo; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = Control::Left; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = Control::Right; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: out = Control::Gas; return true;
-        case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_BACK: out = Control::Back; return true;
-        case SDL_CONTROLLER_BUTTON_START: out = Control::Pause; return true;
-        case SDL_CONTROLLER_BUTTON_A: out = Control::Confirm; return true;
-        default: return false;
-    }
-}
+bool IsEnter(int key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
 // Window coordinates to drawable pixels (they differ on high-DPI screens).
 Vec2 ToPixels(Uint32 windowId, int x, int y) {
@@ -61,23 +47,33 @@ Vec2 ToPixels(Uint32 windowId, int x, int y) {
     return {x * static_cast<float>(Screen::Width()) / ww, y * static_cast<float>(Screen::Height()) / wh};
 }
 
+bool PadButton(Uint8 button, PadInput& out) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: out = PadInput::A; return true;
+        case SDL_CONTROLLER_BUTTON_B: out = PadInput::B; return true;
+        case SDL_CONTROLLER_BUTTON_X: out = PadInput::X; return true;
+        case SDL_CONTROLLER_BUTTON_Y: out = PadInput::Y; return true;
+        case SDL_CONTROLLER_BUTTON_BACK: out = PadInput::Back; return true;
+        case SDL_CONTROLLER_BUTTON_GUIDE: out = PadInput::Guide; return true;
+        case SDL_CONTROLLER_BUTTON_START: out = PadInput::Start; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: out = PadInput::LeftStick; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: out = PadInput::RightStick; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = PadInput::LeftShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = PadInput::RightShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: out = PadInput::DpadUp; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadInput::DpadDown; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = PadInput::DpadLeft; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = PadInput::DpadRight; return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 Input& Input::Instance() {
     static Input input;
     return input;
 }
-
-bool Input::ParseControl(std::string_view name, Control& out) {
-    for (int i = 0; i < kControlCount; ++i)
-        if (kNames[i] == name) {
-            out = static_cast<Control>(i);
-            return true;
-        }
-    return false;
-}
-
-std::string_view Input::NameOf(Control control) { return kNames[Index(control)]; }
 
 bool Input::IsDown(Control c) const { return controls_[Index(c)].down; }
 bool Input::WasPressed(Control c) const { return controls_[Index(c)].pressed; }
@@ -107,26 +103,138 @@ void Input::ConsumePointer(int id) {
         if (p.id == id) p.consumed = true;
 }
 
-void Input::Recompute(Control c) {
-    ControlState& s = controls_[Index(c)];
-    const bool down = s.keysHeld > 0 || s.padBits != 0 || s.scripted;
-    if (down && !s.down) s.pressed = true;
-    if (!down && s.down) s.released = true;
-    s.down = down;
+bool Input::KeyHeld(int key) const { return std::find(heldKeys_.begin(), heldKeys_.end(), key) != heldKeys_.end(); }
+
+bool Input::PadHeld(PadInput p) const {
+    for (const auto& [controller, bits] : heldPads_)
+        if (bits & Bit(p)) return true;
+    return false;
 }
 
-void Input::SetPadBit(Control c, unsigned bit, bool down) {
-    ControlState& s = controls_[Index(c)];
-    if (down) s.padBits |= bit;
-    else s.padBits &= ~bit;
-    Recompute(c);
+bool Input::HeldByDevices(Control c) const {
+    const bool alt = KeyHeld(SDLK_LALT) || KeyHeld(SDLK_RALT);
+    if (c == Control::FullScreen && alt && (KeyHeld(SDLK_RETURN) || KeyHeld(SDLK_KP_ENTER))) return true;
+    if (IsBindable(c)) {
+        for (int key : bindings_.Keys(c))
+            if (KeyHeld(key)) return true;
+        for (PadInput p : bindings_.Pads(c))
+            if (PadHeld(p)) return true;
+        return false;
+    }
+    for (const FixedKeys& f : WindowControls()) {
+        if (f.control != c) continue;
+        for (int key : f.keys)
+            if (KeyHeld(key) && !(alt && IsEnter(key))) return true;  // Alt+Enter is the full-screen switch
+        for (PadInput p : f.pads)
+            if (PadHeld(p)) return true;
+    }
+    return false;
+}
+
+void Input::RecomputeAll() {
+    for (int i = 0; i < kControlCount; ++i) {
+        ControlState& s = controls_[i];
+        const bool down = s.scripted || HeldByDevices(static_cast<Control>(i));
+        if (down && !s.down) s.pressed = true;
+        if (!down && s.down) s.released = true;
+        s.down = down;
+    }
+}
+
+void Input::SetBindings(const InputBindings& bindings) {
+    bindings_ = bindings;
+    RecomputeAll();
+}
+
+void Input::ResetBindingsToDefaults() {
+    bindings_.ResetToDefaults();
+    RecomputeAll();
+    onBindingsChanged_.Invoke();
+}
+
+void Input::StartListening(Control control, InputDevice device) {
+    if (!IsBindable(control)) return;
+    listening_ = true;
+    listenControl_ = control;
+    listenDevice_ = device;
+}
+
+void Input::CancelListening() { listening_ = false; }
+
+// While listening, every press goes here instead of to the controls. True when it was taken.
+bool Input::Listen(int key, PadInput pad, bool isKey) {
+    if (!listening_) return false;
+    const bool cancel = isKey ? key == SDLK_ESCAPE : pad == PadInput::Back;
+    if (cancel) {
+        listening_ = false;
+        return true;
+    }
+    const bool reserved = isKey ? key == SDLK_F11 : pad == PadInput::Guide;
+    const bool wanted = (listenDevice_ == InputDevice::Keyboard) == isKey;
+    if (reserved || !wanted) return true;
+    if (isKey) bindings_.BindKey(listenControl_, key);
+    else bindings_.BindPad(listenControl_, pad);
+    listening_ = false;
+    RecomputeAll();
+    onBindingsChanged_.Invoke();
+    return true;
+}
+
+void Input::InjectKey(int key, bool down) {
+    if (down) {
+        if (KeyHeld(key)) return;  // a repeat
+        usingKeys_ = true;
+        lastDevice_ = InputDevice::Keyboard;
+        anyPressed_ = true;
+        if (Listen(key, PadInput::A, true)) return;
+        heldKeys_.push_back(key);
+    } else {
+        if (!KeyHeld(key)) return;  // its press was taken by the listener
+        std::erase(heldKeys_, key);
+    }
+    RecomputeAll();
+}
+
+void Input::InjectPad(PadInput input, bool down, int controller) {
+    auto it = std::find_if(heldPads_.begin(), heldPads_.end(), [controller](const auto& p) { return p.first == controller; });
+    const bool held = it != heldPads_.end() && (it->second & Bit(input));
+    if (down == held) return;
+    if (down) {
+        usingKeys_ = true;
+        lastDevice_ = InputDevice::Gamepad;
+        anyPressed_ = true;
+        if (Listen(0, input, false)) return;
+        if (it == heldPads_.end()) {
+            heldPads_.push_back({controller, 0u});
+            it = heldPads_.end() - 1;
+        }
+        it->second |= Bit(input);
+    } else {
+        it->second &= ~Bit(input);
+    }
+    RecomputeAll();
+}
+
+void Input::ControllerRemoved(int controller) {
+    std::erase_if(heldPads_, [controller](const auto& p) { return p.first == controller; });
+    RecomputeAll();
 }
 
 void Input::InjectControl(Control c, bool down) {
-    ControlState& s = controls_[Index(c)];
-    s.scripted = down;
-    s.releaseNextFrame = down && c == Control::Back;
-    Recompute(c);
+    auto set = [this, down](Control control) {
+        ControlState& s = controls_[Index(control)];
+        s.scripted = down;
+        s.releaseNextFrame = down && control == Control::Back;
+    };
+    set(c);
+    if (c == Control::Left) set(Control::MenuLeft);
+    if (c == Control::Right) set(Control::MenuRight);
+    if (down) {
+        usingKeys_ = true;
+        lastDevice_ = InputDevice::Keyboard;
+        anyPressed_ = true;
+    }
+    RecomputeAll();
 }
 
 bool Input::InjectControl(std::string_view name, bool down) {
@@ -144,6 +252,8 @@ void Input::PointerDown(int id, Vec2 pixel) {
     p.position = p.pressPosition = pixel;
     p.down = p.pressedThisFrame = true;
     pointers_.push_back(p);
+    usingKeys_ = false;
+    anyPressed_ = true;
 }
 
 void Input::PointerMove(int id, Vec2 pixel) {
@@ -181,34 +291,28 @@ void Input::BeginFrame() {
     for (Pointer& p : pointers_) p.pressedThisFrame = false;
     for (ControlState& s : controls_) s.pressed = s.released = false;
     focusChanged_ = false;
+    anyPressed_ = false;
     // Scripted taps and back presses were held for one whole frame; let go now.
     for (int id : tapsToRelease_)
         if (const Pointer* p = FindPointer(id)) PointerUp(id, p->position);
     tapsToRelease_.clear();
-    for (int i = 0; i < kControlCount; ++i)
-        if (controls_[i].releaseNextFrame) {
-            controls_[i].releaseNextFrame = false;
-            controls_[i].scripted = false;
-            Recompute(static_cast<Control>(i));
+    bool letGo = false;
+    for (ControlState& s : controls_)
+        if (s.releaseNextFrame) {
+            s.releaseNextFrame = false;
+            s.scripted = false;
+            letGo = true;
         }
+    if (letGo) RecomputeAll();
 }
 
 void Input::HandleEvent(const void* nativeEvent) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(nativeEvent);
     switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (e.key.repeat) break;
-            Control cs[2];
-            int n = 0;
-            if (!KeyControls(e.key.keysym.sym, cs, n)) break;
-            for (int i = 0; i < n; ++i) {
-                ControlState& s = controls_[Index(cs[i])];
-                s.keysHeld = std::max(0, s.keysHeld + (e.type == SDL_KEYDOWN ? 1 : -1));
-                Recompute(cs[i]);
-            }
+        case SDL_KEYUP:
+            if (!e.key.repeat) InjectKey(e.key.keysym.sym, e.type == SDL_KEYDOWN);
             break;
-        }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 PointerDown(0, ToPixels(e.button.windowID, e.button.x, e.button.y));
@@ -218,7 +322,10 @@ void Input::HandleEvent(const void* nativeEvent) {
                 PointerUp(0, ToPixels(e.button.windowID, e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) PointerMove(0, ToPixels(e.motion.windowID, e.motion.x, e.motion.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                PointerMove(0, ToPixels(e.motion.windowID, e.motion.x, e.motion.y));
+                usingKeys_ = false;
+            }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -232,36 +339,46 @@ void Input::HandleEvent(const void* nativeEvent) {
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
+            // Plugged in while the game runs (or already there at start): it plays at once.
             SDL_GameControllerOpen(e.cdevice.which);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             // A controller pulled out while held must not leave its controls down.
             if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
-            for (int i = 0; i < kControlCount; ++i) {
-                controls_[i].padBits = 0;
-                Recompute(static_cast<Control>(i));
-            }
+            ControllerRemoved(e.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            Control c;
-            if (PadButtonControl(e.cbutton.button, c))
-                SetPadBit(c, 1u << (kButtonBase + e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+            PadInput p;
+            if (PadButton(e.cbutton.button, p)) InjectPad(p, e.type == SDL_CONTROLLERBUTTONDOWN, e.cbutton.which);
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
             const float v = e.caxis.value / 32767.0f;
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-                SetPadBit(Control::Gas, kTrigger, v > kTriggerOn);
-            } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                SetPadBit(Control::Left, kStickLeft, v < -kStickOn);
-                SetPadBit(Control::Right, kStickRight, v > kStickOn);
+            const int pad = e.caxis.which;
+            auto stick = [&](PadInput negative, PadInput positive) {
+                InjectPad(negative, v < -kStickOn, pad);
+                InjectPad(positive, v > kStickOn, pad);
+            };
+            switch (e.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX: stick(PadInput::LeftStickLeft, PadInput::LeftStickRight); break;
+                case SDL_CONTROLLER_AXIS_LEFTY: stick(PadInput::LeftStickUp, PadInput::LeftStickDown); break;
+                case SDL_CONTROLLER_AXIS_RIGHTX: stick(PadInput::RightStickLeft, PadInput::RightStickRight); break;
+                case SDL_CONTROLLER_AXIS_RIGHTY: stick(PadInput::RightStickUp, PadInput::RightStickDown); break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: InjectPad(PadInput::LeftTrigger, v > kTriggerOn, pad); break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: InjectPad(PadInput::RightTrigger, v > kTriggerOn, pad); break;
+                default: break;
             }
             break;
         }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) InjectFocus(true);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InjectFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                InjectFocus(false);
+                // Keys let go while another window has the focus never reach us.
+                heldKeys_.clear();
+                RecomputeAll();
+            }
             break;
         default:
             break;
@@ -270,10 +387,16 @@ void Input::HandleEvent(const void* nativeEvent) {
 
 void Input::Reset() {
     controls_ = {};
+    heldKeys_.clear();
+    heldPads_.clear();
+    listening_ = false;
     pointers_.clear();
     tapsToRelease_.clear();
     focused_ = true;
     focusChanged_ = false;
+    anyPressed_ = false;
+    usingKeys_ = false;
+    lastDevice_ = InputDevice::Keyboard;
 }
 
 }  // namespace hh

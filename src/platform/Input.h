@@ -1,16 +1,17 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/Controls.h"
+#include "platform/InputBindings.h"
+#include "platform/UIEvent.h"
 #include "platform/Vec2.h"
 
 namespace hh {
-
-// The player's controls, whichever device they come from.
-enum class Control { Gas, Turbo, Left, Right, Pause, Back, Confirm };
-constexpr int kControlCount = 7;
 
 // A mouse button (id 0) or a finger (ids from 1) on the screen, or a scripted tap (ids from 1000).
 struct Pointer {
@@ -23,16 +24,18 @@ struct Pointer {
     bool consumed = false;  // taken by the interface: world taps ignore it
 };
 
-// Keyboard, mouse, touch and game controllers, read once a frame. Keys: Up/W gas, Left/A left, Right/D right,
-// Space/Shift turbo, Escape back and pause, Enter confirm. Controllers: right trigger gas, a bumper turbo,
-// left stick or d-pad tilt, B or Back back, Start pause, A confirm.
+// Keyboard, mouse, touch and game controllers, read once a frame.
+// The game's controls follow the bindings (defaults: Up/W gas, Left/A and Right/D tilt, Space/Shift turbo,
+// Escape pause, R retry; controller: right trigger or d-pad up gas, bumpers turbo, left stick or d-pad tilt,
+// Start pause, Y retry). Windows are the same everywhere: arrows or WASD, d-pad or left stick move the focus;
+// Enter, Space or A confirm; Escape, B or Back go back. F11 and Alt+Enter switch full screen.
 class Input {
 public:
     static Input& Instance();
 
-    // Names used by scripts and the interface: "gas", "turbo", "left", "right", "pause", "back", "confirm".
-    static bool ParseControl(std::string_view name, Control& out);
-    static std::string_view NameOf(Control control);
+    // Names used by scripts and the save (see ControlName).
+    static bool ParseControl(std::string_view name, Control& out) { return ControlFromName(name, out); }
+    static std::string_view NameOf(Control control) { return ControlName(control); }
 
     bool IsDown(Control c) const;
     bool WasPressed(Control c) const;   // went down this frame
@@ -40,6 +43,12 @@ public:
     bool IsDown(std::string_view name) const;
     bool WasPressed(std::string_view name) const;
     bool WasReleased(std::string_view name) const;
+    // Any key, controller button, click or touch went down this frame (a splash that any press skips).
+    bool AnyPressedThisFrame() const { return anyPressed_; }
+    // A key or controller was used more lately than the mouse or a finger (windows show their focus then).
+    bool UsingKeysOrPad() const { return usingKeys_; }
+    // The one of the two used last (scripts count as the keyboard).
+    InputDevice LastKeysDevice() const { return lastDevice_; }
 
     // Pointers that are down, and those that went up this frame.
     const std::vector<Pointer>& Pointers() const { return pointers_; }
@@ -49,7 +58,31 @@ public:
     bool HasFocus() const { return focused_; }
     bool FocusChangedThisFrame() const { return focusChanged_; }
 
-    // Scripted and test input. A scripted "back" is a press that lets go by itself on the next frame.
+    // ---- Rebinding ----
+    const InputBindings& Bindings() const { return bindings_; }
+    // Replaces every binding (a loaded save); controls held now follow the new keys.
+    void SetBindings(const InputBindings& bindings);
+    void ResetBindingsToDefaults();
+    // The next key (or controller input) pressed becomes the only one of that control on that device, and
+    // presses nothing else. Escape or the controller's Back cancels; F11 and Guide cannot be bound.
+    void StartListening(Control control, InputDevice device);
+    void CancelListening();
+    bool IsListening() const { return listening_; }
+    Control ListeningFor() const { return listenControl_; }
+    InputDevice ListeningDevice() const { return listenDevice_; }
+    // Called after every change of the bindings: the save stores them, a settings page shows them.
+    UIEvent<>& OnBindingsChanged() { return onBindingsChanged_; }
+
+    // ---- Devices, as the platform's event reader and tests feed them ----
+    // A key (SDL key code, see InputBindings::KeyFromName) went down or up.
+    void InjectKey(int key, bool down);
+    // A controller input went down or up (sticks and triggers past their threshold count as down).
+    void InjectPad(PadInput input, bool down, int controller = 0);
+    // A controller was pulled out: whatever it held lets go.
+    void ControllerRemoved(int controller);
+
+    // Scripted and test input. A scripted "back" is a press that lets go by itself on the next frame. A
+    // scripted left or right also moves the focus in windows, as the arrow keys do.
     void InjectControl(Control c, bool down);
     bool InjectControl(std::string_view name, bool down);  // false for an unknown name
     // A press at a pixel now, let go on the next frame.
@@ -61,20 +94,21 @@ public:
     // native event (platform folder only).
     void BeginFrame();
     void HandleEvent(const void* nativeEvent);
-    // Everything up, no pointers, focused (tests, scene restarts).
+    // Everything up, no pointers, focused, not listening (tests, scene restarts). Bindings stay.
     void Reset();
 
 private:
     Input() = default;
-    void Recompute(Control c);
-    void SetPadBit(Control c, unsigned bit, bool down);
+    void RecomputeAll();
+    bool HeldByDevices(Control c) const;
+    bool KeyHeld(int key) const;
+    bool PadHeld(PadInput p) const;
+    bool Listen(int key, PadInput pad, bool isKey);
     void PointerDown(int id, Vec2 pixel);
     void PointerMove(int id, Vec2 pixel);
     void PointerUp(int id, Vec2 pixel);
 
     struct ControlState {
-        int keysHeld = 0;     // keyboard keys holding it
-        unsigned padBits = 0;  // controller inputs holding it
         bool scripted = false;
         bool down = false;
         bool pressed = false;
@@ -82,11 +116,21 @@ private:
         bool releaseNextFrame = false;
     };
     std::array<ControlState, kControlCount> controls_{};
+    std::vector<int> heldKeys_;
+    std::vector<std::pair<int, unsigned>> heldPads_;  // controller, bit per PadInput
+    InputBindings bindings_;
+    bool listening_ = false;
+    Control listenControl_ = Control::Gas;
+    InputDevice listenDevice_ = InputDevice::Keyboard;
+    UIEvent<> onBindingsChanged_;
     std::vector<Pointer> pointers_;
     std::vector<int> tapsToRelease_;
     int nextTapId_ = 1000;
     bool focused_ = true;
     bool focusChanged_ = false;
+    bool anyPressed_ = false;
+    bool usingKeys_ = false;
+    InputDevice lastDevice_ = InputDevice::Keyboard;
 };
 
 }  // namespace hh

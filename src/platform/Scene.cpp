@@ -174,6 +174,10 @@ void Scene::BroadcastFocus(bool focused) {
     ForEachLiveBehaviour([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
 }
 
+void Scene::BroadcastScreenSizeChanged() {
+    ForEachLiveBehaviour([](Behaviour& b) { b.OnScreenSizeChanged(); });
+}
+
 void Scene::FlushDestroyed() {
     while (!destroyQueue_.empty()) {
         GameObject* o = destroyQueue_.back();

@@ -69,6 +69,7 @@ public:
     void StepRoutines(bool endOfFrame);
     void LateUpdate();
     void BroadcastFocus(bool focused);
+    void BroadcastScreenSizeChanged();
     void FlushDestroyed();
     // Behaviours in registration order; entries of destroyed ones are skipped until the end of the frame.
     const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }

@@ -123,6 +123,24 @@ void ScrollRect::Drag(Vec2 pixel) {
 
 void ScrollRect::EndDrag() { dragging_ = false; }
 
+void ScrollRect::ScrollIntoView(const RectTransform& child) {
+    RectTransform* content = Content();
+    const RectTransform* view = Viewport();
+    if (!content || !view || dragging_) return;
+    const UIRect c = child.CanvasRect(), v = view->CanvasRect();
+    auto shift = [](float cMin, float cSize, float vMin, float vSize) {
+        if (cSize >= vSize || cMin < vMin) return vMin - cMin;  // too big: its start shows
+        if (cMin + cSize > vMin + vSize) return (vMin + vSize) - (cMin + cSize);
+        return 0.0f;
+    };
+    Vec2 p = content->AnchoredPosition();
+    if (horizontal_) p.x += shift(c.x, c.width, v.x, v.width);
+    if (vertical_) p.y += shift(c.y, c.height, v.y, v.height);
+    velocity_ = {};
+    SetContentPosition(p);
+    previousPosition_ = p;
+}
+
 void ScrollRect::SetContentPosition(Vec2 position) {
     RectTransform* content = Content();
     if (!content) return;

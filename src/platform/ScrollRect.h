@@ -39,6 +39,10 @@ public:
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, NormalizedPosition().y}); }
 
+    // Moves the content at once so that a widget inside it shows whole in the viewport (keyboard focus);
+    // nothing when it already does.
+    void ScrollIntoView(const RectTransform& child);
+
     Vec2 Velocity() const { return velocity_; }  // canvas units per second
     void StopMovement() { velocity_ = {}; }
     bool IsDragging() const { return dragging_; }

@@ -65,6 +65,13 @@ UIEventSystem& UIEventSystem::Instance() {
     return system;
 }
 
+void UIEventSystem::Press(UIButton& button) {
+    if (!button.Interactable() || !button.IsActiveAndEnabled()) return;
+    ObjectRef<GameObject> target(&button.Object());
+    button.Click();
+    if (GameObject* object = target.Get()) TapBehaviours(*object);
+}
+
 UIEventSystem::Hit UIEventSystem::Raycast(Vec2 pixel) {
     Hit hit;
     const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();

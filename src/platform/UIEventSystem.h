@@ -53,6 +53,10 @@ public:
     // so that taps on the world ignore them. Call it once a frame before the world's taps.
     void ProcessInput(Input& input);
 
+    // A press from the keyboard or a controller: the button's click listeners, then OnTap of its object's
+    // behaviours, as a tap would (nothing when it is not interactable).
+    static void Press(UIButton& button);
+
     static Hit Raycast(Vec2 pixel);
     static bool IsPointerOverUI(Vec2 pixel) { return static_cast<bool>(Raycast(pixel)); }
     bool IsPointerDown(int pointerId) const { return Find(pointerId) != nullptr; }

@@ -106,9 +106,16 @@ void UIImage::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, cons
         return;
     }
 
+    SlicedQuads(mesh, tex, {u0, v0, u1, v1}, {srcW, srcH}, border_, borderScale_, r, m, color);
+}
+
+void UIImage::SlicedQuads(UIMesh& mesh, const Texture* tex, const std::array<float, 4>& uv, Vec2 sourceSize,
+                          const float (&border)[4], float borderScale, UIRect r, const UIMatrix& m, Color color) {
+    const float u0 = uv[0], v0 = uv[1], u1 = uv[2], v1 = uv[3];
+    const float srcW = sourceSize.x, srcH = sourceSize.y;
     // Nine slices: the corners keep their size, the edges stretch along one axis, the centre along both.
-    float bl = border_[0] * borderScale_, bb = border_[1] * borderScale_;
-    float br = border_[2] * borderScale_, bt = border_[3] * borderScale_;
+    float bl = border[0] * borderScale, bb = border[1] * borderScale;
+    float br = border[2] * borderScale, bt = border[3] * borderScale;
     if (bl + br > r.width && bl + br > 0) {
         const float k = r.width / (bl + br);
         bl *= k;
@@ -122,9 +129,9 @@ void UIImage::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, cons
     const float xs[4] = {r.x, r.x + bl, r.x + r.width - br, r.x + r.width};
     const float ys[4] = {r.y, r.y + bb, r.y + r.height - bt, r.y + r.height};
     const float du = (u1 - u0) / srcW, dv = (v1 - v0) / srcH;
-    const float us[4] = {u0, u0 + border_[0] * du, u1 - border_[2] * du, u1};
+    const float us[4] = {u0, u0 + border[0] * du, u1 - border[2] * du, u1};
     // v runs downward: the lower edge of the picture is v1.
-    const float vs[4] = {v1, v1 - border_[1] * dv, v0 + border_[3] * dv, v0};
+    const float vs[4] = {v1, v1 - border[1] * dv, v0 + border[3] * dv, v0};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) Quad(mesh, tex, m, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j + 1], us[i + 1], vs[j], color);
 }

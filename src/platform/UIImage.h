@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "platform/RenderDevice.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
@@ -41,6 +43,10 @@ public:
 
     void BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const UIMatrix& toScreen,
                    float pixelsPerUnit) override;
+    // Nine-sliced quads of a texture region (u0, v0, u1, v1 and its size in texture pixels) over a rect;
+    // borders left, bottom, right, top in texture pixels.
+    static void SlicedQuads(UIMesh& mesh, const Texture* texture, const std::array<float, 4>& uv, Vec2 sourceSize,
+                            const float (&border)[4], float borderScale, UIRect rect, const UIMatrix& toScreen, Color color);
 
 private:
     TexturePtr texture_;

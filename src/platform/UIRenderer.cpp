@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/Canvas.h"
+#include "platform/FocusNavigator.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/RenderDevice.h"
+#include "platform/Time.h"
 #include "platform/UIGraphic.h"
 
 namespace hh {
@@ -23,12 +25,19 @@ PixelRect ToPixelRect(const Clip& c) {
     return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
+// The focused button of the front window, whose highlight is drawn after it and its children.
+struct Focus {
+    const GameObject* target = nullptr;
+    const FocusHighlight* highlight = nullptr;
+};
+
 void Visit(UIMesh& mesh, const RectTransform& rt, const RectTransform::Resolved* parent, const UIMatrix& canvasToScreen,
-           float ppu, Clip clip) {
+           float ppu, Clip clip, const Focus& focus) {
     const GameObject& object = rt.Object();
     if (!object.ActiveSelf()) return;
     const RectTransform::Resolved r = rt.ResolveFrom(parent);
     const UIMatrix toScreen = canvasToScreen * r.toCanvas;
+    const Clip inherited = clip;
     mesh.SetClip(ToPixelRect(clip));
     for (const auto& c : object.Components())
         if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && g->Enabled() && !g->IsDestroyed())
@@ -49,14 +58,20 @@ void Visit(UIMesh& mesh, const RectTransform& rt, const RectTransform::Resolved*
         clip = own;
     }
     for (Transform* child : object.GetTransform().Children())
-        if (const auto* crt = child->Owner().GetComponent<RectTransform>()) Visit(mesh, *crt, &r, canvasToScreen, ppu, clip);
+        if (const auto* crt = child->Owner().GetComponent<RectTransform>()) Visit(mesh, *crt, &r, canvasToScreen, ppu, clip, focus);
+    if (&object == focus.target && focus.highlight) {
+        mesh.SetClip(ToPixelRect(inherited));
+        focus.highlight->Build(mesh, r.rect, toScreen, Time::RealtimeSinceStartup());
+    }
 }
 }  // namespace
 
 void UIRenderer::BuildCanvas(const Canvas& canvas, UIMesh& mesh) {
     const RectTransform* root = canvas.Rect();
     if (!root) return;
-    Visit(mesh, *root, nullptr, canvas.CanvasToScreen(), canvas.ScaleFactor(), {});
+    FocusNavigator& navigator = FocusNavigator::Instance();
+    const Focus focus{navigator.HighlightTarget(), &navigator.Highlight()};
+    Visit(mesh, *root, nullptr, canvas.CanvasToScreen(), canvas.ScaleFactor(), {}, focus);
     mesh.SetClip({});
 }
 

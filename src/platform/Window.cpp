@@ -7,6 +7,7 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 
 namespace hh {
 
@@ -55,6 +56,22 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     return true;
 }
 
+void Window::SetFullScreen(bool on) {
+    if (!impl_->window || on == IsFullScreen()) return;
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warn(std::string("cannot switch full screen: ") + SDL_GetError());
+}
+
+bool Window::IsFullScreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::Resize(int width, int height) {
+    if (!impl_->window || width <= 0 || height <= 0) return;
+    if (IsFullScreen()) SetFullScreen(false);
+    SDL_SetWindowSize(impl_->window, width, height);
+}
+
 bool Window::IsOpen() const { return impl_->renderer != nullptr; }
 
 Window::Events Window::PumpEvents() {
@@ -72,6 +89,13 @@ Window::Events Window::PumpEvents() {
         }
     }
     events.focused = impl_->focused;
+    // Every widget lays itself out for the size the renderer really draws (high-DPI screens have more
+    // pixels than the window has coordinates). Checked each frame: not every system reports each change.
+    const int w = PixelWidth(), h = PixelHeight();
+    if (w > 0 && h > 0 && (w != Screen::Width() || h != Screen::Height())) {
+        Screen::SetSize(w, h);
+        events.resized = true;
+    }
     return events;
 }
 

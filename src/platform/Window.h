@@ -13,6 +13,7 @@ public:
         bool quit = false;          // the window was closed
         bool focusChanged = false;  // input focus was gained or lost this frame
         bool focused = true;
+        bool resized = false;       // the drawable size changed this frame (Screen has the new size)
     };
 
     Window();
@@ -25,6 +26,11 @@ public:
     bool IsOpen() const;
     // Reads the pending events; each also goes to Input.
     Events PumpEvents();
+    // Full screen on the current display (at its own resolution), or back to the window it was.
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const;
+    // Asks for a new window size in window coordinates (a scripted resize); the change arrives as an event.
+    void Resize(int width, int height);
     void Clear(Color color);
     void Present();
     // Size of the drawable area in pixels.

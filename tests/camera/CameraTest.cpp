@@ -47,16 +47,26 @@ struct FollowFixture {
     float CameraX() const { return camera->GetTransform().Position().x; }
 };
 
-TEST(CameraFollow, NearlyFourByThreeScreensSeeMore) {
+TEST(CameraFollow, NearlyFourByThreeScreensSeeMoreAndTallerOnesSeeAsFarAcross) {
+    const float across43 = 2.0f * 11.0f * 1.13f * 4.0f / 3.0f;  // the width a 4:3 screen sees
     struct Case {
         int width, height;
         float size;
     };
     for (Case c : {Case{1024, 768, 11.0f * 1.13f}, Case{1280, 960, 11.0f * 1.13f}, Case{1200, 800, 11.0f},
-                   Case{1920, 1080, 11.0f}}) {
+                   Case{1920, 1080, 11.0f}, Case{1000, 800, across43 / 2.5f}, Case{720, 1280, across43 / 1.125f}}) {
         FollowFixture f(c.width, c.height);
-        EXPECT_NEAR(f.camera->OrthographicSize(), c.size, 1e-4f) << c.width << "x" << c.height;
+        EXPECT_NEAR(f.camera->OrthographicSize(), c.size, 1e-3f) << c.width << "x" << c.height;
     }
+    // A window resized to portrait and back.
+    FollowFixture f(1920, 1080);
+    Device::SetScreenSize(720, 1280);
+    f.follow->OnScreenSizeChanged();
+    EXPECT_NEAR(f.camera->OrthographicSize(), across43 / 1.125f, 1e-3f);
+    EXPECT_NEAR(CameraFollow::OrthographicBounds(*f.camera).size.x, across43, 1e-2f);
+    Device::SetScreenSize(1920, 1080);
+    f.follow->OnScreenSizeChanged();
+    EXPECT_NEAR(f.camera->OrthographicSize(), 11.0f, 1e-4f);
 }
 
 TEST(CameraFollow, FollowsTheCarAndDragsTheWallButHoldsWhenTheWallIsInView) {
@@ -112,13 +122,13 @@ TEST(CameraShake, ASecondShakeRestartsItAndTheCameraComesBack) {
     EXPECT_FLOAT_EQ(cameraObject.GetTransform().LocalRotation(), 3.0f);
 }
 
-// Three tiles of 10 units behind a camera that the test moves.
+// Tiles (three of 10 units unless told) behind a camera that the test moves.
 struct BackdropFixture {
     test::EngineHarness engine;
     Parallax* parallax = nullptr;
     GameObject* camera = nullptr;
     std::vector<SpriteRenderer*> tiles;
-    BackdropFixture() {
+    explicit BackdropFixture(int count = 3, float width = 10.0f, float cameraOffset = 2.0f, float viewSize = 5.0f) {
         Scene& scene = engine.EmptyScene();
         camera = &scene.CreateObject("camera");
         GameObject& root = scene.CreateObject("backdrop");
@@ -126,18 +136,18 @@ struct BackdropFixture {
         parallax->cameraTransform = &camera->GetTransform();
         parallax->parallaxSpeed = {1.0f, 0.0f, 0.0f};
         parallax->parallaxOffset = {0.0f, 0.0f, 10.0f};
-        parallax->parallaxCameraOffset = 2.0f;
-        for (int i = 0; i < 3; ++i) {
-            std::vector<unsigned char> pixels(10 * 4, 255);
-            auto sprite = Sprite::FromTexture(std::make_shared<Texture>(nullptr, 10, 1), 1.0f);
+        parallax->parallaxCameraOffset = cameraOffset;
+        for (int i = 0; i < count; ++i) {
+            auto sprite = Sprite::FromTexture(std::make_shared<Texture>(nullptr, static_cast<int>(width), 1), 1.0f);
             GameObject& tile = scene.CreateObject("tile" + std::to_string(i), &root);
-            tile.GetTransform().SetLocalPosition(Vec2{i * 10.0f, 0.0f});
+            tile.GetTransform().SetLocalPosition(Vec2{i * width, 0.0f});
             tiles.push_back(&tile.AddComponent<SpriteRenderer>(sprite));
             parallax->layers.push_back(&tile.GetTransform());
         }
         // The camera is found through the run controller's camera follow.
         GameObject& cam = *camera;
         auto& c = cam.AddComponent<Camera>();
+        c.SetOrthographicSize(viewSize);
         auto& follow = cam.AddComponent<CameraFollow>();
         follow.gameCamera = &c;
         GameObject& levelObject = scene.CreateObject("level", nullptr, false);
@@ -173,6 +183,25 @@ TEST(Parallax, TilesJumpOverAndTileOneLosesItsOwnPictureOnItsFirstMove) {
     EXPECT_EQ(f.parallax->leftIndex, 1);
     EXPECT_EQ(f.parallax->rightIndex, 0);
     EXPECT_FLOAT_EQ(f.parallax->layers[1]->Position().x, 10.0f);
+}
+
+TEST(Parallax, AVeryWideViewNeverSeesPastTheOuterTiles) {
+    Device::SetScreenSize(1600, 500);  // the view is 3.2 times as wide as high
+    BackdropFixture f(4, 32.0f, 8.0f, 11.0f);
+    f.parallax->parallaxSpeed = {0.8f, 0.0f, 0.0f};
+    const float halfView = 11.0f * 3.2f;
+    for (float x = -40.0f; x < 400.0f; x += 0.5f) {
+        f.camera->GetTransform().SetPosition(Vec2{x, 0.0f});
+        f.engine.Frames(1);
+        float lo = 1e9f, hi = -1e9f;
+        for (Transform* tile : f.parallax->layers) {
+            lo = std::min(lo, tile->Position().x - 16.0f);
+            hi = std::max(hi, tile->Position().x + 16.0f);
+        }
+        ASSERT_LE(lo, x - halfView) << "a gap on the left with the camera at " << x;
+        ASSERT_GE(hi, x + halfView) << "a gap on the right with the camera at " << x;
+    }
+    Device::SetScreenSize(1280, 720);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/PrefsCodec.h"
 #include "support/LogCapture.h"
+#include "platform/Input.h"
 #include "platform/MemorySettingsStore.h"
 
 using hh::GameData;
@@ -277,4 +278,30 @@ TEST_F(GameDataTest, IndicesOutsideTheTablesAreRefusedWithoutWriting) {
     EXPECT_EQ(GameData::GetCarUpgradeLevel(6, 0), 0);
     EXPECT_EQ(GameData::GetBestAvgSpeed(0, 1), 0.0f);
     EXPECT_EQ(log.Lines().size(), 5u);
+}
+
+TEST_F(GameDataTest, FullScreenAndTheControlsAreStoredTheMomentTheyChange) {
+    TutorialDone();
+    GameData::SetFullScreen(true);
+    EXPECT_EQ(store.GetInt("fullScreen"), 1);
+    GameData::ResetToInitialValues();
+    EXPECT_TRUE(GameData::LoadFullScreen());
+
+    hh::Input& input = hh::Input::Instance();
+    store.SetText("controls", "gas key G\nturbo key NoSuchKey\n");
+    {
+        hh::test::LogCapture log;
+        GameData::LoadControls(input);
+        EXPECT_NE(log.Text().find("\"controls\" line 2: unknown key 'NoSuchKey'"), std::string::npos) << log.Text();
+    }
+    EXPECT_EQ(input.Bindings().DisplayName(hh::Control::Gas, hh::InputDevice::Keyboard), "G");
+    EXPECT_EQ(input.Bindings().DisplayName(hh::Control::Turbo, hh::InputDevice::Keyboard, 1), "SPACE");
+    input.StartListening(hh::Control::Retry, hh::InputDevice::Gamepad);
+    input.InjectPad(hh::PadInput::X, true);
+    input.InjectPad(hh::PadInput::X, false);
+    EXPECT_NE(store.GetText("controls").find("retry pad x\n"), std::string::npos) << store.GetText("controls");
+    EXPECT_NE(store.GetText("controls").find("gas key G\n"), std::string::npos);
+    input.OnBindingsChanged().Clear();  // the writer would outlive this test's store
+    input.SetBindings(hh::InputBindings());
+    input.Reset();
 }

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "content/FlowScenes.h"
+#include "core/GameData.h"
 #include "flow/SceneController.h"
 #include "flow/SplashLoader.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/MemorySettingsStore.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "platform/UIImage.h"
@@ -55,6 +59,42 @@ TEST(SplashLoader, ThreeAndAHalfGigabytesGiveSixtyFramesAndSteps) {
         EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 1.0f / c.fps) << c.megabytes;
     }
     Device::OverrideSystemMemoryMB(-1);
+    Time::ResetForTests();
+}
+
+TEST(SplashLoader, AnyPressSkipsTheLogoOnceItHasShownForAMoment) {
+    struct Case {
+        float pressAt;      // seconds after start; negative: no press
+        float menuBy;       // the garage is there by then
+        float notBefore;    // and not before
+    };
+    for (Case c : {Case{1.0f, 6.8f, 5.5f}, Case{3.0f, 4.2f, 3.0f}, Case{-1.0f, 6.8f, 5.5f}}) {
+        MemorySettingsStore store;
+        store.SetInt("showTutorial", 0);
+        GameData::ResetToInitialValues();
+        GameData::UseStore(store);
+        test::EngineHarness engine;
+        engine.UseInput();
+        engine.scenes.Register("splash", BuildSplashScene);
+        engine.scenes.Register("menu", [](Scene&) {});
+        engine.scenes.LoadSceneNow("splash");
+        auto at = [&engine] { return engine.scenes.ActiveScene()->Name(); };
+        float t = 0.0f;
+        bool pressed = false;
+        float menuAt = -1.0f;
+        while (t < 7.0f) {
+            if (!pressed && c.pressAt >= 0.0f && t >= c.pressAt) {
+                pressed = true;
+                engine.Next([](Input& in) { in.InjectKey(InputBindings::KeyFromName("X"), true); });
+            }
+            engine.Frames(1);
+            t += 1.0f / 60.0f;
+            if (at() == "menu" && menuAt < 0.0f) menuAt = t;
+        }
+        ASSERT_GE(menuAt, 0.0f) << c.pressAt;
+        EXPECT_LE(menuAt, c.menuBy) << c.pressAt;
+        EXPECT_GE(menuAt, c.notBefore) << c.pressAt;
+    }
     Time::ResetForTests();
 }
 

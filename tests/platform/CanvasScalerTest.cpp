@@ -43,5 +43,29 @@ TEST(CanvasScaler, SetsTheCanvasSizeInReferenceUnits) {
     EXPECT_FLOAT_EQ(scaler.MatchWidthOrHeight(), 1.0f);
 }
 
+TEST(CanvasScaler, ExpandKeepsTheWholeReferenceOnAnyScreenAndFollowsAResize) {
+    struct Case {
+        int width, height;
+        Vec2 canvas;  // canvas units
+    };
+    const Case cases[] = {
+        {1280, 720, {1280, 720}},   {1920, 1080, {1280, 720}},  {800, 600, {1280, 960}},  {2560, 1080, {1706.667f, 720}},
+        {1600, 500, {2304, 720}},   {720, 1280, {1280, 2275.556f}}, {1280, 800, {1280, 800}},
+    };
+    test::EngineHarness engine;
+    test::UIFixture ui;
+    Scene& scene = engine.EmptyScene();
+    GameObject& o = test::MakeCanvas(scene);
+    auto& scaler = *o.GetComponent<CanvasScaler>();
+    scaler.SetReferenceResolution({1280, 720});
+    scaler.SetMatchMode(ScreenMatchMode::Expand);
+    const Canvas& canvas = *o.GetComponent<Canvas>();
+    for (const Case& c : cases) {
+        Screen::SetSize(c.width, c.height);  // as a window resized to it
+        EXPECT_NEAR(canvas.Size().x, c.canvas.x, 1e-2f) << c.width << "x" << c.height;
+        EXPECT_NEAR(canvas.Size().y, c.canvas.y, 1e-2f) << c.width << "x" << c.height;
+    }
+}
+
 }  // namespace
 }  // namespace hh

@@ -17,6 +17,7 @@ TEST(InputScript, ReadsGoodLinesAndNamesTheFirstBadOne) {
         {"0.5 gas down\n1.25 gas up\n", 2, nullptr},
         {"# a comment\n\n2 tap 640 360   # the middle\n3 back down\n", 2, nullptr},
         {"0 turbo down\n0 left down\n0 right up\n0 pause down\n0 confirm up\n", 5, nullptr},
+        {"0 retry down\n0 up down\n0 down up\n0 fullscreen down\n4 resize 800x600\n", 5, nullptr},
         {"1 gas down\nsoon gas up\n", 0, "in.txt line 2: 'soon' is not a time"},
         {"-1 gas down\n", 0, "line 1: '-1' is not a time"},
         {"1 brake down\n", 0, "line 1: unknown control 'brake'"},
@@ -26,7 +27,10 @@ TEST(InputScript, ReadsGoodLinesAndNamesTheFirstBadOne) {
         {"1 back up\n", 0, "line 1: 'back' is a press"},
         {"1 tap 10\n", 0, "line 1: a tap needs two numbers"},
         {"1 tap x 10\n", 0, "line 1: the tap position 'x 10' is not two numbers"},
-        {"\n\n1.5\n", 0, "line 3: a control or 'tap' must follow the time"},
+        {"\n\n1.5\n", 0, "line 3: a control, 'tap' or 'resize' must follow the time"},
+        {"1 resize 800\n", 0, "line 1: a resize needs a size such as 800x600"},
+        {"1 resize 800x600x2\n", 0, "line 1: a resize needs a size"},
+        {"1 resize 20x20\n", 0, "line 1: a resize needs a size"},
     };
     for (const Case& c : cases) {
         InputScript script;
@@ -44,7 +48,9 @@ TEST(InputScript, SendsEventsWhenTheirTimeComesWithTapsScaledToTheScreen) {
     input.Reset();
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.Parse("1.0 gas down\n0.5 tap 100 50\n2 gas up\n2 back down\n", "in.txt", error)) << error;
+    ASSERT_TRUE(script.Parse("1.0 gas down\n0.5 tap 100 50\n2 gas up\n2 back down\n2.5 resize 800x600\n2.5 left down\n",
+                             "in.txt", error))
+        << error;
 
     input.BeginFrame();
     script.Apply(0.4f, input);
@@ -67,11 +73,19 @@ TEST(InputScript, SendsEventsWhenTheirTimeComesWithTapsScaledToTheScreen) {
     EXPECT_TRUE(input.Pointers().empty());
     EXPECT_TRUE(input.WasReleased("gas"));
     EXPECT_TRUE(input.WasPressed("back"));
-    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(script.Finished());
 
     input.BeginFrame();  // back is a press, not a hold
     EXPECT_FALSE(input.IsDown("back"));
     EXPECT_TRUE(input.WasReleased("back"));
+
+    // A resize goes to the window; a scripted left tilts and moves the focus in windows, as the arrow does.
+    Vec2 size;
+    script.Apply(2.5f, input, [&size](int w, int h) { size = {static_cast<float>(w), static_cast<float>(h)}; });
+    EXPECT_EQ(size, (Vec2{800, 600}));
+    EXPECT_TRUE(input.IsDown(Control::Left));
+    EXPECT_TRUE(input.IsDown(Control::MenuLeft));
+    EXPECT_TRUE(script.Finished());
 
     input.Reset();
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);

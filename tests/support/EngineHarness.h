@@ -1,14 +1,19 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/AudioDevice.h"
+#include "platform/FocusNavigator.h"
 #include "platform/GameLoop.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
 #include "platform/PhysicsWorld2D.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/TweenService.h"
+#include "platform/UIEventSystem.h"
 
 namespace hh::test {
 
@@ -31,6 +36,39 @@ public:
     ~EngineHarness() {
         TweenService::Instance().KillAll();
         SceneManager::SetCurrent(nullptr);
+        if (usesInput_) {
+            Input::Instance().Reset();
+            UIEventSystem::Instance().CancelAll();
+            FocusNavigator::Instance().Reset();
+        }
+    }
+
+    // Runs the game's input pass every frame: the input service, the pointers on the widgets, the windows'
+    // focus. What Next queues reaches the input at the start of the next frame, as device events would.
+    void UseInput() {
+        usesInput_ = true;
+        Input::Instance().Reset();
+        FocusNavigator::Instance().Reset();
+        loop.GetHooks().pollInput = [this] {
+            Input& input = Input::Instance();
+            input.BeginFrame();
+            std::vector<std::function<void(Input&)>> now;
+            now.swap(next_);
+            for (auto& event : now) event(input);
+            UIEventSystem::Instance().ProcessInput(input);
+            FocusNavigator::Instance().ProcessInput(input, Time::UnscaledDeltaTime());
+        };
+    }
+    void Next(std::function<void(Input&)> event) { next_.push_back(std::move(event)); }
+    void Hold(Control c, bool down) {
+        Next([c, down](Input& in) { in.InjectControl(c, down); });
+    }
+    // A control goes down for a frame and up again (two frames).
+    void Press(Control c) {
+        Hold(c, true);
+        Frames(1);
+        Hold(c, false);
+        Frames(1);
     }
 
     // A scene with nothing in it, ready for a test to fill.
@@ -49,6 +87,10 @@ public:
 
     SceneManager scenes;
     GameLoop loop;
+
+private:
+    bool usesInput_ = false;
+    std::vector<std::function<void(Input&)>> next_;
 };
 
 }  // namespace hh::test

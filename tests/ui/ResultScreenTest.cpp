@@ -4,6 +4,12 @@
 #include "core/CoinManager.h"
 #include "core/GameData.h"
 #include "flow/LevelController.h"
+#include "flow/RunRestart.h"
+#include "flow/SceneController.h"
+#include "platform/FocusNavigator.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/UIButton.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/UIText.h"
 #include "support/EngineHarness.h"
@@ -102,6 +108,93 @@ TEST(ResultScreen, SkippingShowsTheFinalFiguresAndPaysNothingMore) {
     EXPECT_EQ(f.ui->resScrn_totalCoinsText->Text(), std::to_string(f.ui->totalCoins) + " <sprite=0>");
     f.engine.Seconds(5.0f);
     EXPECT_EQ(CoinManager::Coins(), paid);
+}
+
+TEST(ResultScreen, RowsNotYetCountingShowTheirZero) {
+    ResultFixture f(false);
+    f.Results(300.0f, 0, 0, 12.0f);
+    f.ui->SetResultScreen();
+    EXPECT_EQ(f.ui->resScrn_distanceText->Text(), "0 m");
+    EXPECT_EQ(f.ui->resScrn_averageSpeedText->Text(), "0 km/h");
+}
+
+// A lost run of stage 1's first section, played by keys to its result screen.
+struct KeyedResultFixture {
+    test::EngineHarness engine;
+    MemorySettingsStore store;
+    KeyedResultFixture() {
+        store.SetInt("showTutorial", 0);
+        GameData::ResetToInitialValues();
+        CoinManager::ResetToInitialValues();
+        GameData::UseStore(store);
+        GameData::LoadGameData();
+        engine.UseInput();
+        engine.scenes.Register("lvl_1_1", [](Scene& s) { BuildStageScene(s, "lvl_1_1"); });
+        engine.scenes.Register("gameToMenuLoadingScene", [](Scene&) {});
+        engine.scenes.LoadSceneNow("lvl_1_1");
+        engine.Seconds(2.0f);
+        engine.Hold(Control::Gas, true);
+        engine.Seconds(8.0f);  // far enough that the figures take a while to count up
+        engine.Hold(Control::Gas, false);
+    }
+    ~KeyedResultFixture() { Time::ResetForTests(); }
+    LevelUIController& Ui() const { return *LevelController::Instance()->levelUIController; }
+    // Ends the run and waits until the window has slid in and the count-up began.
+    void EndRun(bool finished) {
+        if (finished) LevelController::Instance()->SectionFinished();
+        else LevelController::Instance()->GameLost();
+        for (int i = 0; i < 600 && !Ui().canSkip; ++i) engine.Frames(1);
+        ASSERT_TRUE(Ui().canSkip);
+        ASSERT_GT(Ui().distBarfillAmount, 0.1f);
+    }
+};
+
+TEST(ResultScreen, ConfirmSkipsTheCountUpThenTakesTheFocusedGarageButton) {
+    KeyedResultFixture f;
+    f.EndRun(false);
+    LevelUIController& ui = f.Ui();
+    const int paid = CoinManager::Coins();
+    EXPECT_GT(ui.totalCoins, 0);
+    EXPECT_FALSE(ui.resScrn_garageButton->Interactable());
+    f.engine.Press(Control::Confirm);
+    EXPECT_EQ(ui.resScrn_totalCoinsText->Text(), std::to_string(ui.totalCoins) + " <sprite=0>");
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), ui.resScrn_garageButton);
+    EXPECT_TRUE(ui.resScrn_retryButton->Object().ActiveSelf());  // a lost run can be tried again
+    f.engine.Press(Control::Confirm);
+    f.engine.Seconds(1.0f);
+    EXPECT_EQ(SceneController::sceneToLoad, "menu");
+    EXPECT_EQ(f.engine.scenes.ActiveScene()->Name(), "gameToMenuLoadingScene");
+    EXPECT_EQ(CoinManager::Coins(), paid);
+}
+
+TEST(ResultScreen, RetryPlaysTheLostSectionAgainWithTheCoinsPaidOnce) {
+    KeyedResultFixture f;
+    f.EndRun(false);
+    const int paid = CoinManager::Coins();
+    const LevelController* lost = LevelController::Instance();
+    f.engine.Press(Control::Retry);  // during the count-up the buttons are locked
+    EXPECT_EQ(LevelController::Instance(), lost);
+    f.engine.Press(Control::Back);   // back shows the final figures too
+    f.engine.Press(Control::MenuLeft);
+    f.engine.Press(Control::MenuLeft);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), f.Ui().resScrn_retryButton);
+    f.engine.Press(Control::Confirm);
+    EXPECT_NE(LevelController::Instance(), lost);
+    EXPECT_EQ(f.engine.scenes.ActiveScene()->Name(), "lvl_1_1");
+    f.engine.Seconds(3.0f);
+    EXPECT_EQ(CoinManager::Coins(), paid);
+}
+
+TEST(ResultScreen, AFinishedSectionOffersNoRetryBecauseTheProgressMovedOn) {
+    KeyedResultFixture f;
+    f.EndRun(true);
+    EXPECT_EQ(GameData::ActualSectionId(), 2);
+    EXPECT_FALSE(RunRestart::RetryOffered());
+    EXPECT_FALSE(f.Ui().resScrn_retryButton->Object().ActiveSelf());
+    const LevelController* finished = LevelController::Instance();
+    f.engine.Press(Control::Confirm);
+    f.engine.Press(Control::Retry);
+    EXPECT_EQ(LevelController::Instance(), finished);
 }
 
 }  // namespace

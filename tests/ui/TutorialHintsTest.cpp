@@ -14,6 +14,10 @@
 #include "ui/level/LevelUIController.h"
 #include "ui/level/TypeWriterEffect.h"
 #include "ui/level/WarningTexts.h"
+#include "flow/TurboTutorialTrigger.h"
+#include "platform/Collider2D.h"
+#include "text/TextManager.h"
+#include "vehicle/CarController.h"
 
 namespace hh {
 namespace {
@@ -71,6 +75,40 @@ TEST(TutorialHints, TheTurboLessonSlowsTheGameAndAPressBringsItBack) {
     f.ui->TurboDown();
     f.engine.Seconds(0.5f);
     EXPECT_NEAR(Time::TimeScale(), 1.0f, 1e-4f);
+}
+
+TEST(TutorialHints, ATurboHeldWhenTheLessonStartsCountsAsPressed) {
+    for (bool held : {false, true}) {
+        TutorialFixture f;
+        f.engine.Seconds(2.0f);
+        CarController& car = *LevelController::Instance()->carController;
+        car.GasDown();
+        UIButton& turbo = *f.ui->turboButton->Object().GetComponent<UIButton>();
+        if (held) turbo.SetHeldByKey(true);
+        GameObject& lesson = f.engine.scenes.ActiveScene()->CreateObject("lesson");
+        lesson.AddComponent<TurboTutorialTrigger>().OnTriggerEnter2D(*car.Object().GetComponent<Collider2D>());
+        f.engine.Seconds(1.0f);
+        EXPECT_NEAR(Time::TimeScale(), held ? 1.0f : 0.15f, 1e-3f) << held;
+        EXPECT_EQ(WarningTexts::IsPulsing(f.ui->turboHoldText), !held);
+    }
+}
+
+TEST(TutorialHints, KeysCloseTheIntroAndTheHintsNameTheirKeys) {
+    TutorialFixture f;
+    f.engine.UseInput();
+    f.engine.Seconds(3.0f);  // the fader has lifted and the text types
+    f.engine.Press(Control::Confirm);  // shows it all
+    EXPECT_EQ(f.ui->introTW->typewriterText->MaxVisibleCharacters(), f.ui->introTW->typewriterText->CharacterCount());
+    f.engine.Seconds(1.5f);
+    ASSERT_TRUE(f.ui->introTW->nextButton->Object().ActiveSelf());
+    f.engine.Press(Control::Confirm);  // NEXT
+    f.engine.Seconds(1.0f);
+    EXPECT_FALSE(f.ui->intro->ActiveSelf());
+    EXPECT_TRUE(WarningTexts::IsPulsing(f.ui->gasHoldText));
+    EXPECT_EQ(f.ui->gasHoldText->Text(), "<size=62%>UP</size>\n" + TextManager::holdText);
+    f.engine.Hold(Control::Gas, true);
+    f.engine.Seconds(0.5f);
+    EXPECT_FALSE(f.ui->gasHoldText->Object().ActiveSelf());
 }
 
 }  // namespace

@@ -1,24 +1,45 @@
 #include "ui/level/LevelControls.h"
 
+#include "flow/LevelController.h"
+#include "platform/FocusNavigator.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/RectTransform.h"
 #include "platform/UIButton.h"
+#include "platform/UIEventSystem.h"
 #include "ui/level/LevelUIController.h"
 
 namespace hh {
 
 void LevelControls::Update() {
     Input& input = Input::Instance();
+    const bool windowInFront = FocusNavigator::Instance().HasFrontWindow();
     auto hold = [&](UIButton* button, Control control) {
-        if (!button || !button->Object().ActiveInHierarchy()) return;
-        if (input.WasPressed(control)) button->SetHeldByKey(true);
-        if (input.WasReleased(control)) button->SetHeldByKey(false);
+        bool& armed = armed_[static_cast<int>(control)];
+        armed = armed || !input.IsDown(control);
+        if (button && button->Object().ActiveInHierarchy())
+            button->SetHeldByKey(armed && !windowInFront && input.IsDown(control));
     };
-    if (levelUIController && input.WasPressed(Control::Pause)) levelUIController->PauseButtonPressed();
+    if (levelUIController) {
+        if (!windowInFront && input.WasPressed(Control::Pause)) levelUIController->PauseButtonPressed();
+        if (input.WasPressed(Control::Retry)) Retry();
+    }
     hold(gasButton, Control::Gas);
     hold(turboButton, Control::Turbo);
     hold(leftButton, Control::Left);
     hold(rightButton, Control::Right);
+}
+
+void LevelControls::Retry() {
+    LevelUIController& ui = *levelUIController;
+    const bool resultShown = ui.resultScreenWindow && ui.resultScreenWindow->Object().ActiveInHierarchy();
+    const bool introShown = ui.intro && ui.intro->ActiveInHierarchy();
+    if (resultShown) {
+        if (ui.resScrn_retryButton) UIEventSystem::Press(*ui.resScrn_retryButton);
+    } else if (!introShown && !LevelController::gameLost) {
+        // Once the run is over only the result screen restarts it: a finished section has moved on.
+        ui.RestartGame();
+    }
 }
 
 }  // namespace hh

@@ -6,10 +6,10 @@
 #include "audio/LevelMusicController.h"
 #include "core/GameData.h"
 #include "flow/SceneController.h"
-#include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "core/SaveKeys.h"
 #include "flow/LevelController.h"
+#include "flow/RunRestart.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
@@ -55,8 +55,11 @@ void LevelUIController::SetHandAngle(Transform* hand, float degrees) {
 void LevelUIController::Init() {
     const float r = static_cast<float>(Device::ScreenWidth()) / static_cast<float>(std::max(1, Device::ScreenHeight()));
     if (uiCanvasScaler && r > 1.3f && r < 1.4f) uiCanvasScaler->SetMatchWidthOrHeight(0.0f);
+    // A restart shows the road again at once; in the tutorial the intro, once read, is not shown again.
+    const bool restarted = RunRestart::TakeRestarted();
+    const bool introDue = !(restarted && !GameData::ShowIntro());
     if (GameData::ShowTutorial()) {
-        if (intro) intro->SetActive(true);
+        if (intro) intro->SetActive(introDue);
         SetTurorialDistanceBar();
     } else {
         if (intro) intro->SetActive(false);
@@ -84,8 +87,9 @@ void LevelUIController::Init() {
             store.SetInt(SaveKeys::kShowTurboTutorial, 0);
         } else {
             UIImage* image = fader;
-            TypeWriterEffect* typewriter = GameData::ShowTutorial() ? introTW : nullptr;
-            FadeOutImage(fader, fader->GetColor().WithAlpha(0.0f), 1.5f, [image, typewriter] {
+            TypeWriterEffect* typewriter = GameData::ShowTutorial() && introDue ? introTW : nullptr;
+            const float delay = restarted ? 0.0f : 1.5f;
+            FadeOutImage(fader, fader->GetColor().WithAlpha(0.0f), delay, [image, typewriter] {
                 image->Object().SetActive(false);
                 if (typewriter) typewriter->StartTyping();
             });
@@ -302,7 +306,9 @@ void LevelUIController::SetPauseWindow() {
 void LevelUIController::OnApplicationFocus(bool) {
     const bool resultShown = resultScreenWindow && resultScreenWindow->Object().ActiveInHierarchy();
     const bool introShown = intro && intro->ActiveInHierarchy();
-    if (!resultShown && !introShown) CallPauseMenu();
+    // Once the run is over there is nothing to pause, and a restart from the window would replay a
+    // section the progress has already left.
+    if (!resultShown && !introShown && !LevelController::gameLost) CallPauseMenu();
 }
 
 void LevelUIController::SlideWindow(RectTransform* window, float y, float seconds, float delay,
@@ -324,7 +330,7 @@ void LevelUIController::SlideWindow(RectTransform* window, float y, float second
 void LevelUIController::PauseButtonPressed() {
     const bool open = pauseWindow && pauseWindow->Object().ActiveSelf();
     const bool resultShown = resultScreenWindow && resultScreenWindow->Object().ActiveInHierarchy();
-    if (!open && !resultShown) CallPauseMenu();
+    if (!open && !resultShown && !LevelController::gameLost) CallPauseMenu();
 }
 
 void LevelUIController::CallPauseMenu() {
@@ -388,10 +394,11 @@ void LevelUIController::SoundButtonPressed() {
     if (music && music->SoundChanged.HasListeners()) music->OnSoundChange();
 }
 
-void LevelUIController::RestartGame() { LeaveRun(true); }
-void LevelUIController::BackToGarage() { LeaveRun(false); }
+// A restart is quick: no slide, no fade to black and no long fade in (see RunRestart).
+void LevelUIController::RestartGame() { RunRestart::Restart(); }
+void LevelUIController::BackToGarage() { LeaveRun(); }
 
-void LevelUIController::LeaveRun(bool restart) {
+void LevelUIController::LeaveRun() {
     TweenService::Instance().KillAll();
     if (LevelMusicController* music = LevelMusicController::Instance()) {
         music->PlayClickSound();
@@ -408,13 +415,9 @@ void LevelUIController::LeaveRun(bool restart) {
         Time::SetTimeScale(1.0f);
     });
     if (fader)
-        FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [restart] {
+        FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [] {
             TweenService::Instance().KillAll();
-            if (restart) {
-                if (SceneManager* scenes = SceneManager::Current()) scenes->ReloadActiveScene();
-            } else {
-                SceneController::LoadScene("menu", LoadingScene::GameToMenu);
-            }
+            SceneController::LoadScene("menu", LoadingScene::GameToMenu);
         });
 }
 
@@ -450,7 +453,8 @@ void LevelUIController::SetResultScreen() {
     for (UIText* t : {resScrn_distanceCoinsText, resScrn_zombiesHitCoinsText, resScrn_averageSpeedCoinsText, resScrn_totalCoinsText})
         SetText(t, "0" + TextManager::coinTag);
     SetText(resScrn_zombiesHitText, "0");
-    SetText(resScrn_averageSpeedText, " km/h");
+    // Rows that have not started counting show their zero, the speed row too.
+    SetText(resScrn_averageSpeedText, Kmh("", 0.0f));
     distanceDiff = LevelController::distance - LevelController::bestDistance;
     zombiesHitDiff = static_cast<float>(LevelController::zombiesHit - LevelController::mostZombiesHit);
     avgSpeedDiff = (LevelController::averageSpeed - LevelController::bestAverageSpeed) * 2.2f;
@@ -461,6 +465,7 @@ void LevelUIController::SetResultScreen() {
     colour(resScrn_distanceDiffText, distanceDiff, distDiffPrefix);
     colour(resScrn_zombiesHitDiffText, zombiesHitDiff, zombiesHitPrefix);
     colour(resScrn_averageSpeedDiffText, avgSpeedDiff, avgSpeedPrefix);
+    if (resScrn_retryButton) resScrn_retryButton->Object().SetActive(RunRestart::RetryOffered());
 }
 
 void LevelUIController::ResultScreenIn() {
@@ -537,6 +542,13 @@ void LevelUIController::AnimateResultScreen() {
 void LevelUIController::GarageButtonReady() {
     if (resScrn_garageButtonText) resScrn_garageButtonText->SetAlpha(1.0f);
     if (resScrn_garageButton) resScrn_garageButton->SetInteractable(true);
+    if (resScrn_retryButton) resScrn_retryButton->SetInteractable(true);
+    if (resScrn_retryButtonText) resScrn_retryButtonText->SetAlpha(1.0f);
+}
+
+void LevelUIController::RetryFromResultScreen() {
+    if (!RunRestart::RetryOffered()) return;
+    RunRestart::Restart();
 }
 
 void LevelUIController::WriteFinalFigures() {

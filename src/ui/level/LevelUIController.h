@@ -62,6 +62,8 @@ public:
     GameObject* resultScreenSkipGO = nullptr;     // a tap on it shows the final figures at once
     UIButton* resScrn_garageButton = nullptr;
     UIText* resScrn_garageButtonText = nullptr;
+    UIButton* resScrn_retryButton = nullptr;  // beside the garage button while a retry is offered
+    UIText* resScrn_retryButtonText = nullptr;
     UIText* resScrn_headerText = nullptr;
     UIImage* resScrn_distanceBar = nullptr;
     RectTransform* resScrn_bestDistanceMarker = nullptr;
@@ -112,7 +114,8 @@ public:
     void SetTurorialDistanceBar();
     void SetPauseWindow();
     void CallPauseMenu();
-    // The pause button and the pause key: open the window unless it is open or the result screen shows.
+    // The pause button and the pause key: open the window unless it is open, the result screen shows or
+    // the run is over.
     void PauseButtonPressed();
     void PauseMenuIn();
     void ContinuePlay();
@@ -163,6 +166,8 @@ public:
     void AnimateResultScreen();
     void SkipResultScreenAnimation();
     void BackToGarageFromResultScreen();
+    // The section again at once (the coins were paid when the count-up began).
+    void RetryFromResultScreen();
     // n truncated toward zero, in decimal.
     static std::string Whole(float value);
 
@@ -173,7 +178,7 @@ public:
 private:
     // Tweens a window's anchored y; `done` runs when it arrives (at once when there is no window).
     void SlideWindow(RectTransform* window, float y, float seconds, float delay, std::function<void()> done);
-    void LeaveRun(bool restart);
+    void LeaveRun();
     void ShowSwitch(UIImage* background, GameObject* offIcon, bool on);
     void CountUp(UIText* text, float target, float delay, float duration, std::function<std::string(float)> format,
                  bool coins, std::function<void()> done = nullptr);

@@ -1,0 +1,62 @@
+#include "platform/FocusGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/FocusNavigator.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/UIButton.h"
+
+namespace hh {
+
+void FocusGroup::SetButtons(std::vector<UIButton*> buttons) {
+    buttons_.clear();
+    for (UIButton* b : buttons) AddButton(b);
+}
+
+void FocusGroup::AddButton(UIButton* button) {
+    if (button) buttons_.emplace_back(button);
+}
+
+std::function<bool()> FocusGroup::RestingAt(const RectTransform& window, Vec2 shownPosition, float tolerance) {
+    ObjectRef<const RectTransform> rt(&window);
+    return [rt, shownPosition, tolerance] {
+        const RectTransform* r = rt.Get();
+        return r && Vec2::Distance(r->AnchoredPosition(), shownPosition) <= tolerance;
+    };
+}
+
+bool FocusGroup::IsOpen() const {
+    if (IsDestroyed() || !IsActiveAndEnabled()) return false;
+    return !openWhen_ || openWhen_();
+}
+
+bool FocusGroup::CanFocus(const UIButton* button) {
+    return button && !button->IsDestroyed() && button->Interactable() && button->IsActiveAndEnabled();
+}
+
+std::vector<UIButton*> FocusGroup::FocusableButtons() const {
+    std::vector<UIButton*> out;
+    for (const ObjectRef<UIButton>& ref : buttons_)
+        if (UIButton* b = ref.Get(); CanFocus(b)) out.push_back(b);
+    return out;
+}
+
+bool FocusGroup::BacksOn(Control control) const {
+    return control == Control::Back || std::find(alsoBack_.begin(), alsoBack_.end(), control) != alsoBack_.end();
+}
+
+void FocusGroup::GoBack() const {
+    if (back_) back_();
+}
+
+void FocusGroup::ConfirmWithoutButton() const {
+    if (confirm_) confirm_();
+}
+
+void FocusGroup::OnEnable() { FocusNavigator::Instance().Register(*this); }
+void FocusGroup::OnDisable() { FocusNavigator::Instance().Unregister(*this); }
+FocusGroup::~FocusGroup() { FocusNavigator::Instance().Unregister(*this); }
+
+}  // namespace hh

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Controls.h"
+#include "platform/ObjectRef.h"
+#include "platform/Vec2.h"
+
+namespace hh {
+
+class RectTransform;
+class UIButton;
+
+// A window as the keyboard and the gamepad see it: its buttons, the one that has the focus when it opens,
+// and what going back does. Put it on the window's object; the window takes the keys while it is open (its
+// object active, and the open test true if one is set) and no open window of a higher priority, or of the
+// same priority opened later, is in front of it. See FocusNavigator.
+class FocusGroup : public Component {
+public:
+    // Windows of a higher priority are in front of lower ones whatever the order they opened in.
+    int priority = 0;
+
+    void SetButtons(std::vector<UIButton*> buttons);
+    void AddButton(UIButton* button);
+    // The focus goes here when the window opens, and when the focused button goes away.
+    void SetDefaultButton(UIButton* button) { default_ = button; }
+    // Escape, controller B or Back; also these controls (the pause key closes the pause window).
+    void SetBackAction(std::function<void()> action) { back_ = std::move(action); }
+    void AlsoBackOn(Control control) { alsoBack_.push_back(control); }
+    // What confirm does while no button can take the focus (skipping an animation that locks the buttons).
+    void SetConfirmAction(std::function<void()> action) { confirm_ = std::move(action); }
+    // For windows that slide away without being switched off: the window counts as open only while this
+    // holds. RestingAt gives the common test: the window stands at its shown place.
+    void SetOpenWhen(std::function<bool()> test) { openWhen_ = std::move(test); }
+    static std::function<bool()> RestingAt(const RectTransform& window, Vec2 shownPosition, float tolerance = 1.0f);
+
+    bool IsOpen() const;
+    // Buttons that can take the focus now: alive, active in the hierarchy and interactable.
+    std::vector<UIButton*> FocusableButtons() const;
+    static bool CanFocus(const UIButton* button);
+    UIButton* DefaultButton() const { return default_.Get(); }
+    UIButton* FocusedButton() const { return focused_.Get(); }
+    void Focus(UIButton* button) { focused_ = button; }
+    bool BacksOn(Control control) const;
+    bool HasBackAction() const { return static_cast<bool>(back_); }
+    void GoBack() const;
+    void ConfirmWithoutButton() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    ~FocusGroup() override;
+
+private:
+    std::vector<ObjectRef<UIButton>> buttons_;
+    ObjectRef<UIButton> default_;
+    ObjectRef<UIButton> focused_;
+    std::function<void()> back_;
+    std::function<void()> confirm_;
+    std::function<bool()> openWhen_;
+    std::vector<Control> alsoBack_;
+};
+
+}  // namespace hh

@@ -1,0 +1,182 @@
+#include "platform/FocusNavigator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/FocusGroup.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/ScrollRect.h"
+#include "platform/UIButton.h"
+#include "platform/UIEventSystem.h"
+
+namespace hh {
+namespace {
+
+constexpr Control kDirectionControls[4] = {Control::MenuUp, Control::MenuDown, Control::MenuLeft, Control::MenuRight};
+
+// How much a sideways offset counts against a candidate, per pixel, next to the distance ahead.
+constexpr float kSidewaysWeight = 3.0f;
+
+UIRect ScreenRectOf(const UIButton& button) {
+    const RectTransform* rt = button.Object().GetComponent<RectTransform>();
+    return rt ? rt->ScreenRect() : UIRect{};
+}
+
+// The gap between two spans on one axis, 0 when they overlap.
+float Gap(float a0, float a1, float b0, float b1) { return std::max({0.0f, b0 - a1, a0 - b1}); }
+
+}  // namespace
+
+FocusNavigator& FocusNavigator::Instance() {
+    static FocusNavigator navigator;
+    return navigator;
+}
+
+void FocusNavigator::Register(FocusGroup& group) {
+    for (const Entry& e : groups_)
+        if (e.group == &group) return;
+    groups_.push_back({&group, false, 0});
+}
+
+void FocusNavigator::Unregister(FocusGroup& group) {
+    std::erase_if(groups_, [&group](const Entry& e) { return e.group == &group; });
+}
+
+void FocusNavigator::Reset() {
+    for (Entry& e : groups_) e.wasOpen = false;
+    front_.Reset();
+    highlightShown_ = false;
+    repeatDirection_ = -1;
+}
+
+UIButton* FocusNavigator::Focused() const {
+    FocusGroup* front = front_.Get();
+    return front ? front->FocusedButton() : nullptr;
+}
+
+const GameObject* FocusNavigator::HighlightTarget() const {
+    if (!highlightShown_) return nullptr;
+    UIButton* focused = Focused();
+    return FocusGroup::CanFocus(focused) ? &focused->Object() : nullptr;
+}
+
+int FocusNavigator::Nearest(const UIRect& from, const std::vector<UIRect>& candidates, Direction direction) {
+    const Vec2 c = from.Center();
+    int best = -1;
+    float bestScore = 0.0f;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const UIRect& r = candidates[i];
+        const Vec2 d = r.Center() - c;
+        float ahead = 0.0f, sideways = 0.0f;
+        switch (direction) {
+            case Direction::Up: ahead = -d.y; sideways = Gap(from.x, from.x + from.width, r.x, r.x + r.width); break;
+            case Direction::Down: ahead = d.y; sideways = Gap(from.x, from.x + from.width, r.x, r.x + r.width); break;
+            case Direction::Left: ahead = -d.x; sideways = Gap(from.y, from.y + from.height, r.y, r.y + r.height); break;
+            case Direction::Right: ahead = d.x; sideways = Gap(from.y, from.y + from.height, r.y, r.y + r.height); break;
+        }
+        if (ahead <= 1.0f) continue;  // behind, level with it, or the button itself
+        if (sideways > ahead) continue;  // more beside it than ahead: another direction's button
+        const float score = ahead + kSidewaysWeight * sideways;
+        if (best < 0 || score < bestScore) {
+            best = static_cast<int>(i);
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+FocusGroup* FocusNavigator::PickFront() {
+    FocusGroup* front = nullptr;
+    const Entry* frontEntry = nullptr;
+    for (Entry& e : groups_) {
+        const bool open = e.group->IsOpen();
+        if (open && !e.wasOpen) {
+            // A window that opens starts on its default button.
+            e.openedAt = ++serial_;
+            e.group->Focus(e.group->DefaultButton());
+        }
+        e.wasOpen = open;
+        if (!open) continue;
+        if (!frontEntry || e.group->priority > frontEntry->group->priority ||
+            (e.group->priority == frontEntry->group->priority && e.openedAt > frontEntry->openedAt)) {
+            front = e.group;
+            frontEntry = &e;
+        }
+    }
+    return front;
+}
+
+void FocusNavigator::KeepFocusValid(FocusGroup& group) {
+    if (FocusGroup::CanFocus(group.FocusedButton())) return;
+    if (FocusGroup::CanFocus(group.DefaultButton())) {
+        group.Focus(group.DefaultButton());
+        return;
+    }
+    const std::vector<UIButton*> buttons = group.FocusableButtons();
+    group.Focus(buttons.empty() ? nullptr : buttons.front());
+}
+
+void FocusNavigator::Move(FocusGroup& group, Direction direction) {
+    UIButton* focused = group.FocusedButton();
+    if (!focused) return;
+    std::vector<UIButton*> others;
+    std::vector<UIRect> rects;
+    for (UIButton* b : group.FocusableButtons())
+        if (b != focused) {
+            others.push_back(b);
+            rects.push_back(ScreenRectOf(*b));
+        }
+    const int next = Nearest(ScreenRectOf(*focused), rects, direction);
+    if (next < 0) return;
+    UIButton* target = others[static_cast<size_t>(next)];
+    group.Focus(target);
+    if (ScrollRect* scroll = target->Object().GetComponentInParent<ScrollRect>())
+        if (const RectTransform* rt = target->Object().GetComponent<RectTransform>()) scroll->ScrollIntoView(*rt);
+}
+
+void FocusNavigator::ProcessInput(const Input& input, float realSeconds) {
+    const bool wasShown = highlightShown_;
+    highlightShown_ = input.UsingKeysOrPad();
+    FocusGroup* front = PickFront();
+    if (front != front_.Get()) {
+        front_ = front;
+        repeatDirection_ = -1;  // a key held from the last window does not run on in this one
+    }
+    if (!front || input.IsListening()) return;
+    KeepFocusValid(*front);
+
+    for (int c = 0; c < kControlCount; ++c)
+        if (input.WasPressed(static_cast<Control>(c)) && front->BacksOn(static_cast<Control>(c))) {
+            if (front->HasBackAction()) front->GoBack();
+            return;
+        }
+    if (input.WasPressed(Control::Confirm)) {
+        if (UIButton* focused = front->FocusedButton()) UIEventSystem::Press(*focused);
+        else front->ConfirmWithoutButton();
+        return;
+    }
+
+    int pressed = -1;
+    for (int d = 0; d < 4; ++d)
+        if (input.WasPressed(kDirectionControls[d])) pressed = d;
+    if (pressed >= 0) {
+        repeatDirection_ = pressed;
+        repeatTimer_ = kRepeatDelay;
+        // The first press after the mouse only shows where the focus is.
+        if (wasShown) Move(*front, static_cast<Direction>(pressed));
+        return;
+    }
+    if (repeatDirection_ < 0) return;
+    if (!input.IsDown(kDirectionControls[repeatDirection_])) {
+        repeatDirection_ = -1;
+        return;
+    }
+    repeatTimer_ -= realSeconds;
+    if (repeatTimer_ <= 0.0f) {
+        repeatTimer_ += kRepeatInterval;
+        Move(*front, static_cast<Direction>(repeatDirection_));
+    }
+}
+
+}  // namespace hh
