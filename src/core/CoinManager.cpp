@@ -45,11 +45,13 @@ void CoinManager::SaveCoins() { GameData::Store().SetInt(SaveKeys::kCoins, coins
 
 void CoinManager::AddCoins(int amount) {
     coins = Saturated(std::int64_t{coins} + amount);
+    Log::Info("paid " + std::to_string(amount) + " coins, balance " + std::to_string(coins));
     SaveCoins();
 }
 
 void CoinManager::Buy(int price) {
     coins = Saturated(std::int64_t{coins} - price);
+    Log::Info("bought for " + std::to_string(price) + " coins, balance " + std::to_string(coins));
     SaveCoins();
 }
 
