@@ -284,7 +284,6 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
     }
 
     std::map<std::string, SettingsValue> values;
-    std::string unreadable;
     if (hasPrefs) {
         rc = ForEachRow(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* row) {
             std::string key = ColumnText(row, 0);
@@ -292,7 +291,6 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
             if (!value.IsReadable()) {
                 Log::Warn("Settings file " + path_ + ": key \"" + key + "\" cannot be read (" + value.Problem() +
                           "); it is kept as it is until the game writes it, after a copy of the file");
-                if (unreadable.empty()) unreadable = "key \"" + key + "\" cannot be read (" + value.Problem() + ")";
             }
             values.emplace(std::move(key), std::move(value));
         });
@@ -314,7 +312,6 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
 
     db_ = std::move(connection);
     values_ = std::move(values);
-    copyReason_ = unreadable;
     return OpenStatus::Ok;
 }
 
@@ -336,6 +333,16 @@ std::string SqliteSettingsStore::FileIn(const std::string& dataDir) {
 
 void SqliteSettingsStore::KeepCopyBeforeChange(const std::string& why) const {
     if (copyReason_.empty()) copyReason_ = why.empty() ? "a value is damaged" : why;
+}
+
+// A row that cannot be read is still saved data: replacing or deleting it needs a copy first. A row that
+// nothing reads, writes or deletes stays as it is, and no copy is made for it.
+void SqliteSettingsStore::KeepUnreadableRows(const std::string& key) const {
+    for (const auto& [name, value] : values_) {
+        if (value.IsReadable() || (!key.empty() && name != key)) continue;
+        KeepCopyBeforeChange("key \"" + name + "\" cannot be read (" + value.Problem() + ")");
+        return;
+    }
 }
 
 // A consistent copy of what the file holds (the WAL included, nothing of an open group), through a
@@ -416,6 +423,7 @@ void SqliteSettingsStore::Report(bool ok, const std::string& what) {
 }
 
 void SqliteSettingsStore::Write(const std::string& key, const SettingsValue& value) {
+    KeepUnreadableRows(key);
     // The value is kept in memory even when the file refuses it, so the game goes on with it.
     values_[key] = value;
     reported_.erase(key);
@@ -498,6 +506,8 @@ void SqliteSettingsStore::SetText(const std::string& key, const std::string& val
 }
 
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
+    if (!HasKey(key)) return;
+    KeepUnreadableRows(key);
     values_.erase(key);
     if (!ReadyToChange()) return Report(false, "");
     sqlite3_bind_text(db_->deleteKey, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -505,6 +515,7 @@ void SqliteSettingsStore::DeleteKey(const std::string& key) {
 }
 
 void SqliteSettingsStore::DeleteAll() {
+    KeepUnreadableRows("");
     values_.clear();
     if (!ReadyToChange()) return Report(false, "");
     // One statement: one transaction on its own, or part of the open group.

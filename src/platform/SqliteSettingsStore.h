@@ -18,8 +18,9 @@ namespace hh {
 //
 //     SqliteSettingsStore store(SqliteSettingsStore::FileIn(dataDir));
 //
-// Nothing saved is thrown away without a copy: a row that cannot be read (or that a reader reports as
-// damaged) makes the store copy the file to "<name>.damaged-<YYYYMMDDTHHMMSSZ>" before its first change.
+// Nothing saved is thrown away without a copy: once a row that cannot be read has been asked for, is to be
+// written over or deleted, or a reader has reported a damaged value, the store copies the file to
+// "<name>.damaged-<YYYYMMDDTHHMMSSZ>" before its next change.
 class SqliteSettingsStore final : public SettingsStore {
 public:
     // Opens the file, creating it and its folders when missing. A file that is not a settings database of
@@ -75,6 +76,8 @@ private:
     // The value of a key, or null; a value that does not read as the kind asked for is reported once.
     const SettingsValue* Find(const std::string& key) const;
     void ReportUnreadable(const std::string& key, const char* kind, const SettingsValue& value) const;
+    // Asks for a copy before a change that replaces an unreadable row: of `key`, or of any key for "".
+    void KeepUnreadableRows(const std::string& key) const;
     // Makes a copy that is due and says whether a change may reach the file now.
     bool ReadyToChange();
     bool CopyFile(std::string& aside, std::string& problem) const;

@@ -306,6 +306,17 @@ TEST_F(SqliteSettingsStoreTest, HandTypedNumbersReadAndUnreadableRowsAreCopiedBe
     EXPECT_TRUE(reopened.HasKey("typed"));
 }
 
+TEST_F(SqliteSettingsStoreTest, AnUnreadableRowNothingAsksForIsLeftAloneUntilEverythingIsDeleted) {
+    MakeDatabase(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);"
+        "INSERT INTO prefs VALUES('odd', 'colour', 'red'), ('coins', 'int', 5)");
+    for (int session = 0; session < 2; ++session) SqliteSettingsStore(path_).SetInt("coins", 6 + session);
+    EXPECT_TRUE(DamagedCopies().empty());  // no copy a session for a row the game never touches
+    SqliteSettingsStore(path_).DeleteAll();
+    ASSERT_EQ(DamagedCopies().size(), 1u);
+    EXPECT_NE(Bytes(DamagedCopies()[0]).find("colour"), std::string::npos);
+}
+
 TEST_F(SqliteSettingsStoreTest, AnUnusableLocationKeepsValuesInMemory) {
     // A plain file where the folder should be: nothing can be created there, not even by root.
     std::ofstream(dir_ / "blocker") << "x";
