@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/RenderShowcase.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -22,6 +23,7 @@
 #include "platform/Random.h"
 #include "platform/RenderDevice.h"
 #include "platform/RenderWorld.h"
+#include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/Screenshot.h"
@@ -37,6 +39,8 @@
 namespace hh {
 
 int App::Run() {
+    // Past a file size limit (ulimit -f) a write must fail, and be reported, rather than kill the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string dataDir = options_.dataDir.empty() ? SqliteSettingsStore::DefaultDataDir() : options_.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -47,6 +51,12 @@ int App::Run() {
         return 0;
     }
     Log::Info(std::string(HILLHAVOC_NAME) + " " + HILLHAVOC_VERSION + ", save in " + store.Path());
+    // Without its pictures, sounds and texts the game would run blank: stop and say why.
+    if (const std::string problem = Resources::AssetsProblem(); !problem.empty()) {
+        Log::Error("cannot start: " + problem + "; set HILLHAVOC_ASSETS to the folder holding the game's assets");
+        Log::CloseFile();
+        return 1;
+    }
     GameData::UseStore(store);
     GameData::LoadControls(Input::Instance());
     if (!options_.language.empty() && !LocalizationManager::OverrideLanguage(options_.language)) {

@@ -66,10 +66,12 @@ struct StageMap {
     std::vector<TiledMap::Object> obstacles;  // crate stacks, their markers and lone barrels
     std::vector<TiledMap::Object> zombies;
     std::string file;
+    bool standIn = false;  // built flat because the map could not be read: the run must not count
 };
 
 StageMap FlatStandIn(const std::string& sceneName) {
     StageMap map;
+    map.standIn = true;
     float length = 448.0f;
     if (sceneName.size() == 7 && sceneName.rfind("lvl_", 0) == 0) {
         const int stage = sceneName[4] - '0', section = sceneName[6] - '0';
@@ -423,6 +425,7 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     level.levelTextController = &textController;
     level.startPosition = &start.GetTransform();
     level.finishPosition = &finish.GetTransform();
+    level.standInSection = map.standIn;
     levelObject.SetActive(true);
 }
 

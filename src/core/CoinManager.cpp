@@ -29,11 +29,13 @@ float CoinManager::CarCoinsCoef(int carIdx) {
 void CoinManager::LoadCoins() {
     const SettingsStore& store = GameData::Store();
     if (!store.HasKey(SaveKeys::kCoins)) return;
-    const int stored = store.GetInt(SaveKeys::kCoins);
+    // A value that is not a number reads as the balance in memory, which then stays.
+    const int stored = store.GetInt(SaveKeys::kCoins, coins);
     // The game never stores a negative balance; one can only come from a damaged store.
     if (stored < 0) {
         Log::Error("Settings key \"" + std::string(SaveKeys::kCoins) + "\" holds a negative balance " +
                    std::to_string(stored) + "; keeping " + std::to_string(coins));
+        store.KeepCopyBeforeChange("key \"coins\" holds a negative balance");
         return;
     }
     coins = stored;
@@ -43,11 +45,13 @@ void CoinManager::SaveCoins() { GameData::Store().SetInt(SaveKeys::kCoins, coins
 
 void CoinManager::AddCoins(int amount) {
     coins = Saturated(std::int64_t{coins} + amount);
+    Log::Info("paid " + std::to_string(amount) + " coins, balance " + std::to_string(coins));
     SaveCoins();
 }
 
 void CoinManager::Buy(int price) {
     coins = Saturated(std::int64_t{coins} - price);
+    Log::Info("bought for " + std::to_string(price) + " coins, balance " + std::to_string(coins));
     SaveCoins();
 }
 

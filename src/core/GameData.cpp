@@ -1,5 +1,6 @@
 #include "core/GameData.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/PrefsCodec.h"
@@ -17,14 +18,24 @@ bool ValidKind(int upgradeIdx) { return upgradeIdx >= 0 && upgradeIdx < kCarUpgr
 
 std::string CarKey(int carIdx) { return SaveKeys::kCarPrefix + std::to_string(carIdx); }
 
+// A stored value the game cannot use: said in the log, and the store keeps a copy of the save before the
+// value is replaced.
+void ReportDamage(const SettingsStore& store, const std::string& key, const std::string& problem,
+                  const std::string& keeping) {
+    Log::Error("Settings key \"" + key + "\" " + problem + "; " + keeping);
+    store.KeepCopyBeforeChange("key \"" + key + "\" " + problem);
+}
+
 // Reads an int key into `field` when present and within [low, high]; a stored value outside the range would
-// index past the tables, so it is reported and the field keeps its value.
+// index past the tables, so it is reported and the field keeps its value, as it does for a value that is not
+// a number at all.
 void LoadRangedInt(const SettingsStore& store, const char* key, int low, int high, int& field) {
     if (!store.HasKey(key)) return;
-    const int value = store.GetInt(key);
+    const int value = store.GetInt(key, field);
     if (value < low || value > high) {
-        Log::Error("Settings key \"" + std::string(key) + "\" holds " + std::to_string(value) + ", outside " +
-                   std::to_string(low) + " to " + std::to_string(high) + "; keeping " + std::to_string(field));
+        ReportDamage(store, key,
+                     "holds " + std::to_string(value) + ", outside " + std::to_string(low) + " to " + std::to_string(high),
+                     "keeping " + std::to_string(field));
         return;
     }
     field = value;
@@ -34,22 +45,27 @@ void LoadBool(const SettingsStore& store, const char* key, bool& field) {
     if (store.HasKey(key)) field = PrefsCodec::ReadBool(store, key);
 }
 
-void LogWrongCount(const std::string& key, std::size_t found, std::size_t expected) {
-    Log::Error("Settings key \"" + key + "\" holds " + std::to_string(found) + " entries where " +
-               std::to_string(expected) + " belong; keeping the current values");
+void ReportWrongCount(const SettingsStore& store, const std::string& key, std::size_t found, std::size_t expected) {
+    ReportDamage(store, key,
+                 "holds " + std::to_string(found) + " entries where " + std::to_string(expected) + " belong",
+                 "keeping the current values");
 }
+
+// Keys that only a player past the tutorial has: a tutorial wipe that finds one is about to delete progress.
+constexpr const char* kProgressKeys[] = {SaveKeys::kActualStageId, SaveKeys::kActualSectionId,
+                                         SaveKeys::kActualCarIndex, SaveKeys::kUnlockedCars,
+                                         SaveKeys::kBestResults,    SaveKeys::kIsGameFinished};
 
 }  // namespace
 
-void GameData::UseStore(SettingsStore& settingsStore) { store = &settingsStore; }
+void GameData::UseStore(SettingsStore& settingsStore) { store = ObjectRef<SettingsStore>(&settingsStore); }
 
 SettingsStore& GameData::Store() {
-    if (store == nullptr) {
-        static MemorySettingsStore standIn;
-        Log::Warn("GameData: no settings store wired; progress lives in memory only");
-        store = &standIn;
-    }
-    return *store;
+    if (SettingsStore* wired = store.Get()) return *wired;
+    static MemorySettingsStore standIn;
+    Log::Warn("GameData: no settings store wired; progress lives in memory only");
+    store = ObjectRef<SettingsStore>(&standIn);
+    return standIn;
 }
 
 void GameData::ResetToInitialValues() {
@@ -70,6 +86,8 @@ void GameData::ResetToInitialValues() {
 
 void GameData::LoadGameData() {
     SettingsStore& s = Store();
+    // The wipe and the write-backs below are one change of the store.
+    auto load = WriteTogether();
     LoadBool(s, SaveKeys::kShowOutro, showOutro);
     LoadBool(s, SaveKeys::kShowIntro, showIntro);
     LoadBool(s, SaveKeys::kIsGameFinished, isGameFinished);
@@ -85,7 +103,7 @@ void GameData::LoadGameData() {
         if (cars.size() == unlockedCars.size())
             for (std::size_t c = 0; c < cars.size(); ++c) unlockedCars[c] = cars[c];
         else
-            LogWrongCount(SaveKeys::kUnlockedCars, cars.size(), unlockedCars.size());
+            ReportWrongCount(s, SaveKeys::kUnlockedCars, cars.size(), unlockedCars.size());
     }
 
     LoadBool(s, SaveKeys::kIsMusicEnabled, isMusicEnabled);
@@ -94,10 +112,18 @@ void GameData::LoadGameData() {
 
     std::vector<float> bests;
     if (PrefsCodec::ReadFloatArray(s, SaveKeys::kBestResults, bests)) {
-        if (bests.size() == bestResults.size())
-            for (std::size_t i = 0; i < bests.size(); ++i) bestResults[i] = bests[i];
-        else
-            LogWrongCount(SaveKeys::kBestResults, bests.size(), bestResults.size());
+        if (bests.size() == bestResults.size()) {
+            // A best that is not a number, or below 0, can never be beaten or shown; it starts again from 0.
+            for (std::size_t i = 0; i < bests.size(); ++i) {
+                const bool usable = std::isfinite(bests[i]) && bests[i] >= 0.0f;
+                if (!usable)
+                    ReportDamage(s, SaveKeys::kBestResults,
+                                 "holds " + std::to_string(bests[i]) + " at entry " + std::to_string(i), "using 0");
+                bestResults[i] = usable ? bests[i] : 0.0f;
+            }
+        } else {
+            ReportWrongCount(s, SaveKeys::kBestResults, bests.size(), bestResults.size());
+        }
     }
 }
 
@@ -112,7 +138,7 @@ void GameData::LoadUpgradeLevels() {
             if (stored.size() == levels.size())
                 for (std::size_t k = 0; k < levels.size(); ++k) levels[k] = stored[k];
             else
-                LogWrongCount(key, stored.size(), levels.size());
+                ReportWrongCount(s, key, stored.size(), levels.size());
         }
         // Levels above the kind's maximum come down to it; negative ones (never written by the game) go to 0 so
         // that no table is indexed below its start.
@@ -121,7 +147,8 @@ void GameData::LoadUpgradeLevels() {
             if (level > GetMaxUpdateLevel(k)) level = GetMaxUpdateLevel(k);
             if (level < 0) level = 0;
         }
-        // Written back whether or not a level changed; this also repairs a damaged value.
+        // Written back whether or not a level changed; this also repairs a damaged value (the store has been
+        // told to keep a copy of it first).
         SaveUpdate(c);
     }
 }
@@ -130,7 +157,15 @@ void GameData::LoadShowTutorial() {
     SettingsStore& s = Store();
     LoadBool(s, SaveKeys::kShowTutorial, showTutorial);
     // Progress is kept only once the tutorial is done: until then every load starts from an empty store.
-    if (showTutorial) s.DeleteAll();
+    if (!showTutorial) return;
+    for (const char* key : kProgressKeys) {
+        if (!s.HasKey(key)) continue;
+        Log::Warn("The tutorial is due but the save holds progress (\"" + std::string(key) +
+                  "\"); it is cleared for the tutorial after a copy is kept");
+        s.KeepCopyBeforeChange("the tutorial is due and clears a save that holds progress");
+        break;
+    }
+    s.DeleteAll();
 }
 
 void GameData::SetActualLevelId(int levelId) {
@@ -188,6 +223,7 @@ void GameData::SetUpgradeLevels(int carIdx, const std::array<int, kCarUpgradeKin
 }
 
 void GameData::ResetUpdateLevels() {
+    auto reset = WriteTogether();
     for (int c = 0; c < kCarCount; ++c) {
         upgradeLevels[std::size_t(c)] = {};
         SaveUpdate(c);

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "core/CarUpdateData.h"
+#include "platform/ObjectRef.h"
+#include "platform/SettingsStore.h"
+#include "platform/SettingsWriteGroup.h"
 
 namespace hh {
 
 class Input;
-class SettingsStore;
 
 // The player's progress and settings, one copy per process, and the fixed car and stage tables.
 // Every setter writes its key through to the settings store at once; nothing is written at shutdown.
@@ -25,10 +27,14 @@ public:
 
     GameData() = delete;
 
-    // The store every load reads and every setter writes; the app hands it in once at start. Until then an
-    // in-memory store stands in.
+    // The store every load reads and every setter writes; the app hands it in once at start. Until then,
+    // and once the store handed in is destroyed, an in-memory store stands in.
     static void UseStore(SettingsStore& store);
     static SettingsStore& Store();
+    // Makes the writes of a change of several keys (a finished section, a purchase) one commit of the
+    // store: a crash or a kill keeps all of them or none.
+    //     auto purchase = GameData::WriteTogether();
+    [[nodiscard]] static SettingsWriteGroup WriteTogether() { return SettingsWriteGroup(Store()); }
     // Every field back to its process-start value (the store is left alone).
     static void ResetToInitialValues();
 
@@ -121,7 +127,7 @@ private:
     static inline bool showOutro = false;
     static inline bool isGameFinished = false;
     static inline bool isFullScreen = false;
-    static inline SettingsStore* store = nullptr;
+    static inline ObjectRef<SettingsStore> store;
 };
 
 }  // namespace hh

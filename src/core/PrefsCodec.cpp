@@ -56,8 +56,10 @@ bool DecodeBlocks(const std::string& text, std::uint8_t type, const char* kind, 
     return true;
 }
 
-void LogDamaged(const std::string& key, const std::string& error) {
+// The value stays in the store as it is; the store keeps a copy of it before the game writes over it.
+void ReportDamaged(const SettingsStore& store, const std::string& key, const std::string& error) {
     Log::Error("Settings key \"" + key + "\" is damaged (" + error + "); it is ignored");
+    store.KeepCopyBeforeChange("key \"" + key + "\" is damaged (" + error + ")");
 }
 
 }  // namespace
@@ -142,7 +144,7 @@ bool PrefsCodec::ReadIntArray(const SettingsStore& store, const std::string& key
     if (!store.HasKey(key)) return false;
     std::string error;
     if (DecodeIntArray(store.GetText(key), values, error)) return true;
-    LogDamaged(key, error);
+    ReportDamaged(store, key, error);
     return false;
 }
 
@@ -151,7 +153,7 @@ bool PrefsCodec::ReadFloatArray(const SettingsStore& store, const std::string& k
     if (!store.HasKey(key)) return false;
     std::string error;
     if (DecodeFloatArray(store.GetText(key), values, error)) return true;
-    LogDamaged(key, error);
+    ReportDamaged(store, key, error);
     return false;
 }
 
@@ -160,7 +162,7 @@ bool PrefsCodec::ReadBoolArray(const SettingsStore& store, const std::string& ke
     if (!store.HasKey(key)) return false;
     std::string error;
     if (DecodeBoolArray(store.GetText(key), values, error)) return true;
-    LogDamaged(key, error);
+    ReportDamaged(store, key, error);
     return false;
 }
 

@@ -35,7 +35,8 @@ public:
     static void WriteBoolArray(SettingsStore& store, const std::string& key, const std::vector<bool>& values);
 
     // True with the stored elements. False with `values` empty when the key is absent or its value is damaged;
-    // a damaged value writes one error line to the log naming the key.
+    // a damaged value writes one error line to the log naming the key, and the store keeps a copy of itself
+    // before the value is written over.
     static bool ReadIntArray(const SettingsStore& store, const std::string& key, std::vector<std::int32_t>& values);
     static bool ReadFloatArray(const SettingsStore& store, const std::string& key, std::vector<float>& values);
     static bool ReadBoolArray(const SettingsStore& store, const std::string& key, std::vector<bool>& values);

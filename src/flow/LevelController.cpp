@@ -44,6 +44,8 @@ void LevelController::Init() {
     zombiesHit = 0;
     zombieCoins = 0;
     gameLost = false;
+    runCounts = !standInSection;
+    if (standInSection) Log::Warn("this section is a stand-in: the run counts for no progress and pays no coins");
 }
 
 void LevelController::StartTimer() {
@@ -67,7 +69,10 @@ void LevelController::GameLost() {
     const float startX = startPosition ? startPosition->Position().x : 0.0f;
     distance = std::fabs(carX - startX);
     averageSpeed = time > 0.0f ? distance / time : 0.0f;
-    if (!GameData::ShowTutorial()) SetBestResultData();
+    if (!GameData::ShowTutorial() && runCounts) {
+        auto bests = GameData::WriteTogether();
+        SetBestResultData();
+    }
     carIndex = GameData::ActualCarIndex();
     Log::Info("run lost after " + std::to_string(distance) + " units in " + std::to_string(time) + " s");
     if (levelUIController) levelUIController->GameLostRC();
@@ -87,8 +92,17 @@ void LevelController::SectionFinished() {
         if (levelUIController) levelUIController->SectionFinishedRC(4.0f);
         return;
     }
-    SetBestResultData();
-    ApplyProgression();
+    if (!runCounts) {
+        if (levelUIController) levelUIController->SectionFinishedRC(1.0f);
+        return;
+    }
+    {
+        // Bests, stage, section, car and unlocked cars move on as one change of the save: a kill in the
+        // middle must not leave the section moved back or a locked car selected.
+        auto finished = GameData::WriteTogether();
+        SetBestResultData();
+        ApplyProgression();
+    }
     if (!GameData::IsGameFinished()) GameController::isLevelUp = true;
     if (levelUIController) levelUIController->SectionFinishedRC(1.0f);
 }
@@ -146,6 +160,7 @@ void LevelController::ResetRunResults() {
     gameLost = false;
     obstacleWeightsCoef = 1.0f;
     carIndex = 0;
+    runCounts = true;
 }
 
 }  // namespace hh

@@ -28,6 +28,9 @@ public:
     static inline bool gameLost = false;          // the run is over, lost or finished
     static inline float obstacleWeightsCoef = 1.0f;  // mass factor of crates and zombies, from the car set-up
     static inline int carIndex = 0;               // the car driven, recorded at the run end
+    // False for a run on a stand-in section (its map could not be read): it records no bests, moves no
+    // progress on and pays no coins.
+    static inline bool runCounts = true;
 
     static LevelController* Instance() { return SingleInstance<LevelController>::Get(); }
 
@@ -39,6 +42,8 @@ public:
     LevelTextController* levelTextController = nullptr;
     Transform* startPosition = nullptr;
     Transform* finishPosition = nullptr;
+    // The section is a flat stand-in for a map that could not be read.
+    bool standInSection = false;
 
     CarController* carController = nullptr;  // made by Init
     float time = 0.0f;                       // seconds of game time since the first gas press

@@ -81,6 +81,10 @@ AudioMixer::Backend AudioMixer::Open(Backend requested) {
             return kind_;
         }
     }
+    // However many loud effects meet, the mix is limited rather than clipped: on a sound card by OpenAL's
+    // limiter, on the loopback by the mixer's own ceiling, which adds no delay (tests count samples).
+    attributes.push_back(ALC_OUTPUT_LIMITER_SOFT);
+    attributes.push_back(requested == Backend::Output ? ALC_TRUE : ALC_FALSE);
     // Headphone virtualisation would colour a 2D game's plain stereo.
     if (alcIsExtensionPresent(al->device, "ALC_SOFT_HRTF")) {
         attributes.push_back(ALC_HRTF_SOFT);
@@ -102,6 +106,7 @@ AudioMixer::Backend AudioMixer::Open(Backend requested) {
     deviceName_ = requested == Backend::Loopback ? "loopback" : (name ? name : "default");
     al_ = std::move(al);
     kind_ = requested;
+    ceiling_.Reset();
     for (Voice& v : voices_) {
         if (v.used) Attach(v);
     }
@@ -139,6 +144,7 @@ void AudioMixer::Render(float* out, int frames) {
     if (frames <= 0) return;
     if (kind_ == Backend::Loopback && Bind()) {
         al_->render(al_->device, out, frames);
+        ceiling_.Process(out, frames);
     } else {
         std::fill(out, out + size_t(frames) * kChannels, 0.0f);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/AudioClip.h"
+#include "platform/MixCeiling.h"
 
 #include <memory>
 #include <string>
@@ -38,7 +39,8 @@ public:
 
     void SetListenerGain(float gain);
 
-    // Loopback: mixes `frames` stereo frames into `out` (2 * frames floats). Other backends write zeros.
+    // Loopback: mixes `frames` stereo frames into `out` (2 * frames floats), limited to stay below full
+    // scale (MixCeiling; a sound card's mix goes through OpenAL's limiter). Other backends write zeros.
     // Clock voices advance by the same time either way.
     void Render(float* out, int frames);
     // Clock voices advance by `seconds` of real time.
@@ -101,6 +103,7 @@ private:
     std::vector<unsigned> spareSources_;
     std::unordered_map<const AudioClip::Samples*, BufferEntry> buffers_;
     float listenerGain_ = 1.0f;
+    MixCeiling ceiling_{kSampleRate};  // the loopback mix's last stage
     bool warnedNoSources_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -177,9 +178,15 @@ std::shared_ptr<Font> Font::Default(int pixelSize, bool bold) {
     const std::string name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     std::string path = Resources::PathOf("fonts/" + name);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        // Said once per missing file: every text size asks again.
+        static std::set<std::string> told;
         const std::string system = "/usr/share/fonts/truetype/dejavu/" + name;
-        if (std::filesystem::exists(system, ec)) path = system;
+        const bool haveSystem = std::filesystem::is_regular_file(system, ec);
+        if (told.insert(path).second)
+            Log::Warn("the game's font " + path + " is missing; " +
+                      (haveSystem ? "using " + system + " instead" : "no stand-in font is installed either"));
+        if (haveSystem) path = system;
     }
     return Get(path, pixelSize);
 }

@@ -4,9 +4,12 @@
 namespace hh {
 
 // The device log: every line goes to stderr and, once a file is opened, to log.txt in the data folder.
+// A log file that cannot be opened or written (a folder of that name, a full disk, a file size limit) is
+// said once on stderr, also while quiet, and the log goes on to stderr alone.
 class Log {
 public:
-    static void OpenFile(const std::string& path);
+    // False when the file cannot be opened for appending.
+    static bool OpenFile(const std::string& path);
     static void CloseFile();
     static void Info(const std::string& line);
     static void Warn(const std::string& line);

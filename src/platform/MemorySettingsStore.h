@@ -2,6 +2,7 @@
 #include <map>
 
 #include "platform/SettingsStore.h"
+#include "platform/SettingsValue.h"
 
 namespace hh {
 
@@ -20,13 +21,7 @@ public:
     std::vector<Entry> Entries() const override;
 
 private:
-    struct Value {
-        Kind kind;
-        int i = 0;
-        float f = 0.0f;
-        std::string text;
-    };
-    std::map<std::string, Value> values_;
+    std::map<std::string, SettingsValue> values_;
 };
 
 }  // namespace hh

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "platform/Log.h"
+#include "platform/PictureFile.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
 
@@ -164,6 +165,12 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path) {
     if (auto it = impl_->cache.find(path); it != impl_->cache.end()) return it->second;
     TexturePtr result;
     if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
+    // The header first: a file that claims a huge size must not reach the decoder.
+    std::string problem;
+    if (!PictureFile::CheckBeforeDecoding(path, problem)) {
+        Log::Error("cannot read the picture " + path + ": " + problem + "; drawing a placeholder");
+        return impl_->cache[path] = Placeholder();
+    }
     // Without a renderer (headless logic tests) the picture is still read, so that sprite sizes are right.
     SDL_Surface* surface = impl_->imageReady ? IMG_Load(path.c_str()) : nullptr;
     if (surface) {

@@ -64,6 +64,17 @@ const std::string& Resources::AssetsDir() {
     return *g_assetsDir;
 }
 
+std::string Resources::AssetsProblem() {
+    const std::string& dir = AssetsDir();
+    if (dir.empty()) return "no assets folder was found next to the game or in HILLHAVOC_ASSETS";
+    if (!IsDir(dir)) return "the assets folder " + dir + " does not exist";
+    // The text table is read by the first screen; a folder without it is not the game's assets folder.
+    const char* table = "localized_texts/text.xml";
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(dir) / table, ec)) return "the assets folder " + dir + " holds no " + table;
+    return "";
+}
+
 void Resources::SetAssetsDir(const std::string& dir) {
     if (dir.empty())
         g_assetsDir.reset();

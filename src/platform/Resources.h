@@ -11,6 +11,9 @@ public:
     // <exe dir>/assets, <exe dir>/../share/hillhavoc/assets, then the source tree's assets folder the
     // build was made from. "" when none exists (then every read fails with a message).
     static const std::string& AssetsDir();
+    // What keeps the game from starting with its assets folder ("" when it is usable): none found, or a
+    // folder without the text table every screen needs.
+    static std::string AssetsProblem();
     // Uses this folder from now on instead of searching (tests, tools); "" searches again on next use.
     static void SetAssetsDir(const std::string& dir);
 

@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -23,6 +22,7 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), "
     "value NOT NULL)";
+constexpr const char* kNotKept = "; changes will not be kept this session";
 
 const char* KindName(SettingsStore::Kind kind) {
     switch (kind) {
@@ -31,12 +31,6 @@ const char* KindName(SettingsStore::Kind kind) {
         case SettingsStore::Kind::Text: return "text";
     }
     return "text";
-}
-
-std::string FloatText(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -71,20 +65,19 @@ std::string UtcStamp() {
     return buffer;
 }
 
-// Steps a prepared write in autocommit mode (its own transaction) and readies it for the next use.
-bool Run(sqlite3_stmt* statement) {
-    int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return rc == SQLITE_DONE;
+// A "<path>.damaged-<stamp>" name that no file has yet.
+std::string FreeAsideName(const std::string& path) {
+    std::string base = path + ".damaged-" + UtcStamp();
+    std::string aside = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
 }
 
 // Renames the file (and the journal files SQLite may keep beside it) to a free "<name>.damaged-<stamp>" name.
 bool MoveAside(const std::string& path, std::string& aside, std::string& problem) {
-    std::string base = path + ".damaged-" + UtcStamp();
-    aside = base;
+    aside = FreeAsideName(path);
     std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
     fs::rename(path, aside, ec);
     if (ec) {
         problem = ec.message();
@@ -98,6 +91,57 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& problem
     return true;
 }
 
+// A file name as an SQLite URI ("file:" form), so that parameters such as immutable can follow it.
+std::string FileUri(const std::string& path) {
+    static const char* hex = "0123456789abcdef";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += char(c);
+        }
+    }
+    return uri;
+}
+
+// One row as the value of its declared kind. A number typed into the file by hand as text, or a whole
+// number where a float belongs, still reads; anything else is kept as unreadable with what is wrong.
+SettingsValue RowValue(const std::string& kind, sqlite3_stmt* row, int column) {
+    static const char* typeNames[] = {"", "integer", "real", "text", "blob", "null"};
+    const int type = sqlite3_column_type(row, column);
+    const std::string found = typeNames[type >= 1 && type <= 5 ? type : 0];
+    SettingsValue stored = SettingsValue::Unreadable("kind '" + kind + "' with a " + found + " value");
+    if (type == SQLITE_INTEGER) {
+        sqlite3_int64 v = sqlite3_column_int64(row, column);
+        if (v < INT_MIN || v > INT_MAX) {
+            if (kind != "float") return SettingsValue::Unreadable("the number " + std::to_string(v) + " does not fit 32 bits");
+            return SettingsValue::Float(static_cast<float>(v));
+        }
+        stored = SettingsValue::Int(static_cast<int>(v));
+    } else if (type == SQLITE_FLOAT) {
+        double v = sqlite3_column_double(row, column);
+        if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return SettingsValue::Unreadable("the number is out of range");
+        stored = SettingsValue::Float(static_cast<float>(v));
+    } else if (type == SQLITE_TEXT) {
+        stored = SettingsValue::Text(ColumnText(row, column));
+    }
+    if (!stored.IsReadable()) return stored;
+    const std::string shown = "'" + stored.Printed() + "'";
+    if (kind == "int") {
+        if (auto v = stored.AsInt()) return SettingsValue::Int(*v);
+        return SettingsValue::Unreadable("kind 'int' with " + shown + ", not a whole number");
+    }
+    if (kind == "float") {
+        if (auto v = stored.AsFloat()) return SettingsValue::Float(*v);
+        return SettingsValue::Unreadable("kind 'float' with " + shown + ", not a number");
+    }
+    if (kind == "text") return SettingsValue::Text(stored.Printed());
+    return SettingsValue::Unreadable("unknown kind '" + kind + "'");
+}
+
 }  // namespace
 
 struct SqliteSettingsStore::Connection {
@@ -105,11 +149,13 @@ struct SqliteSettingsStore::Connection {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* deleteKey = nullptr;
     sqlite3_stmt* deleteAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
 
     ~Connection() {
-        sqlite3_finalize(upsert);
-        sqlite3_finalize(deleteKey);
-        sqlite3_finalize(deleteAll);
+        for (sqlite3_stmt* s : {upsert, deleteKey, deleteAll, begin, commit, rollback}) sqlite3_finalize(s);
+        // An open transaction is rolled back here, as it would be by a kill.
         sqlite3_close_v2(db);
     }
     std::string Error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
@@ -131,7 +177,7 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(pat
     }
 
     std::string problem;
-    OpenStatus status = TryOpen(problem);
+    OpenStatus status = TryOpen(Access::ReadWrite, problem);
     if (status == OpenStatus::Damaged) {
         std::string aside, moveProblem;
         if (!MoveAside(path_, aside, moveProblem)) {
@@ -141,16 +187,40 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(pat
         }
         Log::Warn("Settings file " + path_ + " is damaged (" + problem + "); moved it to " + aside +
                   " and started with fresh settings");
-        status = TryOpen(problem);
+        status = TryOpen(Access::ReadWrite, problem);
+    }
+    if (status == OpenStatus::Unavailable && fs::is_regular_file(path_, ec)) {
+        // A save that cannot be written can still be shown.
+        std::string readProblem;
+        if (OpenReadOnly(readProblem)) {
+            Log::Warn("Settings file " + path_ + " cannot be written (" + problem +
+                      "); the saved progress is shown, but changes will not be kept this session");
+            return;
+        }
+        problem += "; reading it: " + readProblem;
     }
     if (status != OpenStatus::Ok) Log::Error("Settings file " + path_ + " cannot be opened (" + problem + ")" + lost);
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
-SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(std::string& problem) {
+bool SqliteSettingsStore::OpenReadOnly(std::string& problem) {
+    if (TryOpen(Access::ReadOnly, problem) == OpenStatus::Ok) return true;
+    // A WAL file's shared memory cannot be made here; a file that cannot change needs none. Changes still
+    // in the WAL file would be missed, so that only goes when there are none.
+    std::error_code ec;
+    const auto walSize = fs::file_size(path_ + "-wal", ec);
+    if (!ec && walSize > 0) return false;
+    return TryOpen(Access::Immutable, problem) == OpenStatus::Ok;
+}
+
+SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std::string& problem) {
     auto connection = std::make_unique<Connection>();
-    int rc = sqlite3_open_v2(path_.c_str(), &connection->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool writable = access == Access::ReadWrite;
+    const std::string name = access == Access::Immutable ? FileUri(path_) + "?immutable=1" : path_;
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                               : SQLITE_OPEN_READONLY | (access == Access::Immutable ? SQLITE_OPEN_URI : 0);
+    int rc = sqlite3_open_v2(name.c_str(), &connection->db, flags, nullptr);
     if (rc != SQLITE_OK) {
         problem = connection->Error();
         return OpenStatus::Unavailable;
@@ -168,9 +238,9 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(std::string& proble
     bool hasPrefs = false;
     std::vector<std::string> otherTables;
     rc = ForEachRow(db, "SELECT name FROM sqlite_master WHERE type = 'table'", [&](sqlite3_stmt* row) {
-        std::string name = ColumnText(row, 0);
-        if (name == "prefs") hasPrefs = true;
-        else otherTables.push_back(name);
+        std::string table = ColumnText(row, 0);
+        if (table == "prefs") hasPrefs = true;
+        else otherTables.push_back(table);
     });
     if (rc != SQLITE_DONE) return failed(rc, connection->Error());
     std::string verdict;
@@ -182,7 +252,7 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(std::string& proble
 
     if (!hasPrefs && !otherTables.empty()) {
         std::string names;
-        for (const auto& name : otherTables) names += (names.empty() ? "" : ", ") + name;
+        for (const auto& table : otherTables) names += (names.empty() ? "" : ", ") + table;
         return failed(SQLITE_FORMAT, "no prefs table, only " + names);
     }
     if (hasPrefs) {
@@ -205,52 +275,40 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(std::string& proble
         }
     }
 
-    // WAL with full syncs: each commit is one appended, synced log write and survives a kill or a crash.
-    sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-    if (!hasPrefs && (rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return failed(rc, "cannot create the prefs table: " + connection->Error());
-    if (sqlite3_db_readonly(db, "main") == 1)
-        Log::Warn("Settings file " + path_ + " is read-only; changes will not be kept");
+    if (writable) {
+        // WAL with full syncs: each commit is one appended, synced log write and survives a kill or a crash.
+        sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        if (!hasPrefs && (rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return failed(rc, "cannot create the prefs table: " + connection->Error());
+    }
 
-    std::map<std::string, Value> values;
-    rc = ForEachRow(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* row) {
-        std::string key = ColumnText(row, 0);
-        std::string kind = ColumnText(row, 1);
-        int type = sqlite3_column_type(row, 2);
-        auto skip = [&](const std::string& why) {
-            Log::Warn("Settings file " + path_ + ": skipped key \"" + key + "\" (" + why + ")");
-        };
-        Value value;
-        if (kind == "int" && type == SQLITE_INTEGER) {
-            sqlite3_int64 v = sqlite3_column_int64(row, 2);
-            if (v < INT_MIN || v > INT_MAX) return skip("int value does not fit 32 bits");
-            value.kind = Kind::Int;
-            value.i = static_cast<int>(v);
-        } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            // A whole number typed into the file by hand is still a fine float.
-            double v = sqlite3_column_double(row, 2);
-            if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return skip("float value out of range");
-            value.kind = Kind::Float;
-            value.f = static_cast<float>(v);
-        } else if (kind == "text" && type == SQLITE_TEXT) {
-            value.kind = Kind::Text;
-            value.text = ColumnText(row, 2);
-        } else {
-            static const char* typeNames[] = {"", "integer", "real", "text", "blob", "null"};
-            return skip("kind '" + kind + "' with a " + typeNames[type >= 1 && type <= 5 ? type : 0] + " value");
-        }
-        values[key] = std::move(value);
-    });
-    if (rc != SQLITE_DONE) return failed(rc, connection->Error());
+    std::map<std::string, SettingsValue> values;
+    if (hasPrefs) {
+        rc = ForEachRow(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* row) {
+            std::string key = ColumnText(row, 0);
+            SettingsValue value = RowValue(ColumnText(row, 1), row, 2);
+            if (!value.IsReadable()) {
+                Log::Warn("Settings file " + path_ + ": key \"" + key + "\" cannot be read (" + value.Problem() +
+                          "); it is kept as it is until the game writes it, after a copy of the file");
+            }
+            values.emplace(std::move(key), std::move(value));
+        });
+        if (rc != SQLITE_DONE) return failed(rc, connection->Error());
+    }
     Connection& c = *connection;
-    if (!c.Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                   &c.upsert) ||
-        !c.Prepare("DELETE FROM prefs WHERE key = ?1", &c.deleteKey) || !c.Prepare("DELETE FROM prefs", &c.deleteAll)) {
+    if (writable &&
+        (!c.Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                    &c.upsert) ||
+         !c.Prepare("DELETE FROM prefs WHERE key = ?1", &c.deleteKey) || !c.Prepare("DELETE FROM prefs", &c.deleteAll) ||
+         !c.Prepare("BEGIN IMMEDIATE", &c.begin) || !c.Prepare("COMMIT", &c.commit) ||
+         !c.Prepare("ROLLBACK", &c.rollback))) {
         problem = c.Error();
         return OpenStatus::Unavailable;
     }
+    readOnly_ = !writable || sqlite3_db_readonly(db, "main") == 1;
+    if (writable && readOnly_) Log::Warn("Settings file " + path_ + " is read-only" + kNotKept);
 
     db_ = std::move(connection);
     values_ = std::move(values);
@@ -273,64 +331,194 @@ std::string SqliteSettingsStore::FileIn(const std::string& dataDir) {
     return (fs::path(dataDir) / "settings.db").string();
 }
 
-void SqliteSettingsStore::Report(bool ok, const std::string& what) {
-    lastWriteOk_ = ok;
-    if (!ok && db_) Log::Error("Settings file " + path_ + ": cannot " + what + " (" + db_->Error() + ")");
+void SqliteSettingsStore::KeepCopyBeforeChange(const std::string& why) const {
+    if (copyReason_.empty()) copyReason_ = why.empty() ? "a value is damaged" : why;
 }
 
-void SqliteSettingsStore::Write(const std::string& key, const Value& value) {
+// A row that cannot be read is still saved data: replacing or deleting it needs a copy first. A row that
+// nothing reads, writes or deletes stays as it is, and no copy is made for it.
+void SqliteSettingsStore::KeepUnreadableRows(const std::string& key) const {
+    for (const auto& [name, value] : values_) {
+        if (value.IsReadable() || (!key.empty() && name != key)) continue;
+        KeepCopyBeforeChange("key \"" + name + "\" cannot be read (" + value.Problem() + ")");
+        return;
+    }
+}
+
+// A consistent copy of what the file holds (the WAL included, nothing of an open group), through a
+// second connection.
+bool SqliteSettingsStore::CopyFile(std::string& aside, std::string& problem) const {
+    aside = FreeAsideName(path_);
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    bool ok = sqlite3_open_v2(path_.c_str(), &source, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+              sqlite3_open_v2(aside.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_busy_timeout(source, 2000);
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+        ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        sqlite3_backup_finish(backup);
+        if (!ok) problem = sqlite3_errmsg(target);
+    } else {
+        problem = source ? sqlite3_errmsg(target ? target : source) : "out of memory";
+    }
+    if (ok && sqlite3_close(target) != SQLITE_OK) {
+        ok = false;
+        problem = "the copy cannot be closed";
+    } else if (!ok) {
+        sqlite3_close(target);
+    }
+    sqlite3_close(source);
+    if (!ok) {
+        std::error_code ec;
+        fs::remove(aside, ec);
+    }
+    return ok;
+}
+
+bool SqliteSettingsStore::ReadyToChange() {
+    if (!db_ || readOnly_) return false;
+    if (copyReason_.empty()) return true;
+    std::string aside, problem;
+    if (CopyFile(aside, problem)) {
+        Log::Warn("Settings file " + path_ + ": " + copyReason_ + "; kept a copy as " + aside +
+                  " before changing anything");
+        copyReason_.clear();
+        return true;
+    }
+    Log::Error("Settings file " + path_ + ": " + copyReason_ + ", and no copy of it can be kept (" + problem + ")" +
+               kNotKept);
+    readOnly_ = true;
+    return false;
+}
+
+bool SqliteSettingsStore::Run(sqlite3_stmt* statement) {
+    if (groupFailed_) return false;
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc == SQLITE_DONE) return true;
+    // A failed write may end the group's transaction; the rest of the group must not reach the file alone.
+    if (groupOpen_) {
+        groupFailed_ = true;
+        if (!sqlite3_get_autocommit(db_->db)) {
+            sqlite3_step(db_->rollback);
+            sqlite3_reset(db_->rollback);
+        }
+        groupOpen_ = false;
+    }
+    return false;
+}
+
+void SqliteSettingsStore::Report(bool ok, const std::string& what) {
+    lastWriteOk_ = ok;
+    if (ok) {
+        refusalLogged_ = false;
+        return;
+    }
+    if (!db_ || readOnly_ || refusalLogged_) return;  // said once already, at open or at the first refusal
+    refusalLogged_ = true;
+    Log::Error("Settings file " + path_ + ": cannot " + what + " (" + db_->Error() + ")" + kNotKept +
+               " while the file refuses them");
+}
+
+void SqliteSettingsStore::Write(const std::string& key, const SettingsValue& value) {
+    KeepUnreadableRows(key);
     // The value is kept in memory even when the file refuses it, so the game goes on with it.
     values_[key] = value;
-    if (!db_) return Report(false, "");
+    reported_.erase(key);
+    if (!ReadyToChange()) return Report(false, "");
     sqlite3_stmt* statement = db_->upsert;
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, KindName(value.kind), -1, SQLITE_STATIC);
-    switch (value.kind) {
-        case Kind::Int: sqlite3_bind_int(statement, 3, value.i); break;
-        case Kind::Float: sqlite3_bind_double(statement, 3, static_cast<double>(value.f)); break;
-        case Kind::Text:
-            sqlite3_bind_text(statement, 3, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, KindName(value.Kind()), -1, SQLITE_STATIC);
+    switch (value.Kind()) {
+        case Kind::Int: sqlite3_bind_int(statement, 3, *value.AsInt()); break;
+        case Kind::Float: sqlite3_bind_double(statement, 3, static_cast<double>(*value.AsFloat())); break;
+        case Kind::Text: {
+            const std::string text = *value.AsText();
+            sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
             break;
+        }
     }
     Report(Run(statement), "store \"" + key + "\"");
+}
+
+void SqliteSettingsStore::BeginWrites() {
+    if (groupDepth_++ > 0) return;
+    groupFailed_ = false;
+    if (!ReadyToChange()) return;
+    groupOpen_ = Run(db_->begin);
+    if (!groupOpen_) Report(false, "start a group of changes");
+}
+
+void SqliteSettingsStore::EndWrites() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+    groupFailed_ = false;
+    if (!groupOpen_) return;
+    groupOpen_ = false;
+    if (Run(db_->commit)) return;
+    Report(false, "keep a group of changes");
+    if (!sqlite3_get_autocommit(db_->db)) Run(db_->rollback);
+}
+
+const SettingsValue* SqliteSettingsStore::Find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void SqliteSettingsStore::ReportUnreadable(const std::string& key, const char* kind, const SettingsValue& value) const {
+    if (!reported_.insert(key).second) return;
+    const std::string what = value.IsReadable() ? "'" + value.Printed() + "'" : value.Problem();
+    Log::Warn("Settings file " + path_ + ": key \"" + key + "\" holds " + what + ", which does not read as " + kind);
+    KeepCopyBeforeChange("key \"" + key + "\" does not read as " + kind);
 }
 
 bool SqliteSettingsStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
 
 int SqliteSettingsStore::GetInt(const std::string& key, int fallback) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->second.kind == Kind::Int ? it->second.i : fallback;
+    const SettingsValue* value = Find(key);
+    if (!value) return fallback;
+    if (auto v = value->AsInt()) return *v;
+    ReportUnreadable(key, "a whole number", *value);
+    return fallback;
 }
 
 float SqliteSettingsStore::GetFloat(const std::string& key, float fallback) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->second.kind == Kind::Float ? it->second.f : fallback;
+    const SettingsValue* value = Find(key);
+    if (!value) return fallback;
+    if (auto v = value->AsFloat()) return *v;
+    ReportUnreadable(key, "a number", *value);
+    return fallback;
 }
 
 std::string SqliteSettingsStore::GetText(const std::string& key, const std::string& fallback) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->second.kind == Kind::Text ? it->second.text : fallback;
+    const SettingsValue* value = Find(key);
+    if (!value) return fallback;
+    if (auto v = value->AsText()) return *v;
+    ReportUnreadable(key, "a text", *value);
+    return fallback;
 }
 
-void SqliteSettingsStore::SetInt(const std::string& key, int value) { Write(key, Value{Kind::Int, value, 0.0f, {}}); }
-void SqliteSettingsStore::SetFloat(const std::string& key, float value) {
-    Write(key, Value{Kind::Float, 0, value, {}});
-}
+void SqliteSettingsStore::SetInt(const std::string& key, int value) { Write(key, SettingsValue::Int(value)); }
+void SqliteSettingsStore::SetFloat(const std::string& key, float value) { Write(key, SettingsValue::Float(value)); }
 void SqliteSettingsStore::SetText(const std::string& key, const std::string& value) {
-    Write(key, Value{Kind::Text, 0, 0.0f, value});
+    Write(key, SettingsValue::Text(value));
 }
 
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
+    if (!HasKey(key)) return;
+    KeepUnreadableRows(key);
     values_.erase(key);
-    if (!db_) return Report(false, "");
+    if (!ReadyToChange()) return Report(false, "");
     sqlite3_bind_text(db_->deleteKey, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     Report(Run(db_->deleteKey), "delete \"" + key + "\"");
 }
 
 void SqliteSettingsStore::DeleteAll() {
+    KeepUnreadableRows("");
     values_.clear();
-    if (!db_) return Report(false, "");
-    // One statement in autocommit mode: one transaction, so a kill leaves either every key or none.
+    if (!ReadyToChange()) return Report(false, "");
+    // One statement: one transaction on its own, or part of the open group.
     Report(Run(db_->deleteAll), "delete every key");
 }
 
@@ -338,8 +526,7 @@ std::vector<SettingsStore::Entry> SqliteSettingsStore::Entries() const {
     std::vector<Entry> out;
     out.reserve(values_.size());
     for (const auto& [key, v] : values_) {
-        std::string text = v.kind == Kind::Int ? std::to_string(v.i) : v.kind == Kind::Float ? FloatText(v.f) : v.text;
-        out.push_back({key, v.kind, std::move(text)});
+        if (v.IsReadable()) out.push_back({key, v.Kind(), v.Printed()});
     }
     return out;
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Log.h"
+
 namespace hh {
 namespace {
 
@@ -55,6 +57,19 @@ struct Reader {
     }
 };
 
+// A property that must be a number; one that is there but is not says so and gives the fallback.
+float NumberProperty(const TiledMap::Properties& properties, const std::string& key, float fallback,
+                     const std::string& where) {
+    auto it = properties.find(key);
+    if (it == properties.end()) return fallback;
+    const float value = ToFloat(it->second, NAN);
+    if (std::isfinite(value)) return value;
+    std::ostringstream used;
+    used << fallback;
+    Log::Warn(where + ": property \"" + key + "\" is '" + it->second + "', not a number; using " + used.str());
+    return fallback;
+}
+
 }  // namespace
 
 std::string TiledMap::Object::Get(const std::string& key, const std::string& fallback) const {
@@ -62,8 +77,7 @@ std::string TiledMap::Object::Get(const std::string& key, const std::string& fal
     return it == properties.end() ? fallback : it->second;
 }
 float TiledMap::Object::GetFloat(const std::string& key, float fallback) const {
-    auto it = properties.find(key);
-    return it == properties.end() ? fallback : ToFloat(it->second, fallback);
+    return NumberProperty(properties, key, fallback, where);
 }
 int TiledMap::Object::GetInt(const std::string& key, int fallback) const {
     return static_cast<int>(std::lround(GetFloat(key, static_cast<float>(fallback))));
@@ -71,7 +85,11 @@ int TiledMap::Object::GetInt(const std::string& key, int fallback) const {
 bool TiledMap::Object::GetBool(const std::string& key, bool fallback) const {
     auto it = properties.find(key);
     if (it == properties.end()) return fallback;
-    return it->second == "true" || it->second == "1";
+    if (it->second == "true" || it->second == "1") return true;
+    if (it->second == "false" || it->second == "0") return false;
+    Log::Warn(where + ": property \"" + key + "\" is '" + it->second + "', not true or false; using " +
+              (fallback ? "true" : "false"));
+    return fallback;
 }
 
 std::string TiledMap::Get(const std::string& key, const std::string& fallback) const {
@@ -79,8 +97,7 @@ std::string TiledMap::Get(const std::string& key, const std::string& fallback) c
     return it == properties_.end() ? fallback : it->second;
 }
 float TiledMap::GetFloat(const std::string& key, float fallback) const {
-    auto it = properties_.find(key);
-    return it == properties_.end() ? fallback : ToFloat(it->second, fallback);
+    return NumberProperty(properties_, key, fallback, file_);
 }
 
 const TiledMap::ObjectLayer* TiledMap::FindLayer(const std::string& name) const {
@@ -134,6 +151,7 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
         return std::nullopt;
     }
     TiledMap map;
+    map.file_ = fileName;
     map.width_ = root.attribute("width").as_int(0);
     map.height_ = root.attribute("height").as_int(0);
     map.tileWidth_ = root.attribute("tilewidth").as_int(32);
@@ -185,6 +203,8 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
             o.id = node.attribute("id").as_int();
             o.name = node.attribute("name").value();
             o.type = node.attribute("class") ? node.attribute("class").value() : node.attribute("type").value();
+            o.where = fileName + ":" + std::to_string(LineOf(xml, node.offset_debug())) + ": object " +
+                      std::to_string(o.id) + (o.name.empty() ? "" : " '" + o.name + "'");
             const float x = ToFloat(node.attribute("x").value(), NAN), y = ToFloat(node.attribute("y").value(), NAN);
             if (!std::isfinite(x) || !std::isfinite(y)) {
                 r.Fail(node, "object " + std::to_string(o.id) + " has no valid x/y");

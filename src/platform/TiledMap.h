@@ -29,7 +29,10 @@ public:
         bool flippedX = false;
         bool visible = true;
         Properties properties;
+        std::string where;     // "file:line: object 12", for messages about its properties
 
+        // A property that is there but does not read as the kind asked for gives the fallback and a log line
+        // naming the file, the line, the object and the property.
         std::string Get(const std::string& key, const std::string& fallback = "") const;
         float GetFloat(const std::string& key, float fallback) const;
         int GetInt(const std::string& key, int fallback) const;
@@ -54,6 +57,7 @@ public:
     int TilePixels() const { return tileWidth_; }
     const Properties& MapProperties() const { return properties_; }
     std::string Get(const std::string& key, const std::string& fallback = "") const;
+    // As an object's: a map property that is not a number gives the fallback and a log line.
     float GetFloat(const std::string& key, float fallback) const;
 
     const std::vector<ObjectLayer>& Layers() const { return layers_; }
@@ -64,6 +68,7 @@ public:
 
 private:
     int width_ = 0, height_ = 0, tileWidth_ = 32, tileHeight_ = 32;
+    std::string file_;
     Properties properties_;
     std::vector<ObjectLayer> layers_;
 };

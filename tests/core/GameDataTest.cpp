@@ -2,14 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "core/CoinManager.h"
 #include "core/PrefsCodec.h"
 #include "support/LogCapture.h"
 #include "platform/Input.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/SqliteSettingsStore.h"
+
+namespace fs = std::filesystem;
 
 using hh::GameData;
 using hh::PrefsCodec;
@@ -231,6 +241,13 @@ TEST_F(GameDataTest, DamagedValueKeepsTheCurrentValuesAndLogsOneLineNamingTheKey
         {"unlockedCars", [](auto& s) { s.SetText("unlockedCars", PrefsCodec::EncodeIntArray({1, 1, 1, 1, 1, 1})); }},
         {"bestResults", [](auto& s) { s.SetText("bestResults", PrefsCodec::EncodeFloatArray(std::vector<float>(53))); }},
         {"bestResults", [](auto& s) { s.SetText("bestResults", "not base64"); }},
+        {"bestResults",
+         [](auto& s) {
+             std::vector<float> bests(54);
+             bests[9] = 250.0f;  // stage 2, section 1
+             bests[0] = std::nanf("");
+             s.SetText("bestResults", PrefsCodec::EncodeFloatArray(bests));
+         }},
         {"car2", [](auto& s) { s.SetText("car2", PrefsCodec::EncodeIntArray({3, 3, 3, 3, 3, 3})); }},
         {"car2", [](auto& s) { s.SetText("car2", PrefsCodec::EncodeFloatArray({3, 3, 3, 3, 3, 3, 3, 3})); }},
         {"actualStageId", [](auto& s) { s.SetInt("actualStageId", 9); }},
@@ -258,6 +275,7 @@ TEST_F(GameDataTest, DamagedValueKeepsTheCurrentValuesAndLogsOneLineNamingTheKey
         EXPECT_TRUE(GameData::IsCarUnlocked(1));
         EXPECT_FALSE(GameData::IsCarUnlocked(2));
         EXPECT_EQ(GameData::GetBestDistance(2, 1), 250.0f);
+        EXPECT_EQ(GameData::GetBestDistance(1, 1), 0.0f);
         for (int k = 0; k < hh::kCarUpgradeKinds; ++k) EXPECT_EQ(GameData::GetCarUpgradeLevel(2, k), car2Levels[k]);
 
         const auto lines = log.Lines();
@@ -304,4 +322,157 @@ TEST_F(GameDataTest, FullScreenAndTheControlsAreStoredTheMomentTheyChange) {
     input.OnBindingsChanged().Clear();  // the writer would outlive this test's store
     input.SetBindings(hh::InputBindings());
     input.Reset();
+}
+
+TEST(GameDataStore, ADestroyedStoreReadsAsNoneInsteadOfDangling) {
+    const hh::SettingsStore* gone = nullptr;
+    {
+        hh::MemorySettingsStore store;
+        GameData::UseStore(store);
+        gone = &store;
+        EXPECT_EQ(&GameData::Store(), gone);
+    }
+    EXPECT_NE(&GameData::Store(), gone);
+    GameData::SetActualLevelId(2);  // reaches the stand-in, not freed memory
+    EXPECT_EQ(GameData::Store().GetInt("actualStageId"), 2);
+    GameData::ResetToInitialValues();
+}
+
+namespace {
+
+// GameData on a real save file, written with the sqlite3 shell's rows where a test needs a damaged one.
+class GameDataSaveFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/hh-save-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        path_ = (dir_ / "settings.db").string();
+        GameData::ResetToInitialValues();
+        hh::CoinManager::ResetToInitialValues();
+    }
+    void TearDown() override {
+        GameData::ResetToInitialValues();
+        hh::CoinManager::ResetToInitialValues();
+        fs::remove_all(dir_);
+    }
+    // A save of a player on stage 3 with 500 coins, then the rows of `sql`.
+    void MakeSave(const std::string& sql) const {
+        {
+            hh::SqliteSettingsStore store(path_);
+            store.SetInt("showTutorial", 0);
+            store.SetInt("actualStageId", 3);
+            store.SetInt("actualSectionId", 2);
+            store.SetInt("actualCarIndex", 2);
+            store.SetInt("coins", 500);
+            store.SetText("unlockedCars", PrefsCodec::EncodeBoolArray({true, true, true, false, false, false}));
+            store.SetText("car2", PrefsCodec::EncodeIntArray({1, 2, 3, 0, 4, 0, 5, 6}));
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    void Load(hh::SettingsStore& store) const {
+        GameData::UseStore(store);
+        GameData::LoadGameData();
+        hh::CoinManager::LoadCoins();
+        hh::CoinManager::GrantFirstStartCoins();
+    }
+    std::vector<fs::path> Copies() const {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path().filename().string().rfind("settings.db.damaged-", 0) == 0) out.push_back(entry.path());
+        return out;
+    }
+    // The value of `key` in the one copy kept aside.
+    std::string CopiedText(const std::string& key) const {
+        auto copies = Copies();
+        if (copies.size() != 1) return "<" + std::to_string(copies.size()) + " copies>";
+        hh::SqliteSettingsStore copy(copies[0].string());
+        return copy.GetText(key, "<none>");
+    }
+
+    fs::path dir_;
+    std::string path_;
+};
+
+}  // namespace
+
+TEST_F(GameDataSaveFileTest, OneBadTutorialFlagKeepsTheWholeSave) {
+    const struct {
+        const char* what;
+        const char* row;
+    } cases[] = {
+        {"typed as text", "'0'"},
+        {"a blob", "x'00'"},
+        {"a number past 32 bits", "4294967296"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        hh::test::LogCapture log;
+        MakeSave(std::string("UPDATE prefs SET value = ") + c.row + " WHERE key = 'showTutorial'");
+        {
+            hh::SqliteSettingsStore store(path_);
+            Load(store);
+            EXPECT_FALSE(GameData::ShowTutorial());
+            EXPECT_EQ(GameData::ActualLevelId(), 3);
+            EXPECT_EQ(GameData::GetCarUpgradeLevel(2, 6), 5);
+            EXPECT_EQ(hh::CoinManager::Coins(), 500);
+        }
+        hh::SqliteSettingsStore reopened(path_);
+        EXPECT_EQ(reopened.GetInt("coins"), 500);
+        EXPECT_EQ(reopened.GetInt("actualStageId"), 3);
+        EXPECT_TRUE(reopened.HasKey("showTutorial"));
+    }
+}
+
+TEST_F(GameDataSaveFileTest, NumbersTypedAsTextLoadAndTheNextPaymentAddsToThem) {
+    hh::test::LogCapture log;
+    MakeSave("UPDATE prefs SET value = '12345' WHERE key = 'coins';"
+             "UPDATE prefs SET kind = 'text', value = '3' WHERE key = 'actualSectionId'");
+    {
+        hh::SqliteSettingsStore store(path_);
+        Load(store);
+        EXPECT_EQ(hh::CoinManager::Coins(), 12345);
+        EXPECT_EQ(GameData::ActualSectionId(), 3);
+        hh::CoinManager::AddCoins(5);
+    }
+    EXPECT_EQ(hh::SqliteSettingsStore(path_).GetInt("coins"), 12350);
+    EXPECT_TRUE(Copies().empty());
+}
+
+TEST_F(GameDataSaveFileTest, ProgressThatIsWrittenOverOrClearedIsCopiedAsideFirst) {
+    const std::string nanBests = PrefsCodec::EncodeFloatArray([] {
+        std::vector<float> bests(54);
+        bests[0] = std::nanf("");
+        return bests;
+    }());
+    const struct {
+        const char* what;
+        std::string sql;
+        const char* key;  // its damaged value must be in the copy
+        std::string value;
+    } cases[] = {
+        {"a damaged upgrade array", "UPDATE prefs SET value = 'garbage!' WHERE key = 'car2'", "car2", "garbage!"},
+        {"a best that is not a number",
+         "INSERT INTO prefs VALUES('bestResults', 'text', '" + nanBests + "')", "bestResults", nanBests},
+        {"a tutorial due over progress", "DELETE FROM prefs WHERE key = 'showTutorial'", "unlockedCars",
+         PrefsCodec::EncodeBoolArray({true, true, true, false, false, false})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        hh::test::LogCapture log;
+        MakeSave(c.sql);
+        {
+            hh::SqliteSettingsStore store(path_);
+            Load(store);
+            GameData::SetBestDistance(100.0f, 1, 1);
+        }
+        EXPECT_EQ(CopiedText(c.key), c.value);
+        EXPECT_NE(log.Text().find(Copies().at(0).string()), std::string::npos) << log.Text();
+    }
 }

@@ -126,6 +126,9 @@ TEST(PrefsCodec, BooleanIsTrueOnlyForAStoredOne) {
         EXPECT_EQ(PrefsCodec::ReadBool(store, "flag"), c.reads) << c.stored;
     }
     EXPECT_FALSE(PrefsCodec::ReadBool(store, "absent"));
+    // A flag typed into the save by hand as text reads as the number it spells.
     store.SetText("text", "1");
+    EXPECT_TRUE(PrefsCodec::ReadBool(store, "text"));
+    store.SetText("text", "yes");
     EXPECT_FALSE(PrefsCodec::ReadBool(store, "text"));
 }

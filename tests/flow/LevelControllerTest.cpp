@@ -1,13 +1,24 @@
 #include "flow/LevelController.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "core/CoinManager.h"
 #include "core/GameData.h"
 #include "flow/GameController.h"
 #include "platform/GameObject.h"
+#include "content/StageSceneBuilder.h"
+#include "core/PrefsCodec.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/Resources.h"
+#include "platform/SqliteSettingsStore.h"
 #include "support/EngineHarness.h"
+#include "support/StoreKilledMidway.h"
+#include "ui/level/LevelUIController.h"
 
 namespace hh {
 namespace {
@@ -18,15 +29,30 @@ struct RunFixture {
     MemorySettingsStore store;
     LevelController* level = nullptr;
     RunFixture(int stage, int section, bool tutorial = false, bool finishedGame = false) {
-        GameData::ResetToInitialValues();
-        CoinManager::ResetToInitialValues();
-        LevelController::ResetRunResults();
-        GameController::ResetFlags();
+        ResetAll();
         GameData::UseStore(store);
         GameData::SetShowTutorial(tutorial);
         GameData::SetActualLevelId(stage);
         GameData::SetActualSectionId(section);
         GameData::SetIfGameIsFinished(finishedGame);
+        BuildRun();
+    }
+    // A run on the progress of `save`, loaded as the game loads it.
+    explicit RunFixture(SettingsStore& save) {
+        ResetAll();
+        GameData::UseStore(save);
+        GameData::LoadGameData();
+        BuildRun();
+    }
+    ~RunFixture() { GameController::ResetFlags(); }
+
+    static void ResetAll() {
+        GameData::ResetToInitialValues();
+        CoinManager::ResetToInitialValues();
+        LevelController::ResetRunResults();
+        GameController::ResetFlags();
+    }
+    void BuildRun() {
         Scene& scene = engine.EmptyScene();
         GameObject& start = scene.CreateObject("start");
         GameObject& finish = scene.CreateObject("finish");
@@ -38,7 +64,6 @@ struct RunFixture {
         object.SetActive(true);
         level->time = 20.0f;
     }
-    ~RunFixture() { GameController::ResetFlags(); }
 };
 
 TEST(LevelController, AFinishedSectionMovesTheProgressOn) {
@@ -105,6 +130,101 @@ TEST(LevelController, TheTutorialRecordsNothingAndASecondEndIsIgnored) {
     twice.level->SectionFinished();
     twice.level->GameLost();
     EXPECT_EQ(GameData::ActualSectionId(), 2);  // moved on once only
+}
+
+// The save of a player about to finish stage 1: "before" is what it holds, "after" what the finish stores.
+struct SavedProgress {
+    int stage, section, car;
+    bool car1Unlocked;
+    float bestDistance;
+    bool operator==(const SavedProgress&) const = default;
+};
+
+SavedProgress ReadProgress(const SettingsStore& save) {
+    std::vector<bool> cars;
+    std::vector<float> bests;
+    PrefsCodec::ReadBoolArray(save, "unlockedCars", cars);
+    PrefsCodec::ReadFloatArray(save, "bestResults", bests);
+    return {save.GetInt("actualStageId", 1), save.GetInt("actualSectionId", 1), save.GetInt("actualCarIndex", 0),
+            cars.size() > 1 && cars[1], bests.size() > 6 ? bests[6] : 0.0f};
+}
+
+TEST(LevelController, AKillWhileASectionFinishesLeavesTheSaveWhollyBeforeOrAfterIt) {
+    char pattern[] = "/tmp/hh-finish-XXXXXX";
+    const std::filesystem::path dir = mkdtemp(pattern);
+    const std::string path = (dir / "settings.db").string();
+    const SavedProgress before{1, 3, 0, false, 0.0f}, after{2, 1, 1, true, 300.0f};
+    // Killed before the first write the finish makes, then before the second, and so on until it completes.
+    for (int moments = 0;; ++moments) {
+        std::filesystem::remove_all(dir);
+        {
+            SqliteSettingsStore save(path);
+            save.SetInt("showTutorial", 0);
+            save.SetInt("actualStageId", 1);
+            save.SetInt("actualSectionId", 3);
+        }
+        bool killed = false;
+        {
+            SqliteSettingsStore save(path);
+            test::StoreKilledMidway dying(save, moments);
+            RunFixture f(dying);
+            f.level->SectionFinished();
+            killed = dying.Killed();
+        }  // the file closes: what was not committed is gone, as after a kill
+        SqliteSettingsStore save(path);
+        const SavedProgress found = ReadProgress(save);
+        EXPECT_TRUE(found == before || found == after)
+            << "killed at write " << moments << ": stage " << found.stage << ", section " << found.section
+            << ", car " << found.car << (found.car1Unlocked ? " (unlocked)" : " (locked)") << ", best "
+            << found.bestDistance;
+        if (!killed) {
+            EXPECT_TRUE(found == after);
+            break;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A stage whose map cannot be read is built as a flat stand-in: playable, but it must not count.
+TEST(LevelController, AStandInSectionMovesNothingOnAndPaysNothing) {
+    char pattern[] = "/tmp/hh-assets-XXXXXX";
+    const std::filesystem::path assets = mkdtemp(pattern);
+    const std::filesystem::path real = Resources::AssetsDir();
+    for (const auto& entry : std::filesystem::directory_iterator(real))
+        if (entry.path().filename() != "maps") std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
+    std::filesystem::create_directories(assets / "maps");
+    std::ofstream(assets / "maps" / "lvl_2_3.tmx") << "<map version=\"1.10\" orientation=\"orthogonal\"";
+    Resources::SetAssetsDir(assets.string());
+
+    test::EngineHarness engine;
+    MemorySettingsStore store;
+    RunFixture::ResetAll();
+    GameData::UseStore(store);
+    GameData::SetShowTutorial(false);
+    GameData::SetActualLevelId(2);
+    GameData::SetActualSectionId(3);
+    engine.scenes.Register("lvl_2_3", [](Scene& s) { BuildStageScene(s, "lvl_2_3"); });
+    engine.scenes.LoadSceneNow("lvl_2_3");
+    engine.Frames(2);
+    LevelController* level = LevelController::Instance();
+    ASSERT_NE(level, nullptr);
+    level->time = 30.0f;
+    level->SectionFinished();
+    LevelUIController* ui = level->levelUIController;
+    ui->SetResultScreen();
+    ui->AnimateResultScreen();
+
+    EXPECT_EQ(GameData::ActualLevelId(), 2);
+    EXPECT_EQ(GameData::ActualSectionId(), 3);
+    EXPECT_FALSE(GameData::IsCarUnlocked(2));
+    EXPECT_EQ(GameData::GetBestDistance(2, 3), 0.0f);
+    EXPECT_FALSE(GameController::isLevelUp);
+    EXPECT_EQ(CoinManager::Coins(), 0);
+    EXPECT_FALSE(store.HasKey("bestResults"));
+
+    engine.scenes.UnloadEverything();
+    Resources::SetAssetsDir("");
+    std::filesystem::remove_all(assets);
 }
 
 }  // namespace

@@ -199,12 +199,13 @@ TEST_F(AudioDeviceTest, ARecordingThatCannotBeCreatedIsLoggedAndTheRunGoesOn) {
     EXPECT_NE(log.Text().find(path), std::string::npos);
 }
 
-TEST_F(AudioDeviceTest, SixteenBitMixClipsLoudSoundsInsteadOfWrappingRound) {
+TEST_F(AudioDeviceTest, SixteenBitMixLimitsLoudSoundsInsteadOfWrappingRound) {
     struct Case {
         float volumeScale;
         double rms;       // of the 16-bit mix, in full-scale units
         int16_t extreme;  // the largest sample
-    } cases[] = {{1.0f, kSineRms, 16384}, {4.0f, 0.884, 32767}};  // a sine at twice full scale, cut flat
+    } cases[] = {{1.0f, kSineRms, 16384},
+                 {4.0f, 1.0 / M_SQRT2, 32766}};  // a sine at twice full scale, held just under it, not cut flat
     ASSERT_EQ(device.Open(AudioDevice::Mode::Loopback), AudioDevice::Mode::Loopback);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volumeScale);

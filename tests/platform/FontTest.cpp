@@ -2,6 +2,12 @@
 
 #include "platform/Font.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
+#include "support/LogCapture.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
 
 namespace hh {
 namespace {
@@ -33,6 +39,21 @@ TEST(Font, AMissingFileGivesAFontThatMeasuresButDrawsNothing) {
     const Glyph& g = font->GetGlyph(U'Ж');
     EXPECT_EQ(g.texture, nullptr);
     EXPECT_GT(g.advance, 0);
+}
+
+TEST(Font, AMissingBundledFontIsSaidAndTheSystemsFaceStandsIn) {
+    char pattern[] = "/tmp/hh-nofonts-XXXXXX";
+    const std::string assets = mkdtemp(pattern);
+    Resources::SetAssetsDir(assets);
+    test::LogCapture log;
+    auto font = Font::Default(20);
+    Font::Default(24);
+    Resources::SetAssetsDir("");
+    std::filesystem::remove_all(assets);
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(assets + "/fonts/DejaVuSans.ttf is missing"), std::string::npos) << lines[0];
+    EXPECT_GT(font->GetGlyph(U'A').advance, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/RenderDevice.h"
 #include "platform/Screen.h"
+#include "support/LogCapture.h"
 
 namespace hh {
 namespace {
@@ -33,6 +34,44 @@ TEST(RenderDevice, AMissingPictureGivesThePlaceholderAndALogLine) {
 
     device.Shutdown();
     EXPECT_EQ(texture->Native(), nullptr);  // the textures die with their renderer
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+}
+
+
+// The first bytes of a PNG file whose header claims the given size; nothing follows them.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += char((v >> shift) & 0xff);
+    bytes += std::string("\x08\x06\0\0\0", 5);  // 8-bit RGBA
+    return bytes + std::string(4, '\0');             // a CRC the check does not need
+}
+
+TEST(RenderDevice, APictureClaimingAHugeSizeIsRefusedBeforeItIsDecoded) {
+    RenderDevice& device = RenderDevice::Instance();
+    ASSERT_TRUE(device.CreateOffscreen(16, 16));
+    const struct {
+        std::string bytes;
+        const char* problem;
+    } cases[] = {
+        {PngHeader(60000, 60000), "60000x60000 pixels"},
+        {PngHeader(9000, 10), "9000x10 pixels"},
+        {PngHeader(5000, 5000), "5000x5000 pixels"},
+        {"GIF89a is not what we ship", "not a PNG picture"},
+    };
+    for (const auto& c : cases) {
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("hh_huge_" + std::to_string(::getpid()) + "_" + std::to_string(&c - cases) + ".png");
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        test::LogCapture log;
+        TexturePtr texture = device.LoadTexture(file.string());
+        ASSERT_TRUE(texture);
+        EXPECT_TRUE(texture->IsPlaceholder()) << c.problem;
+        const std::string text = log.Text();
+        EXPECT_NE(text.find(file.string() + ": " + c.problem), std::string::npos) << text;
+        std::filesystem::remove(file);
+    }
+    device.Shutdown();
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 

@@ -57,3 +57,22 @@ TEST(Resources, AMissingFileGivesNothingAndALineNamingIt) {
     EXPECT_NE(log.Text().find(std::string(HILLHAVOC_TEST_FIXTURES) + "/text/none: file not found"), std::string::npos);
     Resources::SetAssetsDir("");
 }
+
+TEST(Resources, AFolderThatIsNotTheGamesAssetsStopsTheStart) {
+    char pattern[] = "/tmp/hh-noassets-XXXXXX";
+    const std::string empty = mkdtemp(pattern);
+    const struct {
+        std::string dir;
+        std::string problem;  // "" for a usable folder
+    } cases[] = {
+        {HILLHAVOC_SOURCE_ASSETS, ""},
+        {"/no/such/folder", "the assets folder /no/such/folder does not exist"},
+        {empty, "the assets folder " + empty + " holds no localized_texts/text.xml"},
+    };
+    for (const auto& c : cases) {
+        Resources::SetAssetsDir(c.dir);
+        EXPECT_EQ(Resources::AssetsProblem(), c.problem);
+    }
+    Resources::SetAssetsDir("");
+    fs::remove_all(empty);
+}

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,12 +17,24 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/SettingsWriteGroup.h"
 
 namespace fs = std::filesystem;
 using hh::SettingsStore;
 using hh::SqliteSettingsStore;
 
 namespace {
+
+// In a child process: opens the save holding 77 coins, expects to see them in a store that keeps no changes,
+// and exits with 0 when all holds. The log goes to stderr, where the parent looks for its words.
+[[noreturn]] void OpenShowsTheCoinsAndExit(const std::string& path) {
+    hh::Log::CloseFile();
+    hh::Log::SetQuiet(false);
+    SqliteSettingsStore store(path);
+    const bool shown = store.IsPersistent() && store.GetInt("coins") == 77;
+    store.SetInt("coins", 5);
+    _exit(shown && store.GetInt("coins") == 5 && !store.KeepsChanges() ? 0 : 1);
+}
 
 class SqliteSettingsStoreTest : public ::testing::Test {
 protected:
@@ -95,15 +108,20 @@ TEST_F(SqliteSettingsStoreTest, EveryKindSurvivesAReopen) {
     EXPECT_EQ(entries.back().value, "0.1");
 }
 
-TEST_F(SqliteSettingsStoreTest, AKeyOfAnotherKindOrNoKeyGivesTheFallback) {
+TEST_F(SqliteSettingsStoreTest, NumbersReadAcrossKindsAndOtherValuesGiveTheFallback) {
     SqliteSettingsStore store(path_);
     store.SetInt("i", 3);
     store.SetFloat("f", 2.5f);
+    store.SetFloat("whole", 4.0f);
     store.SetText("t", "7");
-    EXPECT_EQ(store.GetFloat("i", -1.0f), -1.0f);
+    store.SetText("word", "seven");
+    EXPECT_EQ(store.GetFloat("i", -1.0f), 3.0f);
     EXPECT_EQ(store.GetText("i", "none"), "none");
     EXPECT_EQ(store.GetInt("f", -1), -1);
-    EXPECT_EQ(store.GetInt("t", -1), -1);
+    EXPECT_EQ(store.GetInt("whole", -1), 4);
+    EXPECT_EQ(store.GetInt("t", -1), 7);
+    EXPECT_EQ(store.GetFloat("t", -1.0f), 7.0f);
+    EXPECT_EQ(store.GetInt("word", -1), -1);
     EXPECT_EQ(store.GetInt("missing", 42), 42);
     EXPECT_FALSE(store.HasKey("missing"));
     // Setting another kind replaces the key, also in the file.
@@ -147,6 +165,33 @@ TEST_F(SqliteSettingsStoreTest, AWriteIsKeptWhenTheProcessDiesRightAfterIt) {
     SqliteSettingsStore store(path_);
     EXPECT_EQ(store.GetInt("coins"), 900);
     EXPECT_EQ(store.GetText("lang"), "de");
+}
+
+TEST_F(SqliteSettingsStoreTest, AGroupOfWritesReachesTheFileWholeOrNotAtAll) {
+    for (bool killedInside : {true, false}) {
+        SCOPED_TRACE(killedInside ? "killed inside the group" : "killed after the group");
+        fs::remove(path_);
+        SqliteSettingsStore(path_).SetInt("stage", 1);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto* store = new SqliteSettingsStore(path_);
+            auto* group = new hh::SettingsWriteGroup(*store);
+            store->SetInt("stage", 2);
+            store->SetInt("section", 1);
+            store->SetText("cars", "AgYAAAAD");
+            if (!killedInside) delete group;
+            raise(SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        SqliteSettingsStore store(path_);
+        EXPECT_EQ(store.GetInt("stage"), killedInside ? 1 : 2);
+        EXPECT_EQ(store.HasKey("section"), !killedInside);
+        EXPECT_EQ(store.HasKey("cars"), !killedInside);
+    }
 }
 
 TEST_F(SqliteSettingsStoreTest, KeysWithQuotesAndSqlAreStoredAsPlainKeys) {
@@ -218,20 +263,58 @@ TEST_F(SqliteSettingsStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
-TEST_F(SqliteSettingsStoreTest, ARowThatCannotBeReadIsSkippedAndTheRestLoads) {
+TEST_F(SqliteSettingsStoreTest, HandTypedNumbersReadAndUnreadableRowsAreCopiedBeforeAnyChange) {
+    // As a person editing the save with the sqlite3 shell leaves it.
     MakeDatabase(
         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);"
-        "INSERT INTO prefs VALUES('good', 'int', 4), ('typed', 'int', 'four'), ('huge', 'int', 9999999999),"
-        "('odd', 'colour', 'red'), ('whole', 'float', 2)");
-    SqliteSettingsStore store(path_);
-    EXPECT_EQ(store.GetInt("good"), 4);
-    EXPECT_EQ(store.GetFloat("whole"), 2.0f);
-    EXPECT_FALSE(store.HasKey("typed"));
-    EXPECT_FALSE(store.HasKey("huge"));
-    EXPECT_FALSE(store.HasKey("odd"));
-    EXPECT_TRUE(DamagedCopies().empty());
+        "INSERT INTO prefs VALUES('good', 'int', 4), ('coins', 'int', '12345'), ('spaced', 'int', ' 8 '),"
+        "('whole', 'float', 2), ('speed', 'float', '2.5'), ('typed', 'int', 'four'), ('huge', 'int', 9999999999),"
+        "('odd', 'colour', 'red'), ('blob', 'int', x'01')");
+    {
+        SqliteSettingsStore store(path_);
+        EXPECT_EQ(store.GetInt("good"), 4);
+        EXPECT_EQ(store.GetInt("coins"), 12345);
+        EXPECT_EQ(store.GetInt("spaced"), 8);
+        EXPECT_EQ(store.GetFloat("whole"), 2.0f);
+        EXPECT_EQ(store.GetFloat("speed"), 2.5f);
+        // Rows that read as nothing are there (a load must not take them for missing keys) and give the fallback.
+        for (const char* key : {"typed", "huge", "odd", "blob"}) {
+            EXPECT_TRUE(store.HasKey(key)) << key;
+            EXPECT_EQ(store.GetInt(key, -7), -7) << key;
+        }
+        EXPECT_TRUE(DamagedCopies().empty());  // nothing is copied while nothing changes
+        store.SetInt("huge", 1);
+    }
     std::string log = LogText();
-    for (const char* key : {"\"typed\"", "\"huge\"", "\"odd\""}) EXPECT_NE(log.find(key), std::string::npos) << log;
+    for (const char* key : {"\"typed\"", "\"huge\"", "\"odd\"", "\"blob\""})
+        EXPECT_NE(log.find(key), std::string::npos) << log;
+
+    // The copy made before the first change holds the rows as they were.
+    auto copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(log.find(copies[0].string()), std::string::npos) << log;
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open(copies[0].c_str(), &copy), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(copy, "SELECT value FROM prefs WHERE key = 'huge'", -1, &row, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(row, 0), 9999999999);
+    sqlite3_finalize(row);
+    sqlite3_close(copy);
+    SqliteSettingsStore reopened(path_);
+    EXPECT_EQ(reopened.GetInt("huge"), 1);
+    EXPECT_TRUE(reopened.HasKey("typed"));
+}
+
+TEST_F(SqliteSettingsStoreTest, AnUnreadableRowNothingAsksForIsLeftAloneUntilEverythingIsDeleted) {
+    MakeDatabase(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);"
+        "INSERT INTO prefs VALUES('odd', 'colour', 'red'), ('coins', 'int', 5)");
+    for (int session = 0; session < 2; ++session) SqliteSettingsStore(path_).SetInt("coins", 6 + session);
+    EXPECT_TRUE(DamagedCopies().empty());  // no copy a session for a row the game never touches
+    SqliteSettingsStore(path_).DeleteAll();
+    ASSERT_EQ(DamagedCopies().size(), 1u);
+    EXPECT_NE(Bytes(DamagedCopies()[0]).find("colour"), std::string::npos);
 }
 
 TEST_F(SqliteSettingsStoreTest, AnUnusableLocationKeepsValuesInMemory) {
@@ -244,6 +327,48 @@ TEST_F(SqliteSettingsStoreTest, AnUnusableLocationKeepsValuesInMemory) {
     EXPECT_FALSE(store.LastWriteSucceeded());
     EXPECT_EQ(store.GetInt("coins"), 7);
     EXPECT_NE(LogText().find(dir_.string() + "/blocker"), std::string::npos);
+}
+
+// A save that the game wrote (WAL mode), left cleanly or by a kill, in a folder that has become read-only:
+// the progress shows and changes stay in memory. Root ignores file modes, so the check runs as nobody.
+TEST_F(SqliteSettingsStoreTest, AReadOnlyFolderShowsTheSavedProgress) {
+    for (bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "the game was killed" : "the game quit");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        if (!killed) {
+            SqliteSettingsStore(path_).SetInt("coins", 77);
+        } else if (pid_t child = fork(); child == 0) {
+            (new SqliteSettingsStore(path_))->SetInt("coins", 77);
+            raise(SIGKILL);
+        } else {
+            waitpid(child, nullptr, 0);
+        }
+        ASSERT_EQ(fs::exists(path_ + "-wal"), killed);
+        for (const auto& file : fs::directory_iterator(dir_)) fs::permissions(file.path(), fs::perms(0444));
+        fs::permissions(dir_, fs::perms(0555));
+        auto asNobody = [&] {
+            if (geteuid() == 0 && (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) _exit(3);
+            OpenShowsTheCoinsAndExit(path_);
+        };
+        EXPECT_EXIT(asNobody(), ::testing::ExitedWithCode(0), "changes will not be kept");
+        fs::permissions(dir_, fs::perms(0755));
+        EXPECT_EQ(SqliteSettingsStore(path_).GetInt("coins"), 77);
+    }
+}
+
+// A disk with almost no room left at start: the shared memory file SQLite needs beside a WAL save cannot
+// grow (here a file size limit of 16 KiB, as `ulimit -f 16` sets, keeps the 12 KiB save readable).
+TEST_F(SqliteSettingsStoreTest, AFullDiskShowsTheSavedProgress) {
+    SqliteSettingsStore(path_).SetInt("coins", 77);
+    auto onAFullDisk = [&] {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit little{16384, 16384};
+        setrlimit(RLIMIT_FSIZE, &little);
+        OpenShowsTheCoinsAndExit(path_);
+    };
+    EXPECT_EXIT(onAFullDisk(), ::testing::ExitedWithCode(0), "changes will not be kept");
+    EXPECT_EQ(SqliteSettingsStore(path_).GetInt("coins"), 77);
 }
 
 TEST(SqliteSettingsStoreDataDir, FollowsXdgDataHomeThenHome) {

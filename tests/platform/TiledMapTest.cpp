@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/TiledMap.h"
+#include "support/LogCapture.h"
 
 namespace hh {
 namespace {
@@ -66,6 +67,33 @@ TEST(TiledMap, BrokenMapsNameTheFileLineAndProblem) {
     std::string error;
     EXPECT_FALSE(TiledMap::Load(kFixtures + "/maps/none.tmx", error));
     EXPECT_NE(error.find("none.tmx: cannot be opened"), std::string::npos);
+}
+
+TEST(TiledMap, PropertiesThatAreNotTheirKindNameTheObjectAndUseTheFallback) {
+    const char* xml =
+        "<map>\n<properties><property name='stage' value='two'/></properties>\n<objectgroup>\n"
+        "<object id='7' name='runner' x='1' y='1'>\n<properties>\n<property name='runSpeed' value='fast'/>\n"
+        "<property name='walkSpeed' value='nan'/>\n<property name='setRandomSkin' value='maybe'/>\n"
+        "<property name='killForce' value='2.5'/>\n</properties></object></objectgroup></map>";
+    std::string error;
+    auto map = TiledMap::Parse(xml, "lvl_x.tmx", ".", error);
+    ASSERT_TRUE(map) << error;
+    const TiledMap::Object* runner = map->FindObject("runner");
+    ASSERT_NE(runner, nullptr);
+    test::LogCapture log;
+    EXPECT_FLOAT_EQ(map->GetFloat("stage", 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(runner->GetFloat("runSpeed", 3.0f), 3.0f);
+    EXPECT_FLOAT_EQ(runner->GetFloat("walkSpeed", 1.0f), 1.0f);
+    EXPECT_TRUE(runner->GetBool("setRandomSkin", true));
+    EXPECT_FLOAT_EQ(runner->GetFloat("killForce", 1.0f), 2.5f);
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 4u) << log.Text();
+    EXPECT_NE(lines[0].find("lvl_x.tmx: property \"stage\" is 'two', not a number; using 1"), std::string::npos);
+    EXPECT_NE(lines[1].find("lvl_x.tmx:4: object 7 'runner': property \"runSpeed\" is 'fast'"), std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[2].find("\"walkSpeed\" is 'nan'"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("\"setRandomSkin\" is 'maybe', not true or false; using true"), std::string::npos)
+        << lines[3];
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/ObjectRef.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "platform/UIButton.h"
@@ -96,11 +97,13 @@ TEST(LevelControls, RetryStartsTheSectionAgainAtOnceAndAHeldGasWaitsForANewPress
     KeysFixture f;
     f.engine.Hold(Control::Gas, true);
     f.engine.Seconds(2.0f);
-    const LevelController* first = LevelController::Instance();
+    const ObjectRef<LevelController> first(LevelController::Instance());
     const float startX = first->startPosition->Position().x;
     f.engine.Press(Control::Retry);
+    // The first run's controller is gone (a new one may sit at its old address).
+    ASSERT_FALSE(first);
     const LevelController* second = LevelController::Instance();
-    ASSERT_NE(second, first);
+    ASSERT_NE(second, nullptr);
     EXPECT_NEAR(f.CarX(), startX, 1.0f);
     // No long black: the fader is lifting from the first frame.
     f.engine.Seconds(0.5f);
@@ -136,9 +139,9 @@ TEST(LevelControls, AControllerAlonePlaysTheRunAndItsPauseWindow) {
     f.PressPad(PadInput::B);       // back: resume
     f.engine.Seconds(0.6f);
     EXPECT_FALSE(ui.pauseWindow->Object().ActiveSelf());
-    const LevelController* before = LevelController::Instance();
+    const ObjectRef<LevelController> before(LevelController::Instance());
     f.PressPad(PadInput::Y);
-    EXPECT_NE(LevelController::Instance(), before);
+    EXPECT_FALSE(before);  // replaced by the retried run's
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/Time.h"
 #include "platform/UIButton.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/ObjectRef.h"
 #include "platform/UIText.h"
 #include "support/EngineHarness.h"
 #include "ui/level/LevelUIController.h"
@@ -171,15 +172,15 @@ TEST(ResultScreen, RetryPlaysTheLostSectionAgainWithTheCoinsPaidOnce) {
     KeyedResultFixture f;
     f.EndRun(false);
     const int paid = CoinManager::Coins();
-    const LevelController* lost = LevelController::Instance();
+    const ObjectRef<LevelController> lost(LevelController::Instance());
     f.engine.Press(Control::Retry);  // during the count-up the buttons are locked
-    EXPECT_EQ(LevelController::Instance(), lost);
+    EXPECT_EQ(LevelController::Instance(), lost.Get());
     f.engine.Press(Control::Back);   // back shows the final figures too
     f.engine.Press(Control::MenuLeft);
     f.engine.Press(Control::MenuLeft);
     EXPECT_EQ(FocusNavigator::Instance().Focused(), f.Ui().resScrn_retryButton);
     f.engine.Press(Control::Confirm);
-    EXPECT_NE(LevelController::Instance(), lost);
+    EXPECT_FALSE(lost);  // replaced by the retried run's (which may sit at the same address)
     EXPECT_EQ(f.engine.scenes.ActiveScene()->Name(), "lvl_1_1");
     f.engine.Seconds(3.0f);
     EXPECT_EQ(CoinManager::Coins(), paid);

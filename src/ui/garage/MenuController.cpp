@@ -197,10 +197,14 @@ void MenuController::SetUpgradeWindow(int upgradeIdx) {
 void MenuController::BuyUpgrade() {
     const int car = GameData::ActualCarIndex();
     if (musicController) musicController->PlayKatchingSound();
-    CoinManager::Buy(actualUpgradePrice);
-    GameData::IncreaseCarUpdateLevel(car, actualUpgradeIdx);
-    if (actualUpgradeIdx == UpgradeIndex(CarUpgrades::Turbo) && !GameData::Store().HasKey(SaveKeys::kShowTurboTutorial))
-        PrefsCodec::WriteBool(GameData::Store(), SaveKeys::kShowTurboTutorial, true);
+    {
+        // Coins and level change as one: a kill cannot take the coins without the level.
+        auto purchase = GameData::WriteTogether();
+        CoinManager::Buy(actualUpgradePrice);
+        GameData::IncreaseCarUpdateLevel(car, actualUpgradeIdx);
+        if (actualUpgradeIdx == UpgradeIndex(CarUpgrades::Turbo) && !GameData::Store().HasKey(SaveKeys::kShowTurboTutorial))
+            PrefsCodec::WriteBool(GameData::Store(), SaveKeys::kShowTurboTutorial, true);
+    }
     RefreshBuyButton();
     if (actualUpgradeIdx >= 0 && actualUpgradeIdx < kCarUpgradeKinds)
         if (UpgradeUIObject* button = upgradeUIObjects[size_t(actualUpgradeIdx)]) {

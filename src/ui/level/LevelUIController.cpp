@@ -506,7 +506,8 @@ void LevelUIController::AnimateResultScreen() {
         TweenService::Instance().FromTo(0.0f, f, f, [bar](float v) { bar->SetFillAmount(v); }).SetLink(bar->AliveToken());
 
     const bool tutorial = GameData::ShowTutorial();
-    const float carFactor = CoinManager::CarCoinsCoef(LevelController::carIndex);
+    // A run on a stand-in section pays nothing.
+    const float carFactor = LevelController::runCounts ? CoinManager::CarCoinsCoef(LevelController::carIndex) : 0.0f;
     distanceCoins = static_cast<int>(LevelController::distance * CoinManager::distanceCoinUnit * carFactor);
     if (tutorial) distanceCoins = static_cast<int>(static_cast<float>(distanceCoins) * 0.35f);
     CountUp(resScrn_distanceText, LevelController::distance, f, f, [](float v) { return Metres("", v); }, false);
