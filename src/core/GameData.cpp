@@ -165,7 +165,15 @@ void GameData::LoadShowTutorial() {
         s.KeepCopyBeforeChange("the tutorial is due and clears a save that holds progress");
         break;
     }
+    // The machine's own settings (window mode, key bindings) are not progress: a player who set them while
+    // the tutorial was pending finds them again after it.
+    const bool hadFullScreen = s.HasKey(SaveKeys::kFullScreen);
+    const int fullScreen = s.GetInt(SaveKeys::kFullScreen);
+    const bool hadControls = s.HasKey(SaveKeys::kControls);
+    const std::string controls = s.GetText(SaveKeys::kControls);
     s.DeleteAll();
+    if (hadFullScreen) s.SetInt(SaveKeys::kFullScreen, fullScreen);
+    if (hadControls) s.SetText(SaveKeys::kControls, controls);
 }
 
 void GameData::SetActualLevelId(int levelId) {

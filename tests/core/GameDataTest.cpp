@@ -122,6 +122,16 @@ TEST_F(GameDataTest, SplashReadOfTheTutorialFlagWipesAlone) {
     EXPECT_EQ(Keys(store), std::vector<std::string>({"coins", "showTutorial"}));
 }
 
+TEST_F(GameDataTest, TheTutorialWipeKeepsTheWindowModeAndTheKeyBindings) {
+    store.SetInt("coins", 10);
+    store.SetInt("fullScreen", 1);
+    store.SetText("controls", "gas key W");
+    GameData::LoadShowTutorial();
+    EXPECT_EQ(Keys(store), std::vector<std::string>({"controls", "fullScreen"}));
+    EXPECT_EQ(store.GetText("controls"), "gas key W");
+    EXPECT_EQ(store.GetInt("fullScreen"), 1);
+}
+
 TEST_F(GameDataTest, EverySetterWritesItsKeyAtOnce) {
     const struct {
         const char* key;

@@ -27,6 +27,8 @@ void CheckpointUIObject::OnClick() {
     // Sections are chosen freely only once the whole route has been driven.
     if (isStatic || !GameData::IsGameFinished()) return;
     if (menuController && menuController->musicController) menuController->musicController->PlayClickSound();
+    // Stage, section and car change together or not at all.
+    auto choice = GameData::WriteTogether();
     GameData::SetActualLevelId(stageId);
     GameData::SetActualSectionId(sectionId);
     GameData::SetActualCarIndex(stageId - 1);
