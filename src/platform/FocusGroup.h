@@ -22,9 +22,18 @@ public:
     int priority = 0;
 
     void SetButtons(std::vector<UIButton*> buttons);
-    void AddButton(UIButton* button);
+    // A button that is shown and interactable may still do nothing now (a choice the tutorial keeps locked):
+    // it takes the focus only while `usable` holds.
+    void AddButton(UIButton* button, std::function<bool()> usable = {});
     // The focus goes here when the window opens, and when the focused button goes away.
-    void SetDefaultButton(UIButton* button) { default_ = button; }
+    void SetDefaultButton(UIButton* button) {
+        default_ = button;
+        pickDefault_ = nullptr;
+    }
+    // For windows whose best first button depends on what they show: asked each time the window opens.
+    void SetDefaultButton(std::function<UIButton*()> pick) { pickDefault_ = std::move(pick); }
+    // Runs when the keys have moved the focus to a button (a window that shows what its focus is on).
+    void SetFocusMovedAction(std::function<void(UIButton&)> action) { focusMoved_ = std::move(action); }
     // Escape, controller B or Back; also these controls (the pause key closes the pause window).
     void SetBackAction(std::function<void()> action) { back_ = std::move(action); }
     void AlsoBackOn(Control control) { alsoBack_.push_back(control); }
@@ -36,24 +45,32 @@ public:
     static std::function<bool()> RestingAt(const RectTransform& window, Vec2 shownPosition, float tolerance = 1.0f);
 
     bool IsOpen() const;
-    // Buttons that can take the focus now: alive, active in the hierarchy and interactable.
+    // Buttons that can take the focus now: alive, active in the hierarchy, interactable and usable.
     std::vector<UIButton*> FocusableButtons() const;
+    bool CanTakeFocus(const UIButton* button) const;
     static bool CanFocus(const UIButton* button);
-    UIButton* DefaultButton() const { return default_.Get(); }
+    UIButton* DefaultButton() const;
     UIButton* FocusedButton() const { return focused_.Get(); }
     void Focus(UIButton* button) { focused_ = button; }
     bool BacksOn(Control control) const;
     bool HasBackAction() const { return static_cast<bool>(back_); }
     void GoBack() const;
     void ConfirmWithoutButton() const;
+    void FocusMoved(UIButton& button) const;
 
     void OnEnable() override;
     void OnDisable() override;
     ~FocusGroup() override;
 
 private:
-    std::vector<ObjectRef<UIButton>> buttons_;
+    struct Member {
+        ObjectRef<UIButton> button;
+        std::function<bool()> usable;
+    };
+    std::vector<Member> buttons_;
     ObjectRef<UIButton> default_;
+    std::function<UIButton*()> pickDefault_;
+    std::function<void(UIButton&)> focusMoved_;
     ObjectRef<UIButton> focused_;
     std::function<void()> back_;
     std::function<void()> confirm_;

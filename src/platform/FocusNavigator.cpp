@@ -57,8 +57,9 @@ UIButton* FocusNavigator::Focused() const {
 
 const GameObject* FocusNavigator::HighlightTarget() const {
     if (!highlightShown_) return nullptr;
-    UIButton* focused = Focused();
-    return FocusGroup::CanFocus(focused) ? &focused->Object() : nullptr;
+    FocusGroup* front = front_.Get();
+    UIButton* focused = front ? front->FocusedButton() : nullptr;
+    return front && front->CanTakeFocus(focused) ? &focused->Object() : nullptr;
 }
 
 int FocusNavigator::Nearest(const UIRect& from, const std::vector<UIRect>& candidates, Direction direction) {
@@ -108,9 +109,9 @@ FocusGroup* FocusNavigator::PickFront() {
 }
 
 void FocusNavigator::KeepFocusValid(FocusGroup& group) {
-    if (FocusGroup::CanFocus(group.FocusedButton())) return;
-    if (FocusGroup::CanFocus(group.DefaultButton())) {
-        group.Focus(group.DefaultButton());
+    if (group.CanTakeFocus(group.FocusedButton())) return;
+    if (UIButton* fallback = group.DefaultButton(); group.CanTakeFocus(fallback)) {
+        group.Focus(fallback);
         return;
     }
     const std::vector<UIButton*> buttons = group.FocusableButtons();
@@ -133,6 +134,7 @@ void FocusNavigator::Move(FocusGroup& group, Direction direction) {
     group.Focus(target);
     if (ScrollRect* scroll = target->Object().GetComponentInParent<ScrollRect>())
         if (const RectTransform* rt = target->Object().GetComponent<RectTransform>()) scroll->ScrollIntoView(*rt);
+    group.FocusMoved(*target);
 }
 
 void FocusNavigator::ProcessInput(const Input& input, float realSeconds) {

@@ -176,5 +176,48 @@ TEST(FocusNavigator, ConfirmWithNoButtonToFocusRunsTheWindowsConfirmAction) {
     EXPECT_EQ(skips, 1);
 }
 
+TEST(FocusNavigator, LockedChoicesArePassedOverAndTheWindowHearsWhereTheFocusWent) {
+    WindowFixture f;
+    Scene& scene = *f.engine.scenes.ActiveScene();
+    bool middleUsable = false;
+    GameObject& root = test::MakeWidget(scene, *f.canvas, "picker", {0.0f, 200.0f}, {800.0f, 200.0f});
+    std::vector<UIButton*> row;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& b = test::MakeWidget(scene, root, "p" + std::to_string(i), {-250.0f + 250.0f * i, 0.0f}, {200.0f, 80.0f});
+        b.AddComponent<UIImage>();
+        row.push_back(&b.AddComponent<UIButton>());
+    }
+    auto& picker = root.AddComponent<FocusGroup>();
+    picker.priority = 1;
+    picker.AddButton(row[0]);
+    picker.AddButton(row[1], [&middleUsable] { return middleUsable; });  // shown, interactable, locked
+    picker.AddButton(row[2]);
+    UIButton* opensOn = row[1];
+    picker.SetDefaultButton([&opensOn] { return opensOn; });
+    std::vector<UIButton*> moves;
+    picker.SetFocusMovedAction([&moves](UIButton& b) { moves.push_back(&b); });
+
+    // The locked default gives way to the first button that can take the focus.
+    f.engine.Press(Control::MenuDown);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[0]);
+    f.engine.Press(Control::MenuRight);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[2]);
+    middleUsable = true;
+    f.engine.Press(Control::MenuLeft);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[1]);
+    EXPECT_EQ(moves, (std::vector<UIButton*>{row[2], row[1]}));
+    middleUsable = false;
+    f.engine.Frames(1);
+    EXPECT_EQ(FocusNavigator::Instance().HighlightTarget(), &row[0]->Object());
+
+    // Opened again, it asks which button to start on.
+    opensOn = row[2];
+    root.SetActive(false);
+    f.engine.Frames(1);
+    root.SetActive(true);
+    f.engine.Frames(1);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[2]);
+}
+
 }  // namespace
 }  // namespace hh
