@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/Vec2.h"
@@ -20,6 +21,21 @@ class UIText;
 namespace garage {
 
 inline const Color kGold = Color::Hex(0xffd966);
+
+// The buttons of each screen that the keyboard and the controller reach, as the builders make them; the
+// rest (upgrade buttons, buy, the map's) the garage's behaviours hold already.
+struct FocusButtons {
+    UIButton* settings = nullptr;
+    UIButton* map = nullptr;
+    UIButton* play = nullptr;
+    UIButton* upgradeClose = nullptr;
+    std::vector<UIButton*> settingsWindow;  // in reading order, the first the default
+    UIButton* settingsClose = nullptr;
+    UIButton* quitYes = nullptr;
+    UIButton* quitNo = nullptr;
+    UIButton* finishedToMap = nullptr;
+    UIButton* finishedClose = nullptr;
+};
 
 // Garage pictures take no touches unless told.
 UIImage& Picture(RectTransform& rect, const std::string& sprite, bool hits = false);
@@ -49,17 +65,19 @@ CarUIObject& CarDisplay(Scene& scene, GameObject& parent, int car, MenuMusicCont
 void BuildRoom(Scene& scene, GameObject& carCanvas, MenuController& menu, MenuMusicController& music);
 // Stage, title and balance along the top; the settings, map and play buttons.
 void BuildTopBar(Scene& scene, GameObject& barCanvas, MenuController& menu);
-void BuildMainButtons(Scene& scene, GameObject& barCanvas, MenuController& menu);
+void BuildMainButtons(Scene& scene, GameObject& barCanvas, MenuController& menu, FocusButtons& keys);
 // The eight upgrade buttons along the bottom and the tutorial's arrow at the fuel; returns the strip.
 RectTransform& BuildUpgradeBar(Scene& scene, GameObject& barCanvas, MenuController& menu);
-void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu);
-void BuildSettingsWindow(Scene& scene, GameObject& canvas, MenuController& menu);
-void BuildQuitWindow(Scene& scene, GameObject& canvas, MenuController& menu);
-void BuildGameFinishedWindow(Scene& scene, GameObject& canvas, MenuController& menu);
+void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys);
+void BuildSettingsWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys);
+void BuildQuitWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys);
+void BuildGameFinishedWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys);
 // The welcome over the tutorial garage, pointing at the fuel upgrade of the strip.
 void BuildTutorialPicture(Scene& scene, GameObject& barCanvas, RectTransform& upgradeStrip, MenuController& menu);
 // The stage map on its own canvas, between the garage and its windows.
 void BuildStageMap(Scene& scene, GameObject& mapCanvas, MenuController& menu, MenuMusicController& music);
+// Every screen and window by keys and controller: what each offers, what back does, which is in front.
+void AddFocus(GameObject& barCanvas, MenuController& menu, const FocusButtons& keys);
 
 }  // namespace garage
 }  // namespace hh

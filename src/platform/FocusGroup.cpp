@@ -19,6 +19,13 @@ void FocusGroup::AddButton(UIButton* button, std::function<bool()> usable) {
     if (button) buttons_.push_back({ObjectRef<UIButton>(button), std::move(usable)});
 }
 
+void FocusGroup::SetDefaultButton(UIButton* button) {
+    default_ = button;
+    pickDefault_ = nullptr;
+}
+
+void FocusGroup::Focus(UIButton* button) { focused_ = button; }
+
 UIButton* FocusGroup::DefaultButton() const { return pickDefault_ ? pickDefault_() : default_.Get(); }
 
 std::function<bool()> FocusGroup::RestingAt(const RectTransform& window, Vec2 shownPosition, float tolerance) {
@@ -62,6 +69,10 @@ void FocusGroup::GoBack() const {
 
 void FocusGroup::ConfirmWithoutButton() const {
     if (confirm_) confirm_();
+}
+
+UIButton* FocusGroup::NavigateFrom(UIButton& from, FocusDirection direction) const {
+    return navigate_ ? navigate_(from, direction) : nullptr;
 }
 
 void FocusGroup::FocusMoved(UIButton& button) const {

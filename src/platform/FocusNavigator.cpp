@@ -17,6 +17,9 @@ constexpr Control kDirectionControls[4] = {Control::MenuUp, Control::MenuDown, C
 
 // How much a sideways offset counts against a candidate, per pixel, next to the distance ahead.
 constexpr float kSidewaysWeight = 3.0f;
+// Between candidates equally in line (a row of buttons under a wider one) the one whose centre is nearer
+// the line wins.
+constexpr float kOffCentreWeight = 0.01f;
 
 UIRect ScreenRectOf(const UIButton& button) {
     const RectTransform* rt = button.Object().GetComponent<RectTransform>();
@@ -69,16 +72,19 @@ int FocusNavigator::Nearest(const UIRect& from, const std::vector<UIRect>& candi
     for (size_t i = 0; i < candidates.size(); ++i) {
         const UIRect& r = candidates[i];
         const Vec2 d = r.Center() - c;
-        float ahead = 0.0f, sideways = 0.0f;
+        const bool vertical = direction == Direction::Up || direction == Direction::Down;
+        float ahead = 0.0f;
         switch (direction) {
-            case Direction::Up: ahead = -d.y; sideways = Gap(from.x, from.x + from.width, r.x, r.x + r.width); break;
-            case Direction::Down: ahead = d.y; sideways = Gap(from.x, from.x + from.width, r.x, r.x + r.width); break;
-            case Direction::Left: ahead = -d.x; sideways = Gap(from.y, from.y + from.height, r.y, r.y + r.height); break;
-            case Direction::Right: ahead = d.x; sideways = Gap(from.y, from.y + from.height, r.y, r.y + r.height); break;
+            case Direction::Up: ahead = -d.y; break;
+            case Direction::Down: ahead = d.y; break;
+            case Direction::Left: ahead = -d.x; break;
+            case Direction::Right: ahead = d.x; break;
         }
+        const float sideways = vertical ? Gap(from.x, from.x + from.width, r.x, r.x + r.width)
+                                        : Gap(from.y, from.y + from.height, r.y, r.y + r.height);
         if (ahead <= 1.0f) continue;  // behind, level with it, or the button itself
         if (sideways > ahead) continue;  // more beside it than ahead: another direction's button
-        const float score = ahead + kSidewaysWeight * sideways;
+        const float score = ahead + kSidewaysWeight * sideways + kOffCentreWeight * std::fabs(vertical ? d.x : d.y);
         if (best < 0 || score < bestScore) {
             best = static_cast<int>(i);
             bestScore = score;
@@ -121,6 +127,10 @@ void FocusNavigator::KeepFocusValid(FocusGroup& group) {
 void FocusNavigator::Move(FocusGroup& group, Direction direction) {
     UIButton* focused = group.FocusedButton();
     if (!focused) return;
+    if (UIButton* chosen = group.NavigateFrom(*focused, direction)) {
+        if (chosen != focused && group.CanTakeFocus(chosen)) Arrive(group, *chosen);
+        return;
+    }
     std::vector<UIButton*> others;
     std::vector<UIRect> rects;
     for (UIButton* b : group.FocusableButtons())
@@ -130,11 +140,14 @@ void FocusNavigator::Move(FocusGroup& group, Direction direction) {
         }
     const int next = Nearest(ScreenRectOf(*focused), rects, direction);
     if (next < 0) return;
-    UIButton* target = others[static_cast<size_t>(next)];
-    group.Focus(target);
-    if (ScrollRect* scroll = target->Object().GetComponentInParent<ScrollRect>())
-        if (const RectTransform* rt = target->Object().GetComponent<RectTransform>()) scroll->ScrollIntoView(*rt);
-    group.FocusMoved(*target);
+    Arrive(group, *others[static_cast<size_t>(next)]);
+}
+
+void FocusNavigator::Arrive(FocusGroup& group, UIButton& target) {
+    group.Focus(&target);
+    if (ScrollRect* scroll = target.Object().GetComponentInParent<ScrollRect>())
+        if (const RectTransform* rt = target.Object().GetComponent<RectTransform>()) scroll->ScrollIntoView(*rt);
+    group.FocusMoved(target);
 }
 
 void FocusNavigator::ProcessInput(const Input& input, float realSeconds) {

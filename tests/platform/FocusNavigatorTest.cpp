@@ -217,6 +217,16 @@ TEST(FocusNavigator, LockedChoicesArePassedOverAndTheWindowHearsWhereTheFocusWen
     root.SetActive(true);
     f.engine.Frames(1);
     EXPECT_EQ(FocusNavigator::Instance().Focused(), row[2]);
+
+    // A window with an order of its own: up from the last leads to the first; other ways as they stand.
+    picker.SetNavigation([&row](UIButton& from, FocusDirection way) -> UIButton* {
+        return &from == row[2] && way == FocusDirection::Up ? row[0] : nullptr;
+    });
+    f.engine.Press(Control::MenuUp);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[0]);
+    EXPECT_EQ(moves.back(), row[0]);
+    f.engine.Press(Control::MenuRight);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[2]);  // the middle one is still locked
 }
 
 }  // namespace

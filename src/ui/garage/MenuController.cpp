@@ -12,7 +12,6 @@
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/HorizontalLayoutGroup.h"
-#include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
@@ -346,10 +345,7 @@ bool MenuController::IsAnyWindowShown() const {
     return Shown(quitWindow) || Shown(settingsWindow) || IsUpgradeWindowShown() || Shown(gameFinishedWindow);
 }
 
-// The way out of the game is always open from the garage, the map shown or not; a window in front keeps
-// the key to itself.
-void MenuController::LateUpdate() {
-    if (!Input::Instance().WasPressed(Control::Back)) return;
+void MenuController::BackPressed() {
     if (!IsAnyWindowShown()) QuitWindowIn();
 }
 

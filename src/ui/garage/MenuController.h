@@ -134,8 +134,9 @@ public:
     void QuitWindowIn();
     void QuitWindowOut();
     void QuitGame();
-    // The back key, once every update of the frame is done.
-    void LateUpdate() override;
+    // Back (Escape, controller B) on the garage or the map: the way out of the game is always open there,
+    // but a window in front keeps the key to itself.
+    void BackPressed();
 
     // The upgrade window or the play button is still sliding: upgrade taps wait.
     bool WindowOrPlayButtonMoving() const;

@@ -79,6 +79,7 @@ TEST(GarageSettings, BackOpensTheQuitWindowWheneverNoOtherWindowIsInFront) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Garage g(0, Levels{}, 0);
+        g.engine.UseInput();
         MenuController& m = *g.menu;
         if (c.map) m.MapIn();
         if (c.settings) m.SettingsWindowIn();
@@ -87,12 +88,7 @@ TEST(GarageSettings, BackOpensTheQuitWindowWheneverNoOtherWindowIsInFront) {
         ASSERT_EQ(m.mapController->IsShown(), c.map);
         if (c.gameFinished) m.GameFinishedWindowIn();
         g.engine.Seconds(1.0f);
-        bool pressBack = true;
-        g.engine.loop.GetHooks().pollInput = [&pressBack] {
-            Input::Instance().BeginFrame();
-            if (pressBack) Input::Instance().InjectControl(Control::Back, true);
-            pressBack = false;
-        };
+        g.engine.Press(Control::Back);
         g.engine.Seconds(1.0f);
         EXPECT_EQ(m.quitWindow->Object().ActiveSelf(), c.quits);
         if (!c.quits) continue;
