@@ -67,30 +67,43 @@ const GameObject* FocusNavigator::HighlightTarget() const {
 
 int FocusNavigator::Nearest(const UIRect& from, const std::vector<UIRect>& candidates, Direction direction) {
     const Vec2 c = from.Center();
-    int best = -1;
-    float bestScore = 0.0f;
+    const bool vertical = direction == Direction::Up || direction == Direction::Down;
+    const float sign = direction == Direction::Up || direction == Direction::Left ? -1.0f : 1.0f;
+    // Along the way: where a rect begins and ends, counted from the focused button's centre.
+    auto span = [vertical, sign](const UIRect& r) {
+        const float a = vertical ? r.y : r.x, b = vertical ? r.y + r.height : r.x + r.width;
+        return sign > 0.0f ? std::pair{a, b} : std::pair{-b, -a};
+    };
+    const float origin = sign * (vertical ? c.y : c.x);
+    struct Pick {
+        int index = -1;
+        float score = 0.0f, nearEdge = 0.0f, farEdge = 0.0f;
+        bool inLine = false;
+    } best;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const UIRect& r = candidates[i];
         const Vec2 d = r.Center() - c;
-        const bool vertical = direction == Direction::Up || direction == Direction::Down;
-        float ahead = 0.0f;
-        switch (direction) {
-            case Direction::Up: ahead = -d.y; break;
-            case Direction::Down: ahead = d.y; break;
-            case Direction::Left: ahead = -d.x; break;
-            case Direction::Right: ahead = d.x; break;
-        }
+        const float ahead = sign * (vertical ? d.y : d.x);
         const float sideways = vertical ? Gap(from.x, from.x + from.width, r.x, r.x + r.width)
                                         : Gap(from.y, from.y + from.height, r.y, r.y + r.height);
         if (ahead <= 1.0f) continue;  // behind, level with it, or the button itself
         if (sideways > ahead) continue;  // more beside it than ahead: another direction's button
-        const float score = ahead + kSidewaysWeight * sideways + kOffCentreWeight * std::fabs(vertical ? d.x : d.y);
-        if (best < 0 || score < bestScore) {
-            best = static_cast<int>(i);
-            bestScore = score;
+        const auto [near, far] = span(r);
+        const Pick pick{static_cast<int>(i),
+                        ahead + kSidewaysWeight * sideways + kOffCentreWeight * std::fabs(vertical ? d.x : d.y),
+                        near - origin, far - origin, sideways <= 0.0f};
+        bool better = best.index < 0 || pick.score < best.score;
+        // A button in line wins over one off to the side; going up or down, unless that one lies wholly
+        // before it (a row of buttons under a wider one).
+        if (best.index >= 0 && pick.inLine != best.inLine) {
+            const Pick& inLine = pick.inLine ? pick : best;
+            const Pick& aside = pick.inLine ? best : pick;
+            const bool asideFirst = vertical && aside.farEdge < inLine.nearEdge;
+            better = pick.inLine ? !asideFirst : asideFirst;
         }
+        if (better) best = pick;
     }
-    return best;
+    return best.index;
 }
 
 FocusGroup* FocusNavigator::PickFront() {

@@ -42,6 +42,13 @@ TEST(FocusNavigator, TheNearestButtonLiesAheadAndInLineWinsOverNearerOnesAside) 
         const int found = FocusNavigator::Nearest(rects[c.from], others, c.direction);
         EXPECT_EQ(found < 0 ? -1 : index[found], c.expected) << "from " << c.from << " way " << static_cast<int>(c.direction);
     }
+
+    // A wide button in line, further off, wins sideways over a near one a little below; going down, a
+    // button that lies wholly before the one in line wins.
+    const UIRect from{0, 0, 100, 100}, nearBelow{150, 110, 100, 100}, wideInLine{400, 0, 300, 100};
+    EXPECT_EQ(FocusNavigator::Nearest(from, {nearBelow, wideInLine}, Direction::Right), 1);
+    const UIRect justBelowAside{110, 120, 100, 60}, farBelowInLine{0, 400, 100, 100};
+    EXPECT_EQ(FocusNavigator::Nearest(from, {farBelowInLine, justBelowAside}, Direction::Down), 1);
 }
 
 // A window of three buttons in a row, left to right, the middle one the default, over the scene's canvas.
