@@ -1,6 +1,7 @@
 #include "content/GarageParts.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "core/CarUpgrades.h"
@@ -26,6 +27,7 @@ constexpr int kTutorialPicturePriority = 8;
 constexpr int kUpgradeWindowPriority = 10;
 constexpr int kWindowFaderPriority = 15;
 constexpr int kSettingsPriority = 20;
+constexpr int kControlsPriority = 22;
 constexpr int kMenuFaderPriority = 24;
 constexpr int kGameFinishedPriority = 25;
 constexpr int kQuitPriority = 30;
@@ -95,9 +97,22 @@ void AddWindows(MenuController& menu, const FocusButtons& keys) {
     if (menu.settingsWindow) {
         FocusGroup& settings = Window(menu.settingsWindow->Object(), kSettingsPriority);
         settings.SetButtons(keys.settingsWindow);
-        if (!keys.settingsWindow.empty()) settings.SetDefaultButton(keys.settingsWindow.front());
+        // Opened from the garage it starts at the top; back from the controls page, where the player left.
+        auto fromControls = std::make_shared<bool>(false);
+        if (keys.settings) keys.settings->AddListener([fromControls] { *fromControls = false; });
+        if (keys.controls) keys.controls->AddListener([fromControls] { *fromControls = true; });
+        UIButton* first = keys.settingsWindow.empty() ? nullptr : keys.settingsWindow.front();
+        UIButton* controls = keys.controls;
+        settings.SetDefaultButton([fromControls, first, controls] { return *fromControls ? controls : first; });
         settings.SetBackAction([&menu] { menu.CloseActualWindow(); });
         settings.SetOpenWhen(FocusGroup::RestingAt(*menu.settingsWindow, {0.0f, 0.0f}));
+    }
+    if (menu.controlsWindow) {
+        FocusGroup& controls = Window(menu.controlsWindow->Object(), kControlsPriority);
+        controls.SetButtons(keys.controlsWindow);
+        if (!keys.controlsWindow.empty()) controls.SetDefaultButton(keys.controlsWindow.front());
+        controls.SetBackAction([&menu] { menu.CloseActualWindow(); });
+        controls.SetOpenWhen(FocusGroup::RestingAt(*menu.controlsWindow, {0.0f, 0.0f}));
     }
     if (menu.quitWindow) {
         FocusGroup& quit = Window(menu.quitWindow->Object(), kQuitPriority);

@@ -31,6 +31,8 @@ struct FocusButtons {
     UIButton* upgradeClose = nullptr;
     std::vector<UIButton*> settingsWindow;  // in reading order, the first the default
     UIButton* settingsClose = nullptr;
+    UIButton* controls = nullptr;           // the settings' way to the controls page
+    std::vector<UIButton*> controlsWindow;  // likewise
     UIButton* quitYes = nullptr;
     UIButton* quitNo = nullptr;
     UIButton* finishedToMap = nullptr;
@@ -47,6 +49,10 @@ UIImage& Panel(RectTransform& rect, const std::string& sprite, bool hits);
 // A push button with a label on it.
 UIButton& TextButton(Scene& scene, GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
                      Vec2 position, Vec2 size, const std::string& text, float textSize, UIText** label = nullptr);
+// A window panel, out of sight above the screen (at outY) and switched off until it slides in.
+RectTransform& SlidingWindow(Scene& scene, GameObject& canvas, const std::string& name, Vec2 size, float outY);
+// A window's title across its top, set again in each language when it is one of the catalogue's (field).
+UIText& Header(Scene& scene, GameObject& window, const std::string& text, MenuController& menu, const std::string* field);
 // The red "X" of a window, in its upper-right corner, closing whatever window is in front.
 UIButton& CloseButton(Scene& scene, GameObject& window, MenuController& menu);
 // A tutorial arrow pointing down at what is under it, bobbing while shown. Starts hidden.
@@ -69,7 +75,11 @@ void BuildMainButtons(Scene& scene, GameObject& barCanvas, MenuController& menu,
 // The eight upgrade buttons along the bottom and the tutorial's arrow at the fuel; returns the strip.
 RectTransform& BuildUpgradeBar(Scene& scene, GameObject& barCanvas, MenuController& menu);
 void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys);
-void BuildSettingsWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys);
+void BuildSettingsWindow(Scene& scene, GameObject& canvas, MenuController& menu, MenuMusicController& music,
+                         FocusButtons& keys);
+// The settings' page of controls, in the settings window's place.
+void BuildControlsWindow(Scene& scene, GameObject& canvas, MenuController& menu, MenuMusicController& music,
+                         FocusButtons& keys);
 void BuildQuitWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys);
 void BuildGameFinishedWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys);
 // The welcome over the tutorial garage, pointing at the fuel upgrade of the strip.

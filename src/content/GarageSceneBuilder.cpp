@@ -53,7 +53,8 @@ void BuildGarageScene(Scene& scene) {
     menu.menuFader->Object().SetActive(false);
     BuildGameFinishedWindow(scene, windowCanvas, menu, keys);
     BuildUpgradeWindow(scene, windowCanvas, menu, keys);
-    BuildSettingsWindow(scene, windowCanvas, menu, keys);
+    BuildSettingsWindow(scene, windowCanvas, menu, music, keys);
+    BuildControlsWindow(scene, windowCanvas, menu, music, keys);
     BuildQuitWindow(scene, windowCanvas, menu, keys);
     menu.topFader = &AddFullScreenImage(scene, windowCanvas, "topFader", Color::Hex(0x000000, 1.0f));
     AddFocus(barCanvas, menu, keys);

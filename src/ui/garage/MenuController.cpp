@@ -273,6 +273,11 @@ void MenuController::MapAndPlayButtonsOut(float delay) {
 
 void MenuController::CloseActualWindow() {
     if (musicController) musicController->PlayClickSound();
+    // The controls page goes back to the settings it came from.
+    if (Shown(controlsWindow) && !TweenService::Instance().IsTweening(controlsWindow)) {
+        ControlsWindowOut();
+        return;
+    }
     if (Shown(settingsWindow) && !TweenService::Instance().IsTweening(settingsWindow)) {
         MoveTransformOutTween({0.0f, kWindowOutY}, settingsWindow, 0.0f);
         FadeOutImage(windowFader, 0.0f, 0.0f);
@@ -342,7 +347,8 @@ void MenuController::QuitWindowOut() {
 void MenuController::QuitGame() { Device::RequestQuit(); }
 
 bool MenuController::IsAnyWindowShown() const {
-    return Shown(quitWindow) || Shown(settingsWindow) || IsUpgradeWindowShown() || Shown(gameFinishedWindow);
+    return Shown(quitWindow) || Shown(settingsWindow) || Shown(controlsWindow) || IsUpgradeWindowShown() ||
+           Shown(gameFinishedWindow);
 }
 
 void MenuController::BackPressed() {
@@ -413,6 +419,19 @@ void MenuController::SettingsWindowIn() {
     if (musicController) musicController->PlayClickSound();
     MoveTransformInTween({0.0f, 0.0f}, settingsWindow, 0.0f);
     FadeInImage(windowFader, kDimAlpha, 0.0f);
+}
+
+// The dimming behind stays: the page slides in where the settings were.
+void MenuController::ControlsWindowIn() {
+    if (!controlsWindow || TweenService::Instance().IsTweening(settingsWindow)) return;
+    if (musicController) musicController->PlayClickSound();
+    MoveTransformOutTween({0.0f, kWindowOutY}, settingsWindow, 0.0f);
+    MoveTransformInTween({0.0f, 0.0f}, controlsWindow, kSlideSeconds);
+}
+
+void MenuController::ControlsWindowOut() {
+    MoveTransformOutTween({0.0f, kWindowOutY}, controlsWindow, 0.0f);
+    MoveTransformInTween({0.0f, 0.0f}, settingsWindow, kSlideSeconds);
 }
 
 void MenuController::MusicButtonPressed() {

@@ -76,6 +76,8 @@ public:
     UIText* versionText = nullptr;
     UIImage* languageImg = nullptr;
     std::array<SpritePtr, 7> languageSprites;  // flags by language index
+    // The settings' page of controls, which takes the settings window's place while it is shown.
+    RectTransform* controlsWindow = nullptr;
     // The quit window, opened by the back key whenever no other window is in front.
     RectTransform* quitWindow = nullptr;
     // The stage map, and the window that comes up when the map has shown the end of the route.
@@ -131,6 +133,8 @@ public:
     void SoundButtonPressed();
     void RollLanguageLeft();
     void RollLanguageRight();
+    void ControlsWindowIn();
+    void ControlsWindowOut();
     void QuitWindowIn();
     void QuitWindowOut();
     void QuitGame();
@@ -141,7 +145,8 @@ public:
     // The upgrade window or the play button is still sliding: upgrade taps wait.
     bool WindowOrPlayButtonMoving() const;
     bool IsUpgradeWindowShown() const;
-    // A window in front of the garage and the map: settings, upgrade, quit or game finished.
+    // A window in front of the garage and the map: settings (or its controls), upgrade, quit or game
+    // finished.
     bool IsAnyWindowShown() const;
 
     void MoveTransformInTween(Vec2 moveTo, RectTransform* transformToMove, float delay);
