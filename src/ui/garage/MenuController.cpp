@@ -49,6 +49,12 @@ std::string MenuController::CoinText(int64_t amount) { return TextManager::Forma
 
 void MenuController::Awake() {
     SingleInstance<MenuController>::Claim(this);
+    for (size_t i = 0; i < carUIObjects.size(); ++i)
+        if (const RectTransform* rect = carUIObjects[i] ? carUIObjects[i]->Object().GetComponent<RectTransform>() : nullptr)
+            carRestPositions_[i] = rect->AnchoredPosition();
+    if (windowCanvasScaler) windowMatch_ = windowCanvasScaler->MatchWidthOrHeight();
+    if (carCanvas) carMatch_ = carCanvas->MatchWidthOrHeight();
+    if (topBottomAndBottomBarCanvas) barMatch_ = topBottomAndBottomBarCanvas->MatchWidthOrHeight();
     AdaptToAspect();
 }
 
@@ -56,14 +62,15 @@ void MenuController::OnDestroy() { SingleInstance<MenuController>::Release(this)
 
 void MenuController::AdaptToAspect() {
     const float ratio = float(Screen::Width()) / float(Screen::Height());
-    if (!(ratio > 1.3f && ratio < 1.4f)) return;
-    // Nearly square screens: fit the width, and give the car room under the top bar.
-    if (windowCanvasScaler) windowCanvasScaler->SetMatchWidthOrHeight(0.0f);
-    if (carCanvas) carCanvas->SetMatchWidthOrHeight(0.0f);
-    if (topBottomAndBottomBarCanvas) topBottomAndBottomBarCanvas->SetMatchWidthOrHeight(0.1f);
-    for (CarUIObject* car : carUIObjects)
-        if (RectTransform* rect = car ? car->Object().GetComponent<RectTransform>() : nullptr)
-            rect->SetAnchoredPosition(rect->AnchoredPosition() - Vec2{0.0f, 100.0f});
+    // Nearly square screens: fit the width, and give the car room under the top bar. Others keep what the
+    // scene was built with.
+    const bool nearlySquare = ratio > 1.3f && ratio < 1.4f;
+    if (windowCanvasScaler) windowCanvasScaler->SetMatchWidthOrHeight(nearlySquare ? 0.0f : windowMatch_);
+    if (carCanvas) carCanvas->SetMatchWidthOrHeight(nearlySquare ? 0.0f : carMatch_);
+    if (topBottomAndBottomBarCanvas) topBottomAndBottomBarCanvas->SetMatchWidthOrHeight(nearlySquare ? 0.1f : barMatch_);
+    for (size_t i = 0; i < carUIObjects.size(); ++i)
+        if (RectTransform* rect = carUIObjects[i] ? carUIObjects[i]->Object().GetComponent<RectTransform>() : nullptr)
+            rect->SetAnchoredPosition(carRestPositions_[i] - Vec2{0.0f, nearlySquare ? 100.0f : 0.0f});
 }
 
 void MenuController::Start() {

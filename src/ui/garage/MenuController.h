@@ -100,6 +100,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // A resized window, or one switched to full screen, may cross into or out of the nearly square shapes.
+    void OnScreenSizeChanged() override { AdaptToAspect(); }
 
     // "12 345 <sprite=0>": the balance as every coin amount of the garage reads.
     static std::string CoinText(int64_t amount);
@@ -159,6 +161,10 @@ private:
     void ApplyLanguage();
     void AdaptToAspect();
     void SwitchMap(bool on);
+
+    // What the scene builder gave, before any adaptation to the screen's shape.
+    std::array<Vec2, 6> carRestPositions_{};
+    float windowMatch_ = 1.0f, carMatch_ = 1.0f, barMatch_ = 1.0f;
 };
 
 }  // namespace hh
