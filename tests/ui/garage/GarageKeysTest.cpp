@@ -171,27 +171,30 @@ TEST(GarageKeys, AfterTheLastStageTheMapsCheckpointsAreChosenAlongTheRoute) {
 }
 
 TEST(GarageKeys, TheGameFinishedWindowComesUpOverTheMapAndLeavesItToTheKeys) {
-    Garage g(5, Levels{}, 0, false, [] {
-        GameData::SetActualLevelId(6);
-        GameData::SetActualSectionId(3);
-        GameData::SetIfGameIsFinished(true);
-        GameController::firstTimeFinish = true;
-    });
-    g.engine.UseInput();
-    MenuController& m = *g.menu;
-    MapController& map = *m.mapController;
-    ASSERT_TRUE(map.IsShown());
-    for (int i = 0; i < 600 && !m.gameFinishedWindow->Object().ActiveSelf(); ++i) g.engine.Frames(1);
-    // While the route runs out to its end nothing takes the keys; then the window does.
-    kKeyboard.Do(g.engine, Act::Confirm);
-    g.engine.Seconds(1.0f);
-    ASSERT_TRUE(m.gameFinishedWindow->Object().ActiveSelf());
-    EXPECT_EQ(Focused()->Object().Name(), "toMap");
-    kKeyboard.Do(g.engine, Act::Confirm);
-    g.engine.Seconds(1.0f);
-    EXPECT_FALSE(m.gameFinishedWindow->Object().ActiveSelf());
-    EXPECT_EQ(Focused(), map.mapGarageBtn);
-    EXPECT_TRUE(map.mapGarageBtn->Interactable());
+    for (const Hands& hands : {kKeyboard, kController}) {
+        SCOPED_TRACE(hands.Name());
+        Garage g(5, Levels{}, 0, false, [] {
+            GameData::SetActualLevelId(6);
+            GameData::SetActualSectionId(3);
+            GameData::SetIfGameIsFinished(true);
+            GameController::firstTimeFinish = true;
+        });
+        g.engine.UseInput();
+        MenuController& m = *g.menu;
+        MapController& map = *m.mapController;
+        ASSERT_TRUE(map.IsShown());
+        for (int i = 0; i < 600 && !m.gameFinishedWindow->Object().ActiveSelf(); ++i) g.engine.Frames(1);
+        // While the window slides in over the dimmed map nothing takes the keys; then the window does.
+        hands.Do(g.engine, Act::Confirm);
+        g.engine.Seconds(1.0f);
+        ASSERT_TRUE(m.gameFinishedWindow->Object().ActiveSelf());
+        EXPECT_EQ(Focused()->Object().Name(), "toMap");
+        hands.Do(g.engine, Act::Confirm);
+        g.engine.Seconds(1.0f);
+        EXPECT_FALSE(m.gameFinishedWindow->Object().ActiveSelf());
+        EXPECT_EQ(Focused(), map.mapGarageBtn);
+        EXPECT_TRUE(map.mapGarageBtn->Interactable());
+    }
 }
 
 TEST(GarageKeys, BeforeTheLastStageTheMapOffersOnlyTheWayBack) {
