@@ -158,6 +158,27 @@ def shelf(c):
         circle(c, x, 420, 22, "#5a5f66", sw=3)
 
 
+def high_wall(c):
+    # what the wall holds above what a 16:9 screen shows: a high shelf of boxes and cans, and a spare
+    # tyre on a hook, seen by tall and portrait screens
+    x0, x1, top = 40, 440, -300  # left of the lamp's cord
+    rect(c, x0, top, x1, top + 12, WOOD, sw=3, r=2)
+    for x in (x0 + 30, x1 - 30):
+        poly(c, [(x - 6, top + 12), (x + 6, top + 12), (x + 6, top + 52), (x - 6, top + 40)], shade(WOOD, 0.8), sw=3, r=2)
+    for i, (col, w, h) in enumerate((("#b07a46", 90, 70), ("#c48a52", 70, 52), ("#3f7fb0", 34, 40), ("#e2452c", 34, 46),
+                                     ("#b07a46", 100, 80))):
+        x = x0 + 14 + sum(ww + 12 for _, ww, _ in ((None, 90, 0), (None, 70, 0), (None, 34, 0), (None, 34, 0))[:i])
+        rect(c, x, top - h, x + w, top, col, sw=3, r=4)
+        if w > 60:  # a cardboard box: its tape across the top
+            rect(c, x + w / 2 - 6, top - h, x + w / 2 + 6, top - h + 22, shade(col, 1.25), stroke=None, r=1)
+    # the tyre
+    line(c, [(1010, -470), (1010, -420)], INK, 6)
+    line(c, [(1010, -470), (1010, -420)], STEEL, 3)
+    circle(c, 1010, -360, 62, "#2a2627", sw=4)
+    circle(c, 1010, -360, 30, "#5a5f66", sw=3)
+    circle(c, 1010, -360, 10, STEEL, sw=3)
+
+
 def bench(c):
     # a workbench on the right, under the play button, with a vice, a toolbox and a can of oil
     x0, x1, top = 900, 1300, 352
@@ -216,6 +237,7 @@ def main():
     pegboard(c)
     floor(c, rnd)
     shelf(c)
+    high_wall(c)
     bench(c)
     lamp(c)
     c.save("garage/workshop.svg")

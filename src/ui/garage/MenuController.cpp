@@ -12,6 +12,7 @@
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/HorizontalLayoutGroup.h"
+#include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/Screen.h"
 #include "platform/SettingsStore.h"
@@ -437,6 +438,8 @@ void MenuController::ControlsWindowIn() {
 }
 
 void MenuController::ControlsWindowOut() {
+    // A cell still waiting for its key takes none while the page slides away.
+    Input::Instance().CancelListening();
     MoveTransformOutTween({0.0f, kWindowOutY}, controlsWindow, 0.0f);
     MoveTransformInTween({0.0f, 0.0f}, settingsWindow, kSlideSeconds);
 }

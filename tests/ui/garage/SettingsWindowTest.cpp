@@ -272,8 +272,8 @@ TEST(GarageSettings, AWaitingCellLetsEscapeKeepTheOldKeyAndTakesAClickedCellsKey
     // A page that closes while it waits stops waiting.
     turbo.GetComponent<UIButton>()->Click();
     m.CloseActualWindow();
-    g.engine.Seconds(1.0f);
     EXPECT_FALSE(Input::Instance().IsListening());
+    g.engine.Seconds(1.0f);
     Input::Instance().ResetBindingsToDefaults();
 }
 
