@@ -137,6 +137,11 @@ int App::Run() {
             window.SetFullScreen(!window.IsFullScreen());
             GameData::SetFullScreen(window.IsFullScreen());
         }
+        // The settings' switch has stored the wish already; a window that cannot follow it says so.
+        if (bool on = false; Device::TakeFullScreenRequest(on) && window.IsOpen()) {
+            window.SetFullScreen(on);
+            if (window.IsFullScreen() != on) GameData::SetFullScreen(window.IsFullScreen());
+        }
         UIEventSystem::Instance().ProcessInput(input);
         FocusNavigator::Instance().ProcessInput(input, Time::UnscaledDeltaTime());
         if (input.HasFocus() != focused) {

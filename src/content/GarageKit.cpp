@@ -68,6 +68,20 @@ UIButton& CloseButton(Scene& scene, GameObject& window, MenuController& menu) {
     return close;
 }
 
+RectTransform& SlidingWindow(Scene& scene, GameObject& canvas, const std::string& name, Vec2 size, float outY) {
+    RectTransform& window = MakeWidget(scene, canvas, name, {0.5f, 0.5f}, {0.0f, outY}, size);
+    Panel(window, "ui/panel.png", true);
+    return window;
+}
+
+UIText& Header(Scene& scene, GameObject& window, const std::string& text, MenuController& menu, const std::string* field) {
+    RectTransform& header = MakeWidget(scene, window, "header", {0.5f, 1.0f}, {0.0f, -56.0f}, {600.0f, 64.0f});
+    UIText& label = AddLabel(header, text, 48.0f);
+    label.SetAutoSize(true, 24.0f);
+    if (field) menu.languageTexts.push_back({&label, field});
+    return label;
+}
+
 GameObject& Arrow(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position) {
     RectTransform& group = MakeWidget(scene, parent, name, anchor, position, {79.0f, 99.0f});
     RectTransform& arrow = MakeWidget(scene, group.Object(), "arrow", {0.5f, 0.5f}, {}, {79.0f, 99.0f});

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/Vec2.h"
@@ -21,6 +22,23 @@ namespace garage {
 
 inline const Color kGold = Color::Hex(0xffd966);
 
+// The buttons of each screen that the keyboard and the controller reach, as the builders make them; the
+// rest (upgrade buttons, buy, the map's) the garage's behaviours hold already.
+struct FocusButtons {
+    UIButton* settings = nullptr;
+    UIButton* map = nullptr;
+    UIButton* play = nullptr;
+    UIButton* upgradeClose = nullptr;
+    std::vector<UIButton*> settingsWindow;  // in reading order, the first the default
+    UIButton* settingsClose = nullptr;
+    UIButton* controls = nullptr;           // the settings' way to the controls page
+    std::vector<UIButton*> controlsWindow;  // likewise
+    UIButton* quitYes = nullptr;
+    UIButton* quitNo = nullptr;
+    UIButton* finishedToMap = nullptr;
+    UIButton* finishedClose = nullptr;
+};
+
 // Garage pictures take no touches unless told.
 UIImage& Picture(RectTransform& rect, const std::string& sprite, bool hits = false);
 // A large picture filling rect, drawn as a grid of pieces of the picture no larger than maxPiece pixels,
@@ -31,6 +49,10 @@ UIImage& Panel(RectTransform& rect, const std::string& sprite, bool hits);
 // A push button with a label on it.
 UIButton& TextButton(Scene& scene, GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
                      Vec2 position, Vec2 size, const std::string& text, float textSize, UIText** label = nullptr);
+// A window panel, out of sight above the screen (at outY) and switched off until it slides in.
+RectTransform& SlidingWindow(Scene& scene, GameObject& canvas, const std::string& name, Vec2 size, float outY);
+// A window's title across its top, set again in each language when it is one of the catalogue's (field).
+UIText& Header(Scene& scene, GameObject& window, const std::string& text, MenuController& menu, const std::string* field);
 // The red "X" of a window, in its upper-right corner, closing whatever window is in front.
 UIButton& CloseButton(Scene& scene, GameObject& window, MenuController& menu);
 // A tutorial arrow pointing down at what is under it, bobbing while shown. Starts hidden.
@@ -49,17 +71,23 @@ CarUIObject& CarDisplay(Scene& scene, GameObject& parent, int car, MenuMusicCont
 void BuildRoom(Scene& scene, GameObject& carCanvas, MenuController& menu, MenuMusicController& music);
 // Stage, title and balance along the top; the settings, map and play buttons.
 void BuildTopBar(Scene& scene, GameObject& barCanvas, MenuController& menu);
-void BuildMainButtons(Scene& scene, GameObject& barCanvas, MenuController& menu);
+void BuildMainButtons(Scene& scene, GameObject& barCanvas, MenuController& menu, FocusButtons& keys);
 // The eight upgrade buttons along the bottom and the tutorial's arrow at the fuel; returns the strip.
 RectTransform& BuildUpgradeBar(Scene& scene, GameObject& barCanvas, MenuController& menu);
-void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu);
-void BuildSettingsWindow(Scene& scene, GameObject& canvas, MenuController& menu);
-void BuildQuitWindow(Scene& scene, GameObject& canvas, MenuController& menu);
-void BuildGameFinishedWindow(Scene& scene, GameObject& canvas, MenuController& menu);
+void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys);
+void BuildSettingsWindow(Scene& scene, GameObject& canvas, MenuController& menu, MenuMusicController& music,
+                         FocusButtons& keys);
+// The settings' page of controls, in the settings window's place.
+void BuildControlsWindow(Scene& scene, GameObject& canvas, MenuController& menu, MenuMusicController& music,
+                         FocusButtons& keys);
+void BuildQuitWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys);
+void BuildGameFinishedWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys);
 // The welcome over the tutorial garage, pointing at the fuel upgrade of the strip.
 void BuildTutorialPicture(Scene& scene, GameObject& barCanvas, RectTransform& upgradeStrip, MenuController& menu);
 // The stage map on its own canvas, between the garage and its windows.
 void BuildStageMap(Scene& scene, GameObject& mapCanvas, MenuController& menu, MenuMusicController& music);
+// Every screen and window by keys and controller: what each offers, what back does, which is in front.
+void AddFocus(GameObject& barCanvas, MenuController& menu, const FocusButtons& keys);
 
 }  // namespace garage
 }  // namespace hh

@@ -2,6 +2,8 @@
 
 #include "content/WidgetKit.h"
 #include "core/GameData.h"
+#include "platform/CoverScaler.h"
+#include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/UIImage.h"
 #include "ui/garage/MenuController.h"
@@ -9,10 +11,12 @@
 namespace hh::garage {
 namespace {
 
-const Color kWallShadow = Color::Hex(0x2a2430);  // the room's own colour round the picture, for very wide screens
-// Larger than any screen shows of it, centred on the screen: the car stands on its floor in front of the
-// back wall.
+const Color kWallShadow = Color::Hex(0x2a2430);  // the room's own colour, under the picture while it loads
+// Centred on the screen and taller and wider than the screens from 9:16 to 21:9 show of it: the car stands
+// on its floor in front of the back wall. Wider or taller ones scale it up to cover them.
 constexpr char kWorkshop[] = "garage/workshop.png";
+// The beam under the roof, always along the top of the view.
+constexpr char kCeiling[] = "garage/ceiling.png";
 
 }  // namespace
 
@@ -20,6 +24,11 @@ void BuildRoom(Scene& scene, GameObject& carCanvas, MenuController& menu, MenuMu
     AddFullScreenImage(scene, carCanvas, "room", kWallShadow);
     RectTransform& workshop = MakeWidget(scene, carCanvas, "workshop", {0.5f, 0.5f}, {}, PictureSize(kWorkshop));
     TiledPicture(scene, workshop, kWorkshop, false);
+    workshop.Object().AddComponent<CoverScaler>();
+    RectTransform& ceiling =
+        MakeWidget(scene, carCanvas, "ceiling", {0.5f, 1.0f}, {}, PictureSize(kCeiling), {0.5f, 1.0f});
+    Picture(ceiling, kCeiling);  // one piece: the pieces of a see-through picture would show where they overlap
+    ceiling.Object().AddComponent<CoverScaler>().coverHeight = false;
     for (int car = 0; car < GameData::kCarCount; ++car)
         menu.carUIObjects[size_t(car)] = &CarDisplay(scene, carCanvas, car, music, CarPlacement{});
 }

@@ -39,10 +39,11 @@ void BuildGarageScene(Scene& scene) {
     menu.topBottomAndBottomBarCanvas = barCanvas.GetComponent<CanvasScaler>();
     menu.windowCanvasScaler = windowCanvas.GetComponent<CanvasScaler>();
 
+    FocusButtons keys;
     BuildRoom(scene, carCanvas, menu, music);
     BuildTopBar(scene, barCanvas, menu);
     RectTransform& upgradeStrip = BuildUpgradeBar(scene, barCanvas, menu);
-    BuildMainButtons(scene, barCanvas, menu);
+    BuildMainButtons(scene, barCanvas, menu, keys);
     BuildTutorialPicture(scene, barCanvas, upgradeStrip, menu);
     BuildStageMap(scene, mapCanvas, menu, music);
 
@@ -50,11 +51,13 @@ void BuildGarageScene(Scene& scene) {
     menu.menuFader = &AddFullScreenImage(scene, windowCanvas, "menuFader", Color::Hex(0x000000, 0.0f));
     menu.menuFader->SetRaycastTarget(true);
     menu.menuFader->Object().SetActive(false);
-    BuildGameFinishedWindow(scene, windowCanvas, menu);
-    BuildUpgradeWindow(scene, windowCanvas, menu);
-    BuildSettingsWindow(scene, windowCanvas, menu);
-    BuildQuitWindow(scene, windowCanvas, menu);
+    BuildGameFinishedWindow(scene, windowCanvas, menu, keys);
+    BuildUpgradeWindow(scene, windowCanvas, menu, keys);
+    BuildSettingsWindow(scene, windowCanvas, menu, music, keys);
+    BuildControlsWindow(scene, windowCanvas, menu, music, keys);
+    BuildQuitWindow(scene, windowCanvas, menu, keys);
     menu.topFader = &AddFullScreenImage(scene, windowCanvas, "topFader", Color::Hex(0x000000, 1.0f));
+    AddFocus(barCanvas, menu, keys);
 
     for (GameObject* root : {&musicObject, &carCanvas, &barCanvas, &mapCanvas, &windowCanvas}) root->SetActive(true);
 }

@@ -90,7 +90,7 @@ RectTransform& BuildUpgradeBar(Scene& scene, GameObject& barCanvas, MenuControll
     return strip;
 }
 
-void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu) {
+void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys) {
     RectTransform& window = MakeWidget(scene, canvas, "upgradeInfoWindow", {0.5f, 0.5f},
                                        {0.0f, MenuController::kWindowOutY}, {760.0f, 300.0f});
     Panel(window, "ui/panel.png", true);
@@ -108,7 +108,7 @@ void BuildUpgradeWindow(Scene& scene, GameObject& canvas, MenuController& menu) 
                                {210.0f, 96.0f}, "", 36.0f, &menu.upgradeWindowBtnText);
     buy.AddListener([&menu] { menu.BuyUpgrade(); });
     menu.upgradeWindowBuyButton = &buy;
-    CloseButton(scene, window.Object(), menu);
+    keys.upgradeClose = &CloseButton(scene, window.Object(), menu);
     // The tutorial points at the buy button.
     menu.buyButtonTutorialArrowsParenth = &Arrow(scene, buy.Object(), "buyArrow", {0.5f, 1.0f}, {0.0f, 60.0f});
     window.Object().SetActive(false);

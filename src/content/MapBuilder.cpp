@@ -4,6 +4,7 @@
 
 #include "content/MapLayout.h"
 #include "content/WidgetKit.h"
+#include "platform/CoverScaler.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -63,6 +64,8 @@ RectTransform& AddScrollView(Scene& scene, GameObject& view, MapController& map,
     Plate(viewRect, kOutside, 0.0f, true);  // takes the drags that start off the map
     auto& scroll = view.AddComponent<ScrollRect>();
     RectTransform& content = MakeWidget(scene, view, "content", {0.0f, 0.5f}, {}, layout.size, {0.0f, 0.5f});
+    // Screens taller than the map (4:3, portrait) see it larger, from top to bottom, and scroll further.
+    content.Object().AddComponent<CoverScaler>().coverWidth = false;
     scroll.SetContent(&content);
     scroll.SetAxes(true, false);
     scroll.SetMovementType(ScrollMovement::Elastic);

@@ -23,6 +23,7 @@ std::atomic<int> g_screenWidth{1280};
 std::atomic<int> g_screenHeight{720};
 // Set from a signal handler as well as from the game, hence atomic.
 std::atomic<bool> g_quit{false};
+std::atomic<int> g_fullScreenWish{-1};  // -1 none, 0 a window, 1 full screen
 
 struct Language {
     std::string_view code;  // ISO 639-1, with the old codes some systems still use
@@ -87,6 +88,15 @@ std::string Device::LanguageFromLocale(const char* lcAll, const char* lcMessages
 
 std::string Device::ApplicationName() { return HILLHAVOC_NAME; }
 std::string Device::ApplicationVersion() { return HILLHAVOC_VERSION; }
+
+void Device::RequestFullScreen(bool on) { g_fullScreenWish = on ? 1 : 0; }
+
+bool Device::TakeFullScreenRequest(bool& on) {
+    const int wish = g_fullScreenWish.exchange(-1);
+    if (wish < 0) return false;
+    on = wish == 1;
+    return true;
+}
 
 void Device::RequestQuit() { g_quit = true; }
 bool Device::QuitRequested() { return g_quit.load(); }

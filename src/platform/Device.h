@@ -25,6 +25,11 @@ public:
     static std::string ApplicationName();     // "Hill Havoc"
     static std::string ApplicationVersion();  // "0.1.0"
 
+    // The game asks for full screen or a window; the main loop applies it at the start of the next frame
+    // (a run without a window keeps only the wish). Take returns the last wish once.
+    static void RequestFullScreen(bool on);
+    static bool TakeFullScreenRequest(bool& on);
+
     // The main loop ends after the frame in which a quit was requested.
     static void RequestQuit();
     static bool QuitRequested();

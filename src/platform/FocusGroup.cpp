@@ -15,9 +15,18 @@ void FocusGroup::SetButtons(std::vector<UIButton*> buttons) {
     for (UIButton* b : buttons) AddButton(b);
 }
 
-void FocusGroup::AddButton(UIButton* button) {
-    if (button) buttons_.emplace_back(button);
+void FocusGroup::AddButton(UIButton* button, std::function<bool()> usable) {
+    if (button) buttons_.push_back({ObjectRef<UIButton>(button), std::move(usable)});
 }
+
+void FocusGroup::SetDefaultButton(UIButton* button) {
+    default_ = button;
+    pickDefault_ = nullptr;
+}
+
+void FocusGroup::Focus(UIButton* button) { focused_ = button; }
+
+UIButton* FocusGroup::DefaultButton() const { return pickDefault_ ? pickDefault_() : default_.Get(); }
 
 std::function<bool()> FocusGroup::RestingAt(const RectTransform& window, Vec2 shownPosition, float tolerance) {
     ObjectRef<const RectTransform> rt(&window);
@@ -36,10 +45,17 @@ bool FocusGroup::CanFocus(const UIButton* button) {
     return button && !button->IsDestroyed() && button->Interactable() && button->IsActiveAndEnabled();
 }
 
+bool FocusGroup::CanTakeFocus(const UIButton* button) const {
+    if (!CanFocus(button)) return false;
+    for (const Member& m : buttons_)
+        if (m.button.Get() == button) return !m.usable || m.usable();
+    return false;
+}
+
 std::vector<UIButton*> FocusGroup::FocusableButtons() const {
     std::vector<UIButton*> out;
-    for (const ObjectRef<UIButton>& ref : buttons_)
-        if (UIButton* b = ref.Get(); CanFocus(b)) out.push_back(b);
+    for (const Member& m : buttons_)
+        if (UIButton* b = m.button.Get(); CanFocus(b) && (!m.usable || m.usable())) out.push_back(b);
     return out;
 }
 
@@ -53,6 +69,14 @@ void FocusGroup::GoBack() const {
 
 void FocusGroup::ConfirmWithoutButton() const {
     if (confirm_) confirm_();
+}
+
+UIButton* FocusGroup::NavigateFrom(UIButton& from, FocusDirection direction) const {
+    return navigate_ ? navigate_(from, direction) : nullptr;
+}
+
+void FocusGroup::FocusMoved(UIButton& button) const {
+    if (focusMoved_) focusMoved_(button);
 }
 
 void FocusGroup::OnEnable() { FocusNavigator::Instance().Register(*this); }

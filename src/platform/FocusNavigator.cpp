@@ -17,6 +17,9 @@ constexpr Control kDirectionControls[4] = {Control::MenuUp, Control::MenuDown, C
 
 // How much a sideways offset counts against a candidate, per pixel, next to the distance ahead.
 constexpr float kSidewaysWeight = 3.0f;
+// Between candidates equally in line (a row of buttons under a wider one) the one whose centre is nearer
+// the line wins.
+constexpr float kOffCentreWeight = 0.01f;
 
 UIRect ScreenRectOf(const UIButton& button) {
     const RectTransform* rt = button.Object().GetComponent<RectTransform>();
@@ -57,33 +60,50 @@ UIButton* FocusNavigator::Focused() const {
 
 const GameObject* FocusNavigator::HighlightTarget() const {
     if (!highlightShown_) return nullptr;
-    UIButton* focused = Focused();
-    return FocusGroup::CanFocus(focused) ? &focused->Object() : nullptr;
+    FocusGroup* front = front_.Get();
+    UIButton* focused = front ? front->FocusedButton() : nullptr;
+    return front && front->CanTakeFocus(focused) ? &focused->Object() : nullptr;
 }
 
 int FocusNavigator::Nearest(const UIRect& from, const std::vector<UIRect>& candidates, Direction direction) {
     const Vec2 c = from.Center();
-    int best = -1;
-    float bestScore = 0.0f;
+    const bool vertical = direction == Direction::Up || direction == Direction::Down;
+    const float sign = direction == Direction::Up || direction == Direction::Left ? -1.0f : 1.0f;
+    // Along the way: where a rect begins and ends, counted from the focused button's centre.
+    auto span = [vertical, sign](const UIRect& r) {
+        const float a = vertical ? r.y : r.x, b = vertical ? r.y + r.height : r.x + r.width;
+        return sign > 0.0f ? std::pair{a, b} : std::pair{-b, -a};
+    };
+    const float origin = sign * (vertical ? c.y : c.x);
+    struct Pick {
+        int index = -1;
+        float score = 0.0f, nearEdge = 0.0f, farEdge = 0.0f;
+        bool inLine = false;
+    } best;
     for (size_t i = 0; i < candidates.size(); ++i) {
         const UIRect& r = candidates[i];
         const Vec2 d = r.Center() - c;
-        float ahead = 0.0f, sideways = 0.0f;
-        switch (direction) {
-            case Direction::Up: ahead = -d.y; sideways = Gap(from.x, from.x + from.width, r.x, r.x + r.width); break;
-            case Direction::Down: ahead = d.y; sideways = Gap(from.x, from.x + from.width, r.x, r.x + r.width); break;
-            case Direction::Left: ahead = -d.x; sideways = Gap(from.y, from.y + from.height, r.y, r.y + r.height); break;
-            case Direction::Right: ahead = d.x; sideways = Gap(from.y, from.y + from.height, r.y, r.y + r.height); break;
-        }
+        const float ahead = sign * (vertical ? d.y : d.x);
+        const float sideways = vertical ? Gap(from.x, from.x + from.width, r.x, r.x + r.width)
+                                        : Gap(from.y, from.y + from.height, r.y, r.y + r.height);
         if (ahead <= 1.0f) continue;  // behind, level with it, or the button itself
         if (sideways > ahead) continue;  // more beside it than ahead: another direction's button
-        const float score = ahead + kSidewaysWeight * sideways;
-        if (best < 0 || score < bestScore) {
-            best = static_cast<int>(i);
-            bestScore = score;
+        const auto [near, far] = span(r);
+        const Pick pick{static_cast<int>(i),
+                        ahead + kSidewaysWeight * sideways + kOffCentreWeight * std::fabs(vertical ? d.x : d.y),
+                        near - origin, far - origin, sideways <= 0.0f};
+        bool better = best.index < 0 || pick.score < best.score;
+        // A button in line wins over one off to the side; going up or down, unless that one lies wholly
+        // before it (a row of buttons under a wider one).
+        if (best.index >= 0 && pick.inLine != best.inLine) {
+            const Pick& inLine = pick.inLine ? pick : best;
+            const Pick& aside = pick.inLine ? best : pick;
+            const bool asideFirst = vertical && aside.farEdge < inLine.nearEdge;
+            better = pick.inLine ? !asideFirst : asideFirst;
         }
+        if (better) best = pick;
     }
-    return best;
+    return best.index;
 }
 
 FocusGroup* FocusNavigator::PickFront() {
@@ -108,9 +128,9 @@ FocusGroup* FocusNavigator::PickFront() {
 }
 
 void FocusNavigator::KeepFocusValid(FocusGroup& group) {
-    if (FocusGroup::CanFocus(group.FocusedButton())) return;
-    if (FocusGroup::CanFocus(group.DefaultButton())) {
-        group.Focus(group.DefaultButton());
+    if (group.CanTakeFocus(group.FocusedButton())) return;
+    if (UIButton* fallback = group.DefaultButton(); group.CanTakeFocus(fallback)) {
+        group.Focus(fallback);
         return;
     }
     const std::vector<UIButton*> buttons = group.FocusableButtons();
@@ -120,6 +140,10 @@ void FocusNavigator::KeepFocusValid(FocusGroup& group) {
 void FocusNavigator::Move(FocusGroup& group, Direction direction) {
     UIButton* focused = group.FocusedButton();
     if (!focused) return;
+    if (UIButton* chosen = group.NavigateFrom(*focused, direction)) {
+        if (chosen != focused && group.CanTakeFocus(chosen)) Arrive(group, *chosen);
+        return;
+    }
     std::vector<UIButton*> others;
     std::vector<UIRect> rects;
     for (UIButton* b : group.FocusableButtons())
@@ -129,10 +153,14 @@ void FocusNavigator::Move(FocusGroup& group, Direction direction) {
         }
     const int next = Nearest(ScreenRectOf(*focused), rects, direction);
     if (next < 0) return;
-    UIButton* target = others[static_cast<size_t>(next)];
-    group.Focus(target);
-    if (ScrollRect* scroll = target->Object().GetComponentInParent<ScrollRect>())
-        if (const RectTransform* rt = target->Object().GetComponent<RectTransform>()) scroll->ScrollIntoView(*rt);
+    Arrive(group, *others[static_cast<size_t>(next)]);
+}
+
+void FocusNavigator::Arrive(FocusGroup& group, UIButton& target) {
+    group.Focus(&target);
+    if (ScrollRect* scroll = target.Object().GetComponentInParent<ScrollRect>())
+        if (const RectTransform* rt = target.Object().GetComponent<RectTransform>()) scroll->ScrollIntoView(*rt);
+    group.FocusMoved(target);
 }
 
 void FocusNavigator::ProcessInput(const Input& input, float realSeconds) {

@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
+#include "platform/FocusGroup.h"
 #include "platform/FocusHighlight.h"
 #include "platform/ObjectRef.h"
 #include "platform/RectTransform.h"
 
 namespace hh {
 
-class FocusGroup;
 class GameObject;
 class Input;
 class UIButton;
@@ -19,7 +19,7 @@ class UIButton;
 // highlight shows once a key or controller is used and hides on mouse or touch.
 class FocusNavigator {
 public:
-    enum class Direction { Up, Down, Left, Right };
+    using Direction = FocusDirection;
 
     // Seconds a held direction waits before it repeats, and between repeats (real time).
     static constexpr float kRepeatDelay = 0.4f;
@@ -58,6 +58,7 @@ private:
     FocusGroup* PickFront();
     void KeepFocusValid(FocusGroup& group);
     void Move(FocusGroup& group, Direction direction);
+    void Arrive(FocusGroup& group, UIButton& target);
 
     std::vector<Entry> groups_;
     long serial_ = 0;

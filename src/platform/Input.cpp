@@ -164,7 +164,9 @@ void Input::CancelListening() { listening_ = false; }
 // While listening, every press goes here instead of to the controls. True when it was taken.
 bool Input::Listen(int key, PadInput pad, bool isKey) {
     if (!listening_) return false;
-    const bool cancel = isKey ? key == SDLK_ESCAPE : pad == PadInput::Back;
+    // A controller's B cannot bind a key, so there it means no, as it does everywhere else.
+    const bool cancel = isKey ? key == SDLK_ESCAPE
+                              : pad == PadInput::Back || (pad == PadInput::B && listenDevice_ == InputDevice::Keyboard);
     if (cancel) {
         listening_ = false;
         return true;

@@ -64,7 +64,8 @@ public:
     void SetBindings(const InputBindings& bindings);
     void ResetBindingsToDefaults();
     // The next key (or controller input) pressed becomes the only one of that control on that device, and
-    // presses nothing else. Escape or the controller's Back cancels; F11 and Guide cannot be bound.
+    // presses nothing else. Escape or the controller's Back cancels (B too, while a key is awaited); F11 and
+    // Guide cannot be bound.
     void StartListening(Control control, InputDevice device);
     void CancelListening();
     bool IsListening() const { return listening_; }

@@ -30,14 +30,14 @@ constexpr PadNames kPadNames[kPadInputCount] = {
     {PadInput::DpadDown, "dpdown", "D-PAD DOWN"},
     {PadInput::DpadLeft, "dpleft", "D-PAD LEFT"},
     {PadInput::DpadRight, "dpright", "D-PAD RIGHT"},
-    {PadInput::LeftStickLeft, "leftx-", "LEFT STICK LEFT"},
-    {PadInput::LeftStickRight, "leftx+", "LEFT STICK RIGHT"},
-    {PadInput::LeftStickUp, "lefty-", "LEFT STICK UP"},
-    {PadInput::LeftStickDown, "lefty+", "LEFT STICK DOWN"},
-    {PadInput::RightStickLeft, "rightx-", "RIGHT STICK LEFT"},
-    {PadInput::RightStickRight, "rightx+", "RIGHT STICK RIGHT"},
-    {PadInput::RightStickUp, "righty-", "RIGHT STICK UP"},
-    {PadInput::RightStickDown, "righty+", "RIGHT STICK DOWN"},
+    {PadInput::LeftStickLeft, "leftx-", "LS LEFT"},
+    {PadInput::LeftStickRight, "leftx+", "LS RIGHT"},
+    {PadInput::LeftStickUp, "lefty-", "LS UP"},
+    {PadInput::LeftStickDown, "lefty+", "LS DOWN"},
+    {PadInput::RightStickLeft, "rightx-", "RS LEFT"},
+    {PadInput::RightStickRight, "rightx+", "RS RIGHT"},
+    {PadInput::RightStickUp, "righty-", "RS UP"},
+    {PadInput::RightStickDown, "righty+", "RS DOWN"},
     {PadInput::LeftTrigger, "lefttrigger", "LT"},
     {PadInput::RightTrigger, "righttrigger", "RT"},
 };
@@ -119,10 +119,12 @@ std::string InputBindings::DisplayName(Control c, InputDevice device, int most) 
         out += (out.empty() ? "" : " / ") + name;
         ++count;
     };
-    if (device == InputDevice::Keyboard)
-        for (int key : Keys(c)) add(KeyDisplayName(key));
-    else
+    if (device == InputDevice::Keyboard) {
+        for (int key : Keys(c))
+            if (key != SDLK_AC_BACK) add(KeyDisplayName(key));  // a phone's back key, on no keyboard
+    } else {
         for (PadInput p : Pads(c)) add(PadDisplayName(p));
+    }
     return out.empty() ? "-" : out;
 }
 

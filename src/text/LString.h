@@ -84,9 +84,18 @@ struct LString {
     static constexpr std::string_view MORELEVELSCOMINGSOON = "MORELEVELSCOMINGSOON";
     static constexpr std::string_view HOLD = "HOLD";
     static constexpr std::string_view NEXT = "NEXT";
+    static constexpr std::string_view CONTROLS = "CONTROLS";
+    static constexpr std::string_view KEYBOARD = "KEYBOARD";
+    static constexpr std::string_view CONTROLLER = "CONTROLLER";
+    static constexpr std::string_view GAS = "GAS";
+    static constexpr std::string_view TILT_BACK = "TILT_BACK";
+    static constexpr std::string_view TILT_FORWARD = "TILT_FORWARD";
+    static constexpr std::string_view PRESS_KEY = "PRESS_KEY";
+    static constexpr std::string_view PRESS_BUTTON = "PRESS_BUTTON";
+    static constexpr std::string_view DEFAULTS = "DEFAULTS";
 
     // All of the above, in the order declared.
-    static constexpr std::array<std::string_view, 77> All = {
+    static constexpr std::array<std::string_view, 86> All = {
         INTRO, MAP, GARAGE, PLAY, PLAY2, SETTINGS, LANGUAGE, INSTRUCTIONS,
         DESC, UPG_1, UPG_2, UPG_3, UPG_4, UPG_5, UPG_6, UPG_7,
         UPG_8, UPG_1_DESC, UPG_2_DESC, UPG_3_DESC, UPG_4_DESC, UPG_5_DESC, UPG_6_DESC, UPG_7_DESC,
@@ -97,6 +106,7 @@ struct LString {
         OWNED, REMOVE_ADS, QUIT, AREYOUSURE, LIKEIT, GIVEUS5, RATETHEGAME, RATEUS,
         END, NEXT_IN, DAILYBONUSNOTIFICATION, DONTMISSTHECHANCE, DAILYBONUS, COLLECT, VIEWADTORECEIVEREWARD, WELCOMEOFFER,
         ENDSIN, BUY, MORELEVELSCOMINGSOON, HOLD, NEXT,
+        CONTROLS, KEYBOARD, CONTROLLER, GAS, TILT_BACK, TILT_FORWARD, PRESS_KEY, PRESS_BUTTON, DEFAULTS,
     };
 };
 

@@ -109,6 +109,15 @@ void TextManager::LoadTexts() {
     outOfFuelText = GetText(LString::FAIL_1);
     outOfTurboText = GetText(LString::FAIL_2);
     tooSlowText = GetText(LString::FAIL_3);
+    controlsText = GetText(LString::CONTROLS);
+    keyboardText = GetText(LString::KEYBOARD);
+    controllerText = GetText(LString::CONTROLLER);
+    gasText = GetText(LString::GAS);
+    tiltBackText = GetText(LString::TILT_BACK);
+    tiltForwardText = GetText(LString::TILT_FORWARD);
+    pressKeyText = GetText(LString::PRESS_KEY);
+    pressButtonText = GetText(LString::PRESS_BUTTON);
+    defaultsText = GetText(LString::DEFAULTS);
 
     ++g_version;
     auto listeners = g_listeners;  // a listener may change the list
@@ -147,7 +156,9 @@ void TextManager::Reset() {
          {&playText, &mapText, &stageText, &maxText, &settingsText, &quitText, &quitQuestionText, &yesText, &noText,
           &garageText, &introText, &nextText, &holdText, &endGameText, &endText, &turboWindow1Text, &turboWindow2Text,
           &turboWindow3Text, &stageCompletedText, &distanceText, &zombiesHitsText, &averageSpeedText, &totalCoinsText,
-          &pauseText, &restartText, &resumeText, &outOfFuelText, &outOfTurboText, &tooSlowText, &outroText})
+          &pauseText, &restartText, &resumeText, &outOfFuelText, &outOfTurboText, &tooSlowText, &outroText,
+          &controlsText, &keyboardText, &controllerText, &gasText, &tiltBackText, &tiltForwardText, &pressKeyText,
+          &pressButtonText, &defaultsText})
         field->clear();
     g_store = nullptr;
     g_listeners.clear();

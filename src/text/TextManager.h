@@ -37,6 +37,10 @@ public:
         turboWindow2Text, turboWindow3Text, stageCompletedText, distanceText, zombiesHitsText,
         averageSpeedText, totalCoinsText, pauseText, restartText, resumeText, outOfFuelText, outOfTurboText,
         tooSlowText, outroText;
+    // The settings' page of controls: its title, the two columns, the rows (the turbo's is
+    // upgradeNameTexts[0], the pause's pauseText), what a cell says while it waits, and the reset.
+    static inline std::string controlsText, keyboardText, controllerText, gasText, tiltBackText, tiltForwardText,
+        pressKeyText, pressButtonText, defaultsText;
 
     // Once per process, when the splash screen is created: the language of this run is the --lang
     // override if given, else the stored choice, else the device language (which is not stored); then

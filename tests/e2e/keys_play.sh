@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real binary played by keys alone, as a scripted keyboard player would: a first start through the
-# logo, the tutorial's intro and hints to the end of its section and its result screen; then a run of
-# stage 1 paused and resumed by Escape, restarted by R, lost, and its result screen skipped by Enter and
-# left by RESTART. The screenshots must show the focus frame on the button the keys act on. With a display,
-# a windowed run is resized to portrait with the pause window open and switched to full screen.
+# logo, the tutorial's intro and hints to the end of its section and its result screen, the tutorial
+# garage's picture, the fuel and its purchase, PLAY, a run of stage 1 to its result screen and back to the
+# garage; then a run of stage 1 paused and resumed by Escape, restarted by R, lost, and its result screen
+# skipped by Enter and left by RESTART. The screenshots must show the focus frame on the button the keys
+# act on. With a display, a windowed run is resized to portrait with the pause window open and switched to
+# full screen.
 # KEEP=1 keeps the work folder with the pictures.
 set -u
 bin="$1"
@@ -51,18 +53,51 @@ cat >"$work/first.txt" <<'IN'
 22 turbo up
 22 gas up
 22.1 gas down
-# the section ends; Enter skips the count-up
+# the section ends; Enter skips the count-up, then takes GARAGE
 35 confirm down
 35.1 confirm up
+36 gas up
+36.5 confirm down
+36.6 confirm up
+# the tutorial garage: its picture's GARAGE, then the fuel, its purchase and PLAY, each focused in turn
+40.5 confirm down
+40.6 confirm up
+44 confirm down
+44.1 confirm up
+45.5 confirm down
+45.6 confirm up
+48 confirm down
+48.1 confirm up
+# stage 1 until the fuel runs out; its result screen opens on GARAGE
+53 gas down
+80 gas up
+80.5 confirm down
+80.6 confirm up
 IN
-shots first "$work/first.txt" "" 9.0 next.png 35.6 tutorial_result.png
+shots first "$work/first.txt" "" 9.0 next.png 35.6 tutorial_result.png 40.3 tutorial_garage.png 43.6 fuel.png \
+    45.4 buy.png 47.8 play.png 80.3 first_result.png 86 garage_again.png
+play="0.72 0.23 0.97 0.45" map="0.02 0.23 0.22 0.45"
 focused "$work/next.png" "0.35 0.55 0.65 0.85" "the intro's NEXT"
 focused "$work/tutorial_result.png" "0.35 0.72 0.65 0.97" "the tutorial's result screen (GARAGE alone)"
+focused "$work/tutorial_garage.png" "0.37 0.38 0.63 0.55" "the tutorial garage's picture (GARAGE)"
+focused "$work/fuel.png" "0.48 0.7 0.64 0.97" "the fuel, the one upgrade the tutorial offers" "0.36 0.7 0.48 0.97"
+focused "$work/buy.png" "0.6 0.38 0.79 0.54" "the upgrade window's buy button"
+focused "$work/play.png" "$play" "PLAY after the purchase" "$map"
+focused "$work/first_result.png" "0.5 0.72 0.76 0.97" "the first run's result screen (GARAGE)"
+focused "$work/garage_again.png" "$play" "PLAY, back in the garage" "$map"
 rm -rf "$work/first" && cp -r "$work/first.start" "$work/first"
-"$bin" --headless --data-dir "$work/first" --input "$work/first.txt" --seed 3 --mute --quit-after 35.7 2>"$work/first.log" ||
+"$bin" --headless --data-dir "$work/first" --input "$work/first.txt" --seed 3 --mute --quit-after 86.1 2>"$work/first.log" ||
     fail "the first start failed: $(tail -3 "$work/first.log")"
 grep -q "section finished" "$work/first.log" || fail "the tutorial's section was not finished by keys"
-"$bin" --print-settings --data-dir "$work/first" | grep -Eq "^coins	int	[1-9]" || fail "the tutorial paid no coins"
+grep -q "play lvl_1_1 with car 0" "$work/first.log" || fail "PLAY in the tutorial garage did not start stage 1"
+grep -q "run lost" "$work/first.log" || fail "the run of stage 1 did not end: $(tail -3 "$work/first.log")"
+"$bin" --print-settings --data-dir "$work/first" >"$work/first.settings" || fail "cannot list the first start's save"
+grep -q "^showTutorial	int	0" "$work/first.settings" || fail "the tutorial is still pending"
+levels="$(awk -F'\t' '$1 == "car0" { print $3 }' "$work/first.settings" |
+    python3 -c 'import base64, struct, sys; print(*struct.unpack("<8i", base64.b64decode(sys.stdin.read())[1:]))')"
+[ "$levels" = "0 0 0 0 1 0 0 0" ] || fail "the tutorial's purchase is not one fuel level: car 0 has $levels"
+coins="$(awk -F'\t' '$1 == "coins" { print $3 }' "$work/first.settings")"
+[ "${coins:-0}" -gt 48 ] || fail "the run of stage 1 paid nothing: $coins coins"
 
 # ---- A run of stage 1: pause, resume, retry, a lost run and its result screen ----
 mkdir -p "$work/run.start"

@@ -54,6 +54,15 @@ TEST(Device, ScreenSizeMemoryAndQuitAreSettable) {
     Device::ClearQuitRequest();
     EXPECT_FALSE(Device::QuitRequested());
 
+    // The loop takes the last full-screen wish once.
+    bool on = false;
+    EXPECT_FALSE(Device::TakeFullScreenRequest(on));
+    Device::RequestFullScreen(false);
+    Device::RequestFullScreen(true);
+    EXPECT_TRUE(Device::TakeFullScreenRequest(on));
+    EXPECT_TRUE(on);
+    EXPECT_FALSE(Device::TakeFullScreenRequest(on));
+
     EXPECT_EQ(Device::ApplicationName(), "Hill Havoc");
     EXPECT_FALSE(Device::ApplicationVersion().empty());
 }

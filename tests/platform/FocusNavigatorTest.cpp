@@ -42,6 +42,13 @@ TEST(FocusNavigator, TheNearestButtonLiesAheadAndInLineWinsOverNearerOnesAside) 
         const int found = FocusNavigator::Nearest(rects[c.from], others, c.direction);
         EXPECT_EQ(found < 0 ? -1 : index[found], c.expected) << "from " << c.from << " way " << static_cast<int>(c.direction);
     }
+
+    // A wide button in line, further off, wins sideways over a near one a little below; going down, a
+    // button that lies wholly before the one in line wins.
+    const UIRect from{0, 0, 100, 100}, nearBelow{150, 110, 100, 100}, wideInLine{400, 0, 300, 100};
+    EXPECT_EQ(FocusNavigator::Nearest(from, {nearBelow, wideInLine}, Direction::Right), 1);
+    const UIRect justBelowAside{110, 120, 100, 60}, farBelowInLine{0, 400, 100, 100};
+    EXPECT_EQ(FocusNavigator::Nearest(from, {farBelowInLine, justBelowAside}, Direction::Down), 1);
 }
 
 // A window of three buttons in a row, left to right, the middle one the default, over the scene's canvas.
@@ -174,6 +181,59 @@ TEST(FocusNavigator, ConfirmWithNoButtonToFocusRunsTheWindowsConfirmAction) {
     f.engine.Press(Control::Confirm);
     EXPECT_EQ(f.clicks, "w2 ");
     EXPECT_EQ(skips, 1);
+}
+
+TEST(FocusNavigator, LockedChoicesArePassedOverAndTheWindowHearsWhereTheFocusWent) {
+    WindowFixture f;
+    Scene& scene = *f.engine.scenes.ActiveScene();
+    bool middleUsable = false;
+    GameObject& root = test::MakeWidget(scene, *f.canvas, "picker", {0.0f, 200.0f}, {800.0f, 200.0f});
+    std::vector<UIButton*> row;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& b = test::MakeWidget(scene, root, "p" + std::to_string(i), {-250.0f + 250.0f * i, 0.0f}, {200.0f, 80.0f});
+        b.AddComponent<UIImage>();
+        row.push_back(&b.AddComponent<UIButton>());
+    }
+    auto& picker = root.AddComponent<FocusGroup>();
+    picker.priority = 1;
+    picker.AddButton(row[0]);
+    picker.AddButton(row[1], [&middleUsable] { return middleUsable; });  // shown, interactable, locked
+    picker.AddButton(row[2]);
+    UIButton* opensOn = row[1];
+    picker.SetDefaultButton([&opensOn] { return opensOn; });
+    std::vector<UIButton*> moves;
+    picker.SetFocusMovedAction([&moves](UIButton& b) { moves.push_back(&b); });
+
+    // The locked default gives way to the first button that can take the focus.
+    f.engine.Press(Control::MenuDown);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[0]);
+    f.engine.Press(Control::MenuRight);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[2]);
+    middleUsable = true;
+    f.engine.Press(Control::MenuLeft);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[1]);
+    EXPECT_EQ(moves, (std::vector<UIButton*>{row[2], row[1]}));
+    middleUsable = false;
+    f.engine.Frames(1);
+    EXPECT_EQ(FocusNavigator::Instance().HighlightTarget(), &row[0]->Object());
+
+    // Opened again, it asks which button to start on.
+    opensOn = row[2];
+    root.SetActive(false);
+    f.engine.Frames(1);
+    root.SetActive(true);
+    f.engine.Frames(1);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[2]);
+
+    // A window with an order of its own: up from the last leads to the first; other ways as they stand.
+    picker.SetNavigation([&row](UIButton& from, FocusDirection way) -> UIButton* {
+        return &from == row[2] && way == FocusDirection::Up ? row[0] : nullptr;
+    });
+    f.engine.Press(Control::MenuUp);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[0]);
+    EXPECT_EQ(moves.back(), row[0]);
+    f.engine.Press(Control::MenuRight);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), row[2]);  // the middle one is still locked
 }
 
 }  // namespace

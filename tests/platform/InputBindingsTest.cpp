@@ -28,6 +28,9 @@ TEST(InputBindings, TheTextFormRoundTripsAndKeepsDefaultsForWhatItLeavesOut) {
     EXPECT_EQ(partial.DisplayName(Control::Gas, InputDevice::Keyboard), "G / H");
     EXPECT_EQ(partial.DisplayName(Control::Gas, InputDevice::Gamepad), "RT / D-PAD UP");
     EXPECT_EQ(partial.DisplayName(Control::Pause, InputDevice::Keyboard, 1), "ESCAPE");
+    // A phone's back key pauses too, but is on no keyboard to show; stick directions read short.
+    EXPECT_EQ(partial.DisplayName(Control::Pause, InputDevice::Keyboard), "ESCAPE");
+    EXPECT_EQ(partial.DisplayName(Control::Left, InputDevice::Gamepad), "LS LEFT / D-PAD LEFT");
 }
 
 TEST(InputBindings, ABadLineIsNamedAndLeftOutWhileTheGoodOnesCount) {

@@ -98,6 +98,11 @@ TEST(Input, AListenedKeyBecomesTheBindingAndPressesNothing) {
     f.input.InjectKey(Key("Escape"), true);
     EXPECT_FALSE(f.input.IsListening());
     EXPECT_EQ(f.input.Bindings().DisplayName(Control::Pause, InputDevice::Keyboard, 1), "ESCAPE");
+    // A controller's B, which cannot bind a key, cancels too; awaiting the controller, B binds.
+    f.input.StartListening(Control::Pause, InputDevice::Keyboard);
+    f.input.InjectPad(PadInput::B, true);
+    EXPECT_FALSE(f.input.IsListening());
+    f.input.InjectPad(PadInput::B, false);
     f.input.StartListening(Control::Pause, InputDevice::Gamepad);
     f.input.InjectPad(PadInput::LeftShoulder, true);
     EXPECT_EQ(f.input.Bindings().DisplayName(Control::Pause, InputDevice::Gamepad), "LB");

@@ -3,6 +3,8 @@
 #include "content/StageSceneBuilder.h"
 #include "core/GameData.h"
 #include "flow/LevelController.h"
+#include "flow/SceneController.h"
+#include "platform/Input.h"
 #include "platform/GameObject.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Time.h"
@@ -109,6 +111,39 @@ TEST(TutorialHints, KeysCloseTheIntroAndTheHintsNameTheirKeys) {
     f.engine.Hold(Control::Gas, true);
     f.engine.Seconds(0.5f);
     EXPECT_FALSE(f.ui->gasHoldText->Object().ActiveSelf());
+}
+
+TEST(TutorialHints, AControllerAloneLeadsThroughTheIntroTheHintsAndTheResultScreen) {
+    TutorialFixture f;
+    f.engine.UseInput();
+    auto pad = [&f](PadInput input, bool down) {
+        f.engine.Next([input, down](Input& in) { in.InjectPad(input, down); });
+        f.engine.Frames(1);
+    };
+    auto press = [&pad](PadInput input) {
+        pad(input, true);
+        pad(input, false);
+    };
+    f.engine.Seconds(3.0f);
+    press(PadInput::A);  // shows the text at once
+    f.engine.Seconds(1.5f);
+    press(PadInput::A);  // NEXT
+    f.engine.Seconds(1.0f);
+    ASSERT_FALSE(f.ui->intro->ActiveSelf());
+    EXPECT_EQ(f.ui->gasHoldText->Text(), "<size=62%>RT</size>\n" + TextManager::holdText);
+    pad(PadInput::RightTrigger, true);
+    f.engine.Seconds(1.0f);
+    EXPECT_FALSE(LevelController::Instance()->carController->firstStart);
+
+    LevelController::Instance()->SectionFinished();
+    for (int i = 0; i < 600 && !f.ui->canSkip; ++i) f.engine.Frames(1);
+    ASSERT_TRUE(f.ui->canSkip);
+    pad(PadInput::RightTrigger, false);
+    press(PadInput::A);  // the final figures at once
+    ASSERT_TRUE(f.ui->resScrn_garageButton->Interactable());
+    press(PadInput::A);  // GARAGE, the tutorial's only way on
+    f.engine.Seconds(1.0f);
+    EXPECT_EQ(SceneController::sceneToLoad, "menu");
 }
 
 }  // namespace

@@ -64,6 +64,30 @@ def switch(name, col):
     c.save("ui/%s.svg" % name)
 
 
+def full_screen():
+    # four corners pushed out to the edges of the screen
+    c = icon_canvas()
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            corner = "M%s L%s L%s" % (c.P(sx * 34, sy * 12), c.P(sx * 34, sy * 34), c.P(sx * 12, sy * 34))
+            stroke_icon(c, corner, 9)
+            stroke_icon(c, "M%s L%s" % (c.P(sx * 30, sy * 30), c.P(sx * 12, sy * 12)), 7)
+    c.save("ui/icon_full_screen.svg")
+
+
+def controller():
+    # a game controller: its body, the d-pad on the left, four buttons on the right
+    c = icon_canvas()
+    body = c.rpath([(-42, 14), (42, 14), (40, -10), (30, -26), (16, -22), (10, -12), (-10, -12), (-16, -22),
+                    (-30, -26), (-40, -10)], 8)
+    outlined(c, body)
+    c.rect(-29, -3, -15, 3, INK, r=1.5, stroke=None)
+    c.rect(-25, -7, -19, 7, INK, r=1.5, stroke=None)
+    for (x, y, col) in ((22, 6, "#4caf3c"), (22, -6, "#e2452c"), (16, 0, "#3f7fb0"), (28, 0, "#f2c531")):
+        c.circle(x, y, 4.5, col, sw=2.5)
+    c.save("ui/icon_controller.svg")
+
+
 def resume():
     c = icon_canvas()
     outlined(c, c.rpath([(-18, -30), (32, 0), (-18, 30)], 6))
@@ -146,6 +170,8 @@ if __name__ == "__main__":
     off()
     switch("switch_on", "#4caf3c")
     switch("switch_off", "#8a929c")
+    full_screen()
+    controller()
     resume()
     restart()
     garage()

@@ -1,17 +1,20 @@
 """The garage's backdrop: a workshop at night, with a back wall of boards, a pegboard of tools, a shelf, a
-workbench, a lamp hanging over the car and a concrete floor for it to stand on.
+workbench, a lamp hanging over the car and a concrete floor for it to stand on; and its ceiling.
 
-One picture of 1900 x 1000 px, shown at one pixel per canvas unit with its centre on the screen's centre, so
-that any screen from 4:3 to 21:9 sees only workshop. Laid out here in the pixels of the 1280 x 720 screen
-(x right, y down from its top-left corner); the car stands on the floor at y 455, the back wall meets the
-floor at y 400, and the upgrade buttons cover the screen below y 520.
+The room is one picture of 1900 x 2320 px, shown at one pixel per canvas unit with its centre on the screen's
+centre, so that any screen from 9:16 (portrait) to 21:9 sees only workshop: the wall goes on above and the
+floor below what a 16:9 screen shows. The ceiling, a beam with its braces and the shadow under them, is a
+picture of its own that the garage pins to the top of whatever the screen shows. Laid out here in the pixels
+of the 1280 x 720 screen (x right, y down from its top-left corner); the car stands on the floor at y 455,
+the back wall meets the floor at y 400, and the upgrade buttons cover the screen below y 520.
 """
 import math
 import random
 
 from svg import INK, PxCanvas, shade
 
-PW, PH = 1900, 1000
+PW, PH = 1900, 2320
+CEILING_H = 64            # the ceiling picture, as wide as the room: the beam and its braces, and their shadow
 WALL_FOOT = 400            # where the floor begins
 WALL = "#3d3440"
 BOARD = ["#463c4a", "#41374a", "#4a3f4c"]
@@ -48,25 +51,43 @@ def circle(c, x, y, r, fill, **kw):
 def wall(c, rnd):
     left, right, top = 640 - PW / 2, 640 + PW / 2, 360 - PH / 2
     rect(c, left, top, right, WALL_FOOT + 2, WALL, stroke=None, r=0)
-    # upright boards with a dark gap between them and a few knots
+    # upright boards with a dark gap between them and a few knots, and a rail across them now and then
     x = left
     i = 0
+    knots = int((WALL_FOOT - top) / 240)
     while x < right:
         w = rnd.uniform(58, 74)
         rect(c, x + 2, top, x + w - 2, WALL_FOOT, BOARD[i % 3], stroke=None, r=0)
         line(c, [(x + 6, top), (x + 6, WALL_FOOT)], shade(BOARD[i % 3], 1.12), 2)
-        for _ in range(2):
+        for _ in range(knots):
             ky = rnd.uniform(top + 60, WALL_FOOT - 40)
             c.add('<ellipse cx="%.1f" cy="%.1f" rx="5" ry="3" fill="%s"/>' % (x + w / 2 + PW / 2 - 640, ky - top, shade(BOARD[i % 3], 0.8)))
         x += w
         i += 1
-    # the skirting and a beam under the roof
+    for y in range(-200, int(top), -420):
+        rect(c, left, y - 14, right, y, "#3a3140", stroke=None, r=0)
+        line(c, [(left, y), (right, y)], INK, 3)
+        line(c, [(left, y - 14), (right, y - 14)], INK, 2)
+    # the skirting
     rect(c, left, WALL_FOOT - 34, right, WALL_FOOT, "#2f2832", stroke=None, r=0)
     line(c, [(left, WALL_FOOT - 34), (right, WALL_FOOT - 34)], INK, 3)
-    rect(c, left, top, right, 16, "#2a2330", stroke=None, r=0)
-    line(c, [(left, 16), (right, 16)], INK, 3)
+
+
+def ceiling():
+    """The beam under the roof with its braces, and the shadow they throw: pinned to the top of the view."""
+    c = PxCanvas(PW, CEILING_H)
+
+    def at(x, y):  # x of the room's drawing, y down from the picture's top
+        return (x - 640, CEILING_H / 2 - y)
+    left, right = 640 - PW / 2, 640 + PW / 2
+    # the corners of the room fall into shadow, so the car and the buttons stand out
+    c.add('<rect x="0" y="0" width="%d" height="%d" fill="#000000" opacity="0.25"/>' % (PW, CEILING_H))
+    a, b = at(left, 16), at(right, 0)
+    c.rect(a[0], a[1], b[0], b[1], "#2a2330", stroke=None, r=0)
+    c.line([at(left, 16), at(right, 16)], INK, 3)
     for bx in range(int(left) + 40, int(right), 260):
-        poly(c, [(bx, 16), (bx + 16, 16), (bx + 60, 60), (bx + 44, 60)], "#2a2330", stroke=INK, sw=3, r=2)
+        c.poly([at(bx, 16), at(bx + 16, 16), at(bx + 60, 60), at(bx + 44, 60)], "#2a2330", stroke=INK, sw=3, r=2)
+    c.save("garage/ceiling.svg")
 
 
 def window(c):
@@ -137,6 +158,27 @@ def shelf(c):
         circle(c, x, 420, 22, "#5a5f66", sw=3)
 
 
+def high_wall(c):
+    # what the wall holds above what a 16:9 screen shows: a high shelf of boxes and cans, and a spare
+    # tyre on a hook, seen by tall and portrait screens
+    x0, x1, top = 40, 440, -300  # left of the lamp's cord
+    rect(c, x0, top, x1, top + 12, WOOD, sw=3, r=2)
+    for x in (x0 + 30, x1 - 30):
+        poly(c, [(x - 6, top + 12), (x + 6, top + 12), (x + 6, top + 52), (x - 6, top + 40)], shade(WOOD, 0.8), sw=3, r=2)
+    for i, (col, w, h) in enumerate((("#b07a46", 90, 70), ("#c48a52", 70, 52), ("#3f7fb0", 34, 40), ("#e2452c", 34, 46),
+                                     ("#b07a46", 100, 80))):
+        x = x0 + 14 + sum(ww + 12 for _, ww, _ in ((None, 90, 0), (None, 70, 0), (None, 34, 0), (None, 34, 0))[:i])
+        rect(c, x, top - h, x + w, top, col, sw=3, r=4)
+        if w > 60:  # a cardboard box: its tape across the top
+            rect(c, x + w / 2 - 6, top - h, x + w / 2 + 6, top - h + 22, shade(col, 1.25), stroke=None, r=1)
+    # the tyre
+    line(c, [(1010, -470), (1010, -420)], INK, 6)
+    line(c, [(1010, -470), (1010, -420)], STEEL, 3)
+    circle(c, 1010, -360, 62, "#2a2627", sw=4)
+    circle(c, 1010, -360, 30, "#5a5f66", sw=3)
+    circle(c, 1010, -360, 10, STEEL, sw=3)
+
+
 def bench(c):
     # a workbench on the right, under the play button, with a vice, a toolbox and a can of oil
     x0, x1, top = 900, 1300, 352
@@ -160,7 +202,7 @@ def lamp(c):
          "#ffd98a", stroke=None, r=0, extra='opacity="0.09"')
     poly(c, [(LAMP_X - 22, 128), (LAMP_X + 22, 128), (LAMP_X + 200, WALL_FOOT + 90), (LAMP_X - 200, WALL_FOOT + 90)],
          "#ffd98a", stroke=None, r=0, extra='opacity="0.07"')
-    line(c, [(LAMP_X, -140), (LAMP_X, 96)], INK, 4)
+    line(c, [(LAMP_X, 360 - PH / 2), (LAMP_X, 96)], INK, 4)
     poly(c, [(LAMP_X - 12, 92), (LAMP_X + 12, 92), (LAMP_X + 44, 128), (LAMP_X - 44, 128)], "#4a7a5a", sw=4, r=4)
     poly(c, [(LAMP_X - 8, 98), (LAMP_X - 2, 98), (LAMP_X - 24, 122), (LAMP_X - 34, 122)], shade("#4a7a5a", 1.3),
          stroke=None, r=2)
@@ -195,11 +237,11 @@ def main():
     pegboard(c)
     floor(c, rnd)
     shelf(c)
+    high_wall(c)
     bench(c)
     lamp(c)
-    # the corners of the room fall into shadow, so the car and the buttons stand out
-    c.add('<rect x="0" y="0" width="%d" height="%d" fill="#000000" opacity="0.25"/>' % (PW, 200))
     c.save("garage/workshop.svg")
+    ceiling()
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "flow/GameController.h"
+#include "platform/CoverScaler.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -38,6 +39,9 @@ void MapController::SetMap(bool turnOnMap) {
     const int stage = GameData::ActualLevelId(), section = GameData::ActualSectionId();
     const int s = SectionIndex(stage, section);
     const int r = RouteIndex(s);
+    // The map is shown larger on screens taller than it: the size it has now decides the scroll.
+    if (RectTransform* content = scrollRect ? scrollRect->Content() : nullptr)
+        if (CoverScaler* cover = content->Object().GetComponent<CoverScaler>()) cover->Fit();
     if (s > kLastSectionBeforeBends && scrollRect) scrollRect->SetNormalizedPosition({1.0f, 0.0f});
 
     // A level-up needs a section before the current one to come from.
@@ -201,9 +205,13 @@ void MapController::KeepInView(int routePoint) {
     RectTransform* content = scrollRect ? scrollRect->Content() : nullptr;
     RectTransform* view = scrollRect ? scrollRect->Viewport() : nullptr;
     if (!content || !view) return;
-    const float hidden = content->CanvasRect().width - view->CanvasRect().width;
-    if (hidden <= 0.0f) return;
-    const float x = PointPosition(routePoint).x, width = view->CanvasRect().width;
+    const UIRect all = content->CanvasRect();
+    const float hidden = all.width - view->CanvasRect().width;
+    if (hidden <= 0.0f || routePoint < 0 || routePoint >= kRoutePoints || !checkpointUIObjects[size_t(routePoint)]) return;
+    const RectTransform* point = checkpointUIObjects[size_t(routePoint)]->Object().GetComponent<RectTransform>();
+    if (!point) return;
+    // In the canvas's units from the map's left edge, as the map may be shown larger than it is drawn.
+    const float x = point->CanvasRect().Center().x - all.x, width = view->CanvasRect().width;
     // Scroll positions at which the point stands at least the margin inside the view.
     const float lowest = (x + kKeepInViewMargin - width) / hidden, highest = (x - kKeepInViewMargin) / hidden;
     if (lowest > highest) return;

@@ -50,6 +50,12 @@ std::string MenuController::CoinText(int64_t amount) { return TextManager::Forma
 
 void MenuController::Awake() {
     SingleInstance<MenuController>::Claim(this);
+    for (size_t i = 0; i < carUIObjects.size(); ++i)
+        if (const RectTransform* rect = carUIObjects[i] ? carUIObjects[i]->Object().GetComponent<RectTransform>() : nullptr)
+            carRestPositions_[i] = rect->AnchoredPosition();
+    if (windowCanvasScaler) windowMatch_ = windowCanvasScaler->MatchWidthOrHeight();
+    if (carCanvas) carMatch_ = carCanvas->MatchWidthOrHeight();
+    if (topBottomAndBottomBarCanvas) barMatch_ = topBottomAndBottomBarCanvas->MatchWidthOrHeight();
     AdaptToAspect();
 }
 
@@ -57,14 +63,15 @@ void MenuController::OnDestroy() { SingleInstance<MenuController>::Release(this)
 
 void MenuController::AdaptToAspect() {
     const float ratio = float(Screen::Width()) / float(Screen::Height());
-    if (!(ratio > 1.3f && ratio < 1.4f)) return;
-    // Nearly square screens: fit the width, and give the car room under the top bar.
-    if (windowCanvasScaler) windowCanvasScaler->SetMatchWidthOrHeight(0.0f);
-    if (carCanvas) carCanvas->SetMatchWidthOrHeight(0.0f);
-    if (topBottomAndBottomBarCanvas) topBottomAndBottomBarCanvas->SetMatchWidthOrHeight(0.1f);
-    for (CarUIObject* car : carUIObjects)
-        if (RectTransform* rect = car ? car->Object().GetComponent<RectTransform>() : nullptr)
-            rect->SetAnchoredPosition(rect->AnchoredPosition() - Vec2{0.0f, 100.0f});
+    // Nearly square screens: fit the width, and give the car room under the top bar. Others keep what the
+    // scene was built with.
+    const bool nearlySquare = ratio > 1.3f && ratio < 1.4f;
+    if (windowCanvasScaler) windowCanvasScaler->SetMatchWidthOrHeight(nearlySquare ? 0.0f : windowMatch_);
+    if (carCanvas) carCanvas->SetMatchWidthOrHeight(nearlySquare ? 0.0f : carMatch_);
+    if (topBottomAndBottomBarCanvas) topBottomAndBottomBarCanvas->SetMatchWidthOrHeight(nearlySquare ? 0.1f : barMatch_);
+    for (size_t i = 0; i < carUIObjects.size(); ++i)
+        if (RectTransform* rect = carUIObjects[i] ? carUIObjects[i]->Object().GetComponent<RectTransform>() : nullptr)
+            rect->SetAnchoredPosition(carRestPositions_[i] - Vec2{0.0f, nearlySquare ? 100.0f : 0.0f});
 }
 
 void MenuController::Start() {
@@ -278,6 +285,11 @@ void MenuController::MapAndPlayButtonsOut(float delay) {
 
 void MenuController::CloseActualWindow() {
     if (musicController) musicController->PlayClickSound();
+    // The controls page goes back to the settings it came from.
+    if (Shown(controlsWindow) && !TweenService::Instance().IsTweening(controlsWindow)) {
+        ControlsWindowOut();
+        return;
+    }
     if (Shown(settingsWindow) && !TweenService::Instance().IsTweening(settingsWindow)) {
         MoveTransformOutTween({0.0f, kWindowOutY}, settingsWindow, 0.0f);
         FadeOutImage(windowFader, 0.0f, 0.0f);
@@ -347,13 +359,11 @@ void MenuController::QuitWindowOut() {
 void MenuController::QuitGame() { Device::RequestQuit(); }
 
 bool MenuController::IsAnyWindowShown() const {
-    return Shown(quitWindow) || Shown(settingsWindow) || IsUpgradeWindowShown() || Shown(gameFinishedWindow);
+    return Shown(quitWindow) || Shown(settingsWindow) || Shown(controlsWindow) || IsUpgradeWindowShown() ||
+           Shown(gameFinishedWindow);
 }
 
-// The way out of the game is always open from the garage, the map shown or not; a window in front keeps
-// the key to itself.
-void MenuController::LateUpdate() {
-    if (!Input::Instance().WasPressed(Control::Back)) return;
+void MenuController::BackPressed() {
     if (!IsAnyWindowShown()) QuitWindowIn();
 }
 
@@ -421,6 +431,21 @@ void MenuController::SettingsWindowIn() {
     if (musicController) musicController->PlayClickSound();
     MoveTransformInTween({0.0f, 0.0f}, settingsWindow, 0.0f);
     FadeInImage(windowFader, kDimAlpha, 0.0f);
+}
+
+// The dimming behind stays: the page slides in where the settings were.
+void MenuController::ControlsWindowIn() {
+    if (!controlsWindow || TweenService::Instance().IsTweening(settingsWindow)) return;
+    if (musicController) musicController->PlayClickSound();
+    MoveTransformOutTween({0.0f, kWindowOutY}, settingsWindow, 0.0f);
+    MoveTransformInTween({0.0f, 0.0f}, controlsWindow, kSlideSeconds);
+}
+
+void MenuController::ControlsWindowOut() {
+    // A cell still waiting for its key takes none while the page slides away.
+    Input::Instance().CancelListening();
+    MoveTransformOutTween({0.0f, kWindowOutY}, controlsWindow, 0.0f);
+    MoveTransformInTween({0.0f, 0.0f}, settingsWindow, kSlideSeconds);
 }
 
 void MenuController::MusicButtonPressed() {

@@ -76,6 +76,8 @@ public:
     UIText* versionText = nullptr;
     UIImage* languageImg = nullptr;
     std::array<SpritePtr, 7> languageSprites;  // flags by language index
+    // The settings' page of controls, which takes the settings window's place while it is shown.
+    RectTransform* controlsWindow = nullptr;
     // The quit window, opened by the back key whenever no other window is in front.
     RectTransform* quitWindow = nullptr;
     // The stage map, and the window that comes up when the map has shown the end of the route.
@@ -98,6 +100,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // A resized window, or one switched to full screen, may cross into or out of the nearly square shapes.
+    void OnScreenSizeChanged() override { AdaptToAspect(); }
 
     // "12 345 <sprite=0>": the balance as every coin amount of the garage reads.
     static std::string CoinText(int64_t amount);
@@ -131,16 +135,20 @@ public:
     void SoundButtonPressed();
     void RollLanguageLeft();
     void RollLanguageRight();
+    void ControlsWindowIn();
+    void ControlsWindowOut();
     void QuitWindowIn();
     void QuitWindowOut();
     void QuitGame();
-    // The back key, once every update of the frame is done.
-    void LateUpdate() override;
+    // Back (Escape, controller B) on the garage or the map: the way out of the game is always open there,
+    // but a window in front keeps the key to itself.
+    void BackPressed();
 
     // The upgrade window or the play button is still sliding: upgrade taps wait.
     bool WindowOrPlayButtonMoving() const;
     bool IsUpgradeWindowShown() const;
-    // A window in front of the garage and the map: settings, upgrade, quit or game finished.
+    // A window in front of the garage and the map: settings (or its controls), upgrade, quit or game
+    // finished.
     bool IsAnyWindowShown() const;
 
     void MoveTransformInTween(Vec2 moveTo, RectTransform* transformToMove, float delay);
@@ -153,6 +161,10 @@ private:
     void ApplyLanguage();
     void AdaptToAspect();
     void SwitchMap(bool on);
+
+    // What the scene builder gave, before any adaptation to the screen's shape.
+    std::array<Vec2, 6> carRestPositions_{};
+    float windowMatch_ = 1.0f, carMatch_ = 1.0f, barMatch_ = 1.0f;
 };
 
 }  // namespace hh

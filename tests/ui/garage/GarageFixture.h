@@ -14,6 +14,8 @@
 #include "flow/GameController.h"
 #include "flow/SceneController.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/InputBindings.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/UIButton.h"
 #include "platform/UIText.h"
@@ -91,5 +93,30 @@ struct Garage {
     }
     CarUIObject& Car() const { return *menu->carUIObjects[size_t(GameData::ActualCarIndex())]; }
 };
+
+// What a player does on a menu screen, with the keyboard or with a controller, as the device sends it: down
+// in one frame, up in the next.
+enum class Act { Up, Down, Left, Right, Confirm, Back };
+struct Hands {
+    InputDevice device = InputDevice::Keyboard;
+    const char* Name() const { return device == InputDevice::Keyboard ? "keyboard" : "controller"; }
+    void Do(EngineHarness& engine, Act act) const {
+        static constexpr const char* keys[] = {"Up", "Down", "Left", "Right", "Return", "Escape"};
+        static constexpr PadInput pads[] = {PadInput::DpadUp, PadInput::DpadDown, PadInput::DpadLeft,
+                                            PadInput::DpadRight, PadInput::A, PadInput::B};
+        const int i = static_cast<int>(act);
+        for (bool down : {true, false}) {
+            if (device == InputDevice::Keyboard) {
+                const int key = InputBindings::KeyFromName(keys[i]);
+                engine.Next([key, down](Input& in) { in.InjectKey(key, down); });
+            } else {
+                const PadInput pad = pads[i];
+                engine.Next([pad, down](Input& in) { in.InjectPad(pad, down); });
+            }
+            engine.Frames(1);
+        }
+    }
+};
+inline constexpr Hands kKeyboard{InputDevice::Keyboard}, kController{InputDevice::Gamepad};
 
 }  // namespace hh::test

@@ -283,6 +283,15 @@ TEST(Garage, NearlySquareScreensFitTheWidthAndLowerTheCar) {
         for (CarUIObject* car : g.menu->carUIObjects)
             EXPECT_FLOAT_EQ(car->Object().GetComponent<RectTransform>()->AnchoredPosition().y,
                             c.adapted ? restY - 100.0f : restY);
+        // A window resized to the other kind of shape follows it, and back again.
+        for (bool back : {false, true}) {
+            Screen::SetSize(back ? c.width : (c.adapted ? 1920 : 1024), back ? c.height : (c.adapted ? 1080 : 768));
+            for (Scene* scene : g.engine.scenes.AllScenes()) scene->BroadcastScreenSizeChanged();
+            const bool adaptedNow = back ? c.adapted : !c.adapted;
+            EXPECT_FLOAT_EQ(g.menu->carCanvas->MatchWidthOrHeight(), adaptedNow ? 0.0f : 1.0f);
+            EXPECT_FLOAT_EQ(g.Car().Object().GetComponent<RectTransform>()->AnchoredPosition().y,
+                            adaptedNow ? restY - 100.0f : restY);
+        }
     }
     Screen::SetSize(1280, 720);
 }

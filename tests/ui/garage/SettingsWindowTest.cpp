@@ -2,6 +2,7 @@
 
 #include "GarageFixture.h"
 #include "platform/Device.h"
+#include "platform/FocusNavigator.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
 #include "platform/UIImage.h"
@@ -13,6 +14,9 @@ namespace hh::test {
 namespace {
 
 void Press(UIImage* buttonBackground) { buttonBackground->Object().GetComponent<UIButton>()->Click(); }
+
+// A direct child of a window by name.
+GameObject& Child(const GameObject& parent, const char* name) { return parent.GetTransform().Find(name)->Owner(); }
 
 TEST(GarageSettings, SwitchesShowTheStoredStateAndFlipIt) {
     struct Case {
@@ -79,6 +83,7 @@ TEST(GarageSettings, BackOpensTheQuitWindowWheneverNoOtherWindowIsInFront) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Garage g(0, Levels{}, 0);
+        g.engine.UseInput();
         MenuController& m = *g.menu;
         if (c.map) m.MapIn();
         if (c.settings) m.SettingsWindowIn();
@@ -87,12 +92,7 @@ TEST(GarageSettings, BackOpensTheQuitWindowWheneverNoOtherWindowIsInFront) {
         ASSERT_EQ(m.mapController->IsShown(), c.map);
         if (c.gameFinished) m.GameFinishedWindowIn();
         g.engine.Seconds(1.0f);
-        bool pressBack = true;
-        g.engine.loop.GetHooks().pollInput = [&pressBack] {
-            Input::Instance().BeginFrame();
-            if (pressBack) Input::Instance().InjectControl(Control::Back, true);
-            pressBack = false;
-        };
+        g.engine.Press(Control::Back);
         g.engine.Seconds(1.0f);
         EXPECT_EQ(m.quitWindow->Object().ActiveSelf(), c.quits);
         if (!c.quits) continue;
@@ -148,6 +148,133 @@ TEST(GarageSettings, LanguageRollsRoundBothWaysAndRetitlesTheOpenWindow) {
     m.RollLanguageRight();
     EXPECT_EQ(TextManager::languageIdx, 0);
     EXPECT_EQ(m.upgradeWindowInfoText->Text(), english);
+}
+
+TEST(GarageSettings, TheFullScreenSwitchStoresTheChoiceAndAsksTheWindowForIt) {
+    Garage g(0, Levels{}, 0);
+    MenuController& m = *g.menu;
+    m.SettingsWindowIn();
+    g.engine.Seconds(1.0f);
+    UIButton& fullScreen = *Child(m.settingsWindow->Object(), "fullScreen").GetComponent<UIButton>();
+    UIImage& look = *fullScreen.Object().GetComponent<UIImage>();
+    bool on = true;
+    Device::TakeFullScreenRequest(on);
+    EXPECT_EQ(look.GetSprite(), m.musicSoundBgSprites[1]);  // a window
+
+    fullScreen.Click();
+    EXPECT_TRUE(PrefsCodec::ReadBool(g.store, "fullScreen"));
+    ASSERT_TRUE(Device::TakeFullScreenRequest(on));
+    EXPECT_TRUE(on);
+    EXPECT_EQ(look.GetSprite(), m.musicSoundBgSprites[0]);
+    // F11 switches too, while the window is open: the switch follows.
+    GameData::SetFullScreen(false);
+    g.engine.Frames(1);
+    EXPECT_EQ(look.GetSprite(), m.musicSoundBgSprites[1]);
+    EXPECT_FALSE(Device::TakeFullScreenRequest(on));
+}
+
+// The controls page reached and used with one device alone: the settings from the garage, the page from
+// the settings, a new input for the gas, the defaults back, and back out again.
+TEST(GarageSettings, TheControlsAreReboundWithTheKeyboardOrTheControllerAlone) {
+    struct Case {
+        Hands hands;
+        std::function<void(Input&)> newInput;
+        std::string shown, stored;
+    };
+    const Case cases[] = {
+        {kKeyboard, [](Input& in) { in.InjectKey(InputBindings::KeyFromName("G"), true); }, "G", "gas key G\n"},
+        {kController, [](Input& in) { in.InjectPad(PadInput::X, true); }, "X", "gas pad x\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hands.Name());
+        Garage g(0, Levels{}, 0);
+        g.engine.UseInput();
+        GameData::LoadControls(Input::Instance());  // as the game does at its start: the save follows
+        g.engine.Seconds(1.5f);
+        MenuController& m = *g.menu;
+        const Hands& hands = c.hands;
+        auto focusedName = [] {
+            UIButton* b = FocusNavigator::Instance().Focused();
+            return b ? b->Object().Name() : std::string("nothing");
+        };
+        for (Act way : {Act::Left, Act::Left, Act::Up}) hands.Do(g.engine, way);  // PLAY, MAP, SETTINGS
+        ASSERT_EQ(focusedName(), "settings");
+        hands.Do(g.engine, Act::Confirm);
+        g.engine.Seconds(1.0f);
+        EXPECT_EQ(focusedName(), "music");
+        hands.Do(g.engine, Act::Down);
+        EXPECT_EQ(focusedName(), "fullScreen");
+        hands.Do(g.engine, Act::Right);
+        ASSERT_EQ(focusedName(), "controls");
+        hands.Do(g.engine, Act::Confirm);
+        g.engine.Seconds(1.5f);
+        ASSERT_TRUE(m.controlsWindow->Object().ActiveSelf());
+        EXPECT_FALSE(m.settingsWindow->Object().ActiveSelf());
+        ASSERT_EQ(focusedName(), "gasKey");
+        const bool pad = hands.device == InputDevice::Gamepad;
+        if (pad) hands.Do(g.engine, Act::Right);
+        const std::string cellName = pad ? "gasPad" : "gasKey";
+        ASSERT_EQ(focusedName(), cellName);
+        UIText& cell = *Child(FocusNavigator::Instance().Focused()->Object(), "label").GetComponent<UIText>();
+
+        hands.Do(g.engine, Act::Confirm);
+        EXPECT_EQ(cell.Text(), pad ? TextManager::pressButtonText : TextManager::pressKeyText);
+        g.engine.Next(c.newInput);
+        g.engine.Frames(2);
+        EXPECT_EQ(cell.Text(), c.shown);
+        EXPECT_NE(g.store.GetText("controls").find(c.stored), std::string::npos) << g.store.GetText("controls");
+        EXPECT_EQ(focusedName(), cellName);
+
+        for (int i = 0; i < 5; ++i) hands.Do(g.engine, Act::Down);
+        ASSERT_EQ(focusedName(), "defaults");
+        hands.Do(g.engine, Act::Confirm);
+        EXPECT_EQ(cell.Text(), pad ? "RT / D-PAD UP" : "UP / W");
+        EXPECT_EQ(g.store.GetText("controls").find(c.stored), std::string::npos);
+
+        hands.Do(g.engine, Act::Back);
+        g.engine.Seconds(1.5f);
+        EXPECT_FALSE(m.controlsWindow->Object().ActiveSelf());
+        EXPECT_TRUE(m.settingsWindow->Object().ActiveSelf());
+        EXPECT_EQ(focusedName(), "controls");
+        hands.Do(g.engine, Act::Back);
+        g.engine.Seconds(1.0f);
+        EXPECT_FALSE(m.settingsWindow->Object().ActiveSelf());
+        Input::Instance().ResetBindingsToDefaults();
+    }
+}
+
+TEST(GarageSettings, AWaitingCellLetsEscapeKeepTheOldKeyAndTakesAClickedCellsKey) {
+    Garage g(0, Levels{}, 0);
+    g.engine.UseInput();
+    MenuController& m = *g.menu;
+    m.SettingsWindowIn();
+    g.engine.Seconds(1.0f);
+    m.ControlsWindowIn();
+    g.engine.Seconds(1.5f);
+    GameObject& turbo = Child(m.controlsWindow->Object(), "turboKey");
+    UIText& text = *Child(turbo, "label").GetComponent<UIText>();
+    const std::string before = text.Text();
+    turbo.GetComponent<UIButton>()->Click();  // the mouse
+    EXPECT_EQ(text.Text(), TextManager::pressKeyText);
+    kKeyboard.Do(g.engine, Act::Back);  // Escape: no longer waiting, the page stays
+    g.engine.Frames(1);
+    EXPECT_EQ(text.Text(), before);
+    EXPECT_TRUE(m.controlsWindow->Object().ActiveSelf());
+    EXPECT_FALSE(g.store.HasKey("controls"));
+
+    turbo.GetComponent<UIButton>()->Click();
+    g.engine.Next([](Input& in) { in.InjectKey(InputBindings::KeyFromName("Up"), true); });  // the gas's key
+    g.engine.Next([](Input& in) { in.InjectKey(InputBindings::KeyFromName("Up"), false); });
+    g.engine.Frames(2);
+    EXPECT_EQ(text.Text(), "UP");
+    UIText& gas = *Child(Child(m.controlsWindow->Object(), "gasKey"), "label").GetComponent<UIText>();
+    EXPECT_EQ(gas.Text(), "W");  // the gas gave it up
+    // A page that closes while it waits stops waiting.
+    turbo.GetComponent<UIButton>()->Click();
+    m.CloseActualWindow();
+    EXPECT_FALSE(Input::Instance().IsListening());
+    g.engine.Seconds(1.0f);
+    Input::Instance().ResetBindingsToDefaults();
 }
 
 TEST(GarageSettings, TutorialArrowsBobWhileShownAndStopWhereTheyAre) {
