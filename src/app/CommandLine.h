@@ -26,6 +26,8 @@ struct LaunchOptions {
     bool printSettings = false;
     std::string audioOut;         // WAV file to record the final mix to
     bool mute = false;
+    int fpsCap = -1;              // frames per second at most; 0: as many as the machine can; -1: vsync
+    std::string frameStatsFile;   // per-frame times are written here
     bool showHelp = false;
     bool showVersion = false;
 };
