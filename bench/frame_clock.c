@@ -18,6 +18,7 @@
 
 static double* stamps;
 static long count;
+static long stamps_written;
 static FILE* out;
 static int noSleep;
 static int opened;
@@ -31,6 +32,7 @@ static double Now(void) {
 static void Flush(void) {
     if (!out) return;
     for (long i = 0; i < count; ++i) fprintf(out, "%.6f\n", stamps[i]);
+    stamps_written += count;
     count = 0;
     fflush(out);
 }
@@ -60,8 +62,9 @@ static void Stamp(void) {
     if (!out) return;
     if (count == MAX_FRAMES) Flush();
     stamps[count++] = Now();
-    // A game killed by a signal runs no destructor: keep the file nearly current.
-    if (count % 256 == 0) Flush();
+    // A game killed by a signal runs no destructor: keep the file nearly current, and the first frame at
+    // once (a start-up measurement stops the game there).
+    if (count % 256 == 0 || stamps_written == 0) Flush();
 }
 
 #define FORWARD_VOID(name, params, args)                                  \

@@ -1,14 +1,20 @@
 #include "platform/RenderDevice.h"
 
-#include <algorithm>
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "platform/Log.h"
 #include "platform/PictureFile.h"
@@ -17,13 +23,119 @@
 
 namespace hh {
 
+namespace {
+
+// A picture file being decoded on a worker thread.
+struct DecodeJob {
+    std::string path;
+    SDL_Surface* surface = nullptr;  // null after a failed decode
+    bool done = false;
+    bool abandoned = false;  // its texture went away first: the worker frees the surface
+};
+
+// Decodes picture files on a few threads (never the renderer's work: textures are made on the main thread).
+class DecodePool {
+public:
+    ~DecodePool() { Stop(); }
+
+    std::shared_ptr<DecodeJob> Start(const std::string& path) {
+        auto job = std::make_shared<DecodeJob>();
+        job->path = path;
+        std::lock_guard lock(mutex_);
+        if (workers_.empty()) {
+            stopping_ = false;
+            for (int i = 0; i < WorkerCount(); ++i) workers_.emplace_back([this] { Work(); });
+        }
+        queue_.push_back(job);
+        wake_.notify_one();
+        return job;
+    }
+
+    // Waits for the job's picture; the caller owns the surface afterwards.
+    SDL_Surface* Take(DecodeJob& job) {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return job.done; });
+        SDL_Surface* surface = job.surface;
+        job.surface = nullptr;
+        return surface;
+    }
+
+    bool IsDone(DecodeJob& job) {
+        std::lock_guard lock(mutex_);
+        return job.done;
+    }
+
+    void Abandon(DecodeJob& job) {
+        std::lock_guard lock(mutex_);
+        job.abandoned = true;
+        if (job.done && job.surface) {
+            SDL_FreeSurface(job.surface);
+            job.surface = nullptr;
+        }
+        std::erase_if(queue_, [&](const std::shared_ptr<DecodeJob>& j) { return j.get() == &job; });
+    }
+
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            wake_.notify_all();
+        }
+        for (std::thread& t : workers_) t.join();
+        workers_.clear();
+    }
+
+private:
+    static int WorkerCount() {
+        int cores = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __linux__
+        cpu_set_t set;
+        if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
+#endif
+        return std::clamp(cores - 1, 1, 3);  // the main thread goes on building the scene meanwhile
+    }
+
+    void Work() {
+        for (;;) {
+            std::shared_ptr<DecodeJob> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+                if (stopping_ && queue_.empty()) return;
+                job = queue_.front();
+                queue_.pop_front();
+            }
+            SDL_Surface* surface = IMG_Load(job->path.c_str());
+            std::lock_guard lock(mutex_);
+            if (job->abandoned) {
+                if (surface) SDL_FreeSurface(surface);
+            } else {
+                job->surface = surface;
+            }
+            job->done = true;
+            finished_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    std::deque<std::shared_ptr<DecodeJob>> queue_;
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;
+};
+
+}  // namespace
+
 struct RenderDevice::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* offscreen = nullptr;  // owned: the target of a headless run
     bool ownsRenderer = false;
     bool imageReady = false;
+    bool decodeAhead = false;  // a window: pictures are decoded in the background as soon as they are loaded
     std::unordered_map<std::string, TexturePtr> cache;
     std::unordered_set<Texture*> live;
+    std::unordered_map<Texture*, std::shared_ptr<DecodeJob>> pending;  // every pending texture, and its job if any
+    DecodePool decoder;
     TexturePtr placeholder;
     std::vector<SDL_Vertex> scratch;
     int drawCalls = 0;
@@ -66,6 +178,7 @@ bool RenderDevice::AttachWindow(Window& window) {
     }
     impl_->renderer = renderer;
     impl_->ownsRenderer = false;
+    impl_->decodeAhead = true;
     impl_->imageReady = StartImageLoader();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     UpdateScreenSize(renderer);
@@ -102,8 +215,17 @@ void RenderDevice::Shutdown() {
     for (Texture* t : impl_->live) {
         if (t->native_) SDL_DestroyTexture(static_cast<SDL_Texture*>(t->native_));
         t->native_ = nullptr;
+        t->released_ = true;
     }
     impl_->live.clear();
+    for (auto& [t, job] : impl_->pending) {
+        if (job) impl_->decoder.Abandon(*job);
+        t->pending_ = false;
+        t->released_ = true;
+    }
+    impl_->pending.clear();
+    impl_->decoder.Stop();
+    impl_->decodeAhead = false;
     impl_->cache.clear();
     impl_->placeholder.reset();
     if (impl_->ownsRenderer && impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
@@ -130,9 +252,32 @@ int RenderDevice::Height() const {
 void RenderDevice::ReleaseNative(Texture& texture) {
     if (impl_->live.erase(&texture) && texture.native_) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.native_));
     texture.native_ = nullptr;
+    if (auto it = impl_->pending.find(&texture); it != impl_->pending.end()) {
+        if (it->second) impl_->decoder.Abandon(*it->second);
+        impl_->pending.erase(it);
+    }
+    texture.pending_ = false;
 }
 
 namespace {
+
+constexpr int kPlaceholderSide = 8;
+
+// Magenta and dark checks, so that a missing picture is obvious on screen and nothing crashes.
+std::vector<unsigned char> PlaceholderPixels() {
+    const int n = kPlaceholderSide;
+    std::vector<unsigned char> pixels(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            unsigned char* p = &pixels[(y * n + x) * 4];
+            const bool dark = ((x / 4) + (y / 4)) % 2 == 1;
+            p[0] = dark ? 40 : 255;
+            p[1] = 0;
+            p[2] = dark ? 40 : 255;
+            p[3] = 255;
+        }
+    return pixels;
+}
 
 TexturePtr Wrap(std::unordered_set<Texture*>& live, SDL_Texture* native, int w, int h) {
     auto texture = std::make_shared<Texture>(native, w, h);
@@ -163,48 +308,66 @@ TexturePtr RenderDevice::CreateTexture(int width, int height, const std::vector<
 
 TexturePtr RenderDevice::LoadTexture(const std::string& path) {
     if (auto it = impl_->cache.find(path); it != impl_->cache.end()) return it->second;
-    TexturePtr result;
     if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
-    // The header first: a file that claims a huge size must not reach the decoder.
+    // The header first: a file that claims a huge size must not reach the decoder, and its size is all a
+    // sprite needs until it is drawn.
     std::string problem;
-    if (!PictureFile::CheckBeforeDecoding(path, problem)) {
+    int width = 0, height = 0;
+    if (!PictureFile::CheckBeforeDecoding(path, problem, &width, &height)) {
         Log::Error("cannot read the picture " + path + ": " + problem + "; drawing a placeholder");
         return impl_->cache[path] = Placeholder();
     }
-    // Without a renderer (headless logic tests) the picture is still read, so that sprite sizes are right.
-    SDL_Surface* surface = impl_->imageReady ? IMG_Load(path.c_str()) : nullptr;
-    if (surface) {
-        if (!impl_->renderer) {
-            result = std::make_shared<Texture>(nullptr, surface->w, surface->h);
-        } else if (SDL_Texture* native = SDL_CreateTextureFromSurface(impl_->renderer, surface)) {
-            result = Wrap(impl_->live, native, surface->w, surface->h);
-        } else {
-            Log::Error("cannot make a texture of " + path + ": " + SDL_GetError());
-        }
-        SDL_FreeSurface(surface);
-    } else {
-        Log::Error("cannot read the picture " + path + ": " + IMG_GetError() + "; drawing a placeholder");
+    auto texture = std::make_shared<Texture>(nullptr, width, height);
+    texture->pending_ = true;
+    texture->source_ = path;
+    std::shared_ptr<DecodeJob> job;
+    if (impl_->renderer && impl_->decodeAhead && impl_->imageReady) job = impl_->decoder.Start(path);
+    impl_->pending.emplace(texture.get(), std::move(job));
+    impl_->cache[path] = texture;
+    return texture;
+}
+
+void RenderDevice::Realise(const Texture& pendingTexture) {
+    auto& texture = const_cast<Texture&>(pendingTexture);
+    auto it = impl_->pending.find(&texture);
+    std::shared_ptr<DecodeJob> job = it != impl_->pending.end() ? it->second : nullptr;
+    if (it != impl_->pending.end()) impl_->pending.erase(it);
+    texture.pending_ = false;
+    if (!impl_->renderer) return;
+    SDL_Surface* surface = job ? impl_->decoder.Take(*job) : impl_->imageReady ? IMG_Load(texture.source_.c_str()) : nullptr;
+    SDL_Texture* native = nullptr;
+    if (!surface) {
+        Log::Error("cannot read the picture " + texture.source_ + ": " + IMG_GetError() + "; drawing a placeholder");
+    } else if (!(native = SDL_CreateTextureFromSurface(impl_->renderer, surface))) {
+        Log::Error("cannot make a texture of " + texture.source_ + ": " + SDL_GetError());
     }
-    if (!result) result = Placeholder();
-    impl_->cache[path] = result;
-    return result;
+    if (surface) SDL_FreeSurface(surface);
+    if (!native) {
+        // It keeps the size its header promised, drawn in the placeholder's checks.
+        native = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kPlaceholderSide,
+                                   kPlaceholderSide);
+        if (native) SDL_UpdateTexture(native, nullptr, PlaceholderPixels().data(), kPlaceholderSide * 4);
+        texture.placeholder_ = true;
+    }
+    if (native) {
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        texture.native_ = native;
+        impl_->live.insert(&texture);
+    }
+    texture.source_.clear();
+}
+
+void RenderDevice::RealiseDecoded() {
+    if (impl_->pending.empty()) return;
+    std::vector<Texture*> ready;
+    for (auto& [t, job] : impl_->pending)
+        if (job && impl_->decoder.IsDone(*job)) ready.push_back(t);
+    for (Texture* t : ready) Realise(*t);
 }
 
 TexturePtr RenderDevice::Placeholder() {
     if (impl_->placeholder && (impl_->placeholder->Native() || !impl_->renderer)) return impl_->placeholder;
-    // Magenta and dark checks, so that a missing picture is obvious on screen and nothing crashes.
-    const int n = 8;
-    std::vector<unsigned char> pixels(n * n * 4);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            unsigned char* p = &pixels[(y * n + x) * 4];
-            const bool dark = ((x / 4) + (y / 4)) % 2 == 1;
-            p[0] = dark ? 40 : 255;
-            p[1] = 0;
-            p[2] = dark ? 40 : 255;
-            p[3] = 255;
-        }
-    impl_->placeholder = CreateTexture(n, n, pixels);
+    impl_->placeholder = CreateTexture(kPlaceholderSide, kPlaceholderSide, PlaceholderPixels());
     impl_->placeholder->placeholder_ = true;
     return impl_->placeholder;
 }
@@ -214,6 +377,7 @@ void RenderDevice::ClearCache() { impl_->cache.clear(); }
 void RenderDevice::BeginFrame(Color clear) {
     impl_->drawCalls = 0;
     if (!impl_->renderer) return;
+    RealiseDecoded();
     UpdateScreenSize(impl_->renderer);
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     SDL_SetRenderDrawColor(impl_->renderer, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
@@ -232,6 +396,7 @@ void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Verte
         // SDL refuses a whole batch when one coordinate strays outside 0..1, which clipping rounding can do.
         out[i].tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
     }
+    if (texture && texture->IsPending()) Realise(*texture);
     auto* native = texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
     if (texture && !native) return;  // its renderer is gone
     const int vertexCount = static_cast<int>(out.size());
