@@ -19,12 +19,15 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-// A finite number: "nan" or "inf" would spread through every bone posed from it.
+// Any larger value is damage (a body is a few units tall); "nan", "inf" and huge values would spread through
+// every bone posed from them.
+constexpr float kLargestNumber = 1e6f;
+
 bool Number(const std::string& word, float& out) {
     try {
         size_t used = 0;
         out = std::stof(word, &used);
-        return used == word.size() && std::isfinite(out);
+        return used == word.size() && std::fabs(out) <= kLargestNumber;
     } catch (...) {
         return false;
     }

@@ -51,6 +51,7 @@ TEST(SkeletonData, BadLinesAreNamedAndSkipped) {
         {"key nosuch hip 0 10", "unknown animation or bone"},
         {"key nosuch hip 0 10 1", "a key needs"},
         {"bone torso hip 0 inf 0 1", "a bone needs"},
+        {"bone torso hip 0 0 1e7 1", "a bone needs"},
         {"event nosuch 0 step", "an event needs"},
         {"wobble 1 2", "unknown item wobble"},
     };
@@ -171,6 +172,17 @@ TEST(SkeletonAnimationState, EventsFireOncePerPassAndOneShotsStopAtTheirEnd) {
     EXPECT_TRUE(roar.Update(1.0f).empty());
     EXPECT_FALSE(roar.SetAnimation(*d, "fly"));
     EXPECT_EQ(roar.CurrentName(), "roar");
+}
+
+TEST(SkeletonAnimationState, AHugeStepOnATinyLoopEnds) {
+    const SkeletonDataPtr d = SkeletonData::Parse("bone hip - 0 0 0 1\nanim blink 1e-30 1\nanim twitch 1e-30 1\n"
+                                                  "event twitch 0 tick\n", "tiny.skel");
+    for (const char* name : {"blink", "twitch"}) {
+        SkeletonAnimationState state;
+        ASSERT_TRUE(state.SetAnimation(*d, name));
+        EXPECT_LE(state.Update(40.0f).size(), 65u) << name;
+        EXPECT_LT(state.Time(), 1e-30f) << name;
+    }
 }
 
 TEST(Skeleton, SkinsNameThePictures) {
