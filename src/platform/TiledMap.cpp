@@ -30,6 +30,8 @@ float ToFloat(const std::string& text, float fallback) {
     }
 }
 
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 TiledMap::Properties ReadProperties(const pugi::xml_node& node) {
     TiledMap::Properties out;
     for (pugi::xml_node p : node.child("properties").children("property")) {
@@ -190,8 +192,14 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
                 r.Fail(node, "object " + std::to_string(o.id) + " has no valid x/y");
                 return std::nullopt;
             }
-            float w = node.attribute("width").as_float(0), h = node.attribute("height").as_float(0);
-            o.rotation = -node.attribute("rotation").as_float(0);
+            float w = ToFloat(node.attribute("width").as_string("0"), NAN);
+            float h = ToFloat(node.attribute("height").as_string("0"), NAN);
+            const float rotation = ToFloat(node.attribute("rotation").as_string("0"), NAN);
+            if (!std::isfinite(w) || !std::isfinite(h) || w < 0 || h < 0 || !std::isfinite(rotation)) {
+                r.Fail(node, "object " + std::to_string(o.id) + " has no valid width, height or rotation");
+                return std::nullopt;
+            }
+            o.rotation = -rotation;
             o.visible = node.attribute("visible").as_int(1) != 0;
             o.properties = ReadProperties(node);
             if (node.attribute("gid")) {
@@ -235,6 +243,17 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
                     return std::nullopt;
                 }
                 o.position = toWorld(x, y);
+            }
+            // Numbers that are each fine can still add up past the float range.
+            bool finite = Finite(o.position) && Finite(o.size);
+            for (const Vec2& p : o.polyline) finite = finite && Finite(p);
+            if (!finite) {
+                r.Fail(node, "object " + std::to_string(o.id) + " lies beyond the range of world positions");
+                return std::nullopt;
+            }
+            if (o.size.x < 0 || o.size.y < 0) {  // a tile picture of negative size
+                r.Fail(node, "object " + std::to_string(o.id) + " has a negative size");
+                return std::nullopt;
             }
             layer.objects.push_back(std::move(o));
         }
