@@ -160,7 +160,9 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
         if (ts.attribute("source")) {
             const std::string source = ts.attribute("source").value();
             std::filesystem::path p = std::filesystem::path(folder) / source;
-            if (!external.load_file(p.string().c_str())) {
+            // Only a file: a folder (an empty source) or a device would be read as one of endless size.
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(p, ec) || !external.load_file(p.string().c_str())) {
                 r.Fail(ts, "tileset '" + source + "' cannot be read");
                 return std::nullopt;
             }

@@ -65,6 +65,8 @@ TEST(TiledMap, BrokenMapsNameTheFileLineAndProblem) {
          "<object id='10' x='3e38' y='1'/></objectgroup></map>", "object 10 lies beyond the range", 2},
         {"<map><tileset firstgid='1'><tile id='0'><image source='a.png' width='-64' height='64'/></tile></tileset>"
          "<objectgroup>\n<object id='11' x='1' y='1' gid='1'/></objectgroup></map>", "object 11 has a negative size", 2},
+        {"<map>\n<tileset firstgid='1' source=''/></map>", "tileset '' cannot be read", 2},
+        {"<map>\n<tileset firstgid='1' source='/dev/zero'/></map>", "tileset '/dev/zero' cannot be read", 2},
     };
     for (const Case& c : cases) {
         std::string error;
