@@ -29,6 +29,7 @@
 #include "platform/UIEventSystem.h"
 #include "platform/UIRenderer.h"
 #include "platform/Window.h"
+#include "flow/Autoplay.h"
 #include "vehicle/Autopilot.h"
 
 namespace hh {
@@ -59,7 +60,8 @@ int App::Run() {
     if (options_.seed) Random::Seed(*options_.seed);
     else Random::Seed(static_cast<uint64_t>(WallClockSeconds() * 1e9) ^ 0x9e3779b97f4a7c15ull);
 
-    Autopilot::enabledForRuns = options_.autopilot;
+    Autopilot::enabledForRuns = options_.autopilot || options_.autoplay;
+    Autopilot::leavesResultScreen = options_.autoplay;
     SceneManager scenes;
     SceneManager::SetCurrent(&scenes);
     RegisterGameScenes(scenes);
@@ -133,6 +135,8 @@ int App::Run() {
     };
 
     scenes.LoadSceneNow(first);
+    // The bot's garage player outlives every scene, like a player's hands.
+    if (options_.autoplay) scenes.KeepAliveScene().CreateObject("Autoplay").AddComponent<Autoplay>();
 
     long frame = 0;
     double last = WallClockSeconds();

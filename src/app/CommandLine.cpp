@@ -64,6 +64,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     };
     const std::map<std::string, bool*> flags = {
         {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless},   {"--autopilot", &o.autopilot},
+        {"--autoplay", &o.autoplay},
         {"--print-settings", &o.printSettings}, {"--mute", &o.mute},  {"--help", &o.showHelp},
         {"-h", &o.showHelp},           {"--version", &o.showVersion},
     };
@@ -120,7 +121,9 @@ std::string UsageText(const std::string& program) {
            "Scripted runs\n"
            "  --input FILE           scripted input: '<seconds> <gas|turbo|left|right|pause|back> <down|up>'\n"
            "                         or '<seconds> tap <x> <y>' per line, '#' starts a comment\n"
-           "  --autopilot            a bot drives: holds the gas, keeps the car level, uses the turbo\n"
+           "  --autopilot            a bot drives the section at hand and taps through its windows\n"
+           "  --autoplay             the bot plays the whole game: every run, the result screens, the\n"
+           "                         garage (cheapest affordable upgrade first), until the game is finished\n"
            "  --screenshot FILE      write a PNG of the frame at the time given by --at\n"
            "  --at SECONDS           time of the screenshot (default 0)\n"
            "  --frames N             quit after N frames\n"

@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::string scene;            // start in this scene instead of the splash
     std::string inputFile;
     bool autopilot = false;
+    bool autoplay = false;        // the bot plays the whole game: runs, garage, purchases
     std::string screenshotFile;
     float screenshotAt = 0.0f;
     long frames = -1;             // stop after this many frames; -1: no limit

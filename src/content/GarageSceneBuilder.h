@@ -4,9 +4,10 @@ namespace hh {
 
 class Scene;
 
-// The garage ("menu"): the current car over the floor, the eight upgrade buttons along the bottom, the
-// coin balance and stage top right and left, the play button, the upgrade window and the tutorial
-// garage's picture and arrows, on the 1280 x 720 reference screen. Wires everything into MenuController.
+// The garage ("menu"): the current car in the workshop, the eight upgrade buttons along the bottom, the coin
+// balance and stage along the top, the map and play buttons, the stage map, the upgrade, settings, quit
+// and game-finished windows and the tutorial garage's welcome and arrows, on the 1280 x 720 reference
+// screen. Wires everything into MenuController and MapController.
 void BuildGarageScene(Scene& scene);
 
 }  // namespace hh

@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "flow/SceneController.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 namespace hh {
 
@@ -23,7 +24,11 @@ std::string GameController::CurrentStageSceneName() {
     return "lvl_" + std::to_string(GameData::ActualLevelId()) + "_" + std::to_string(GameData::ActualSectionId());
 }
 
-void GameController::PlayGame() { SceneController::LoadScene(CurrentStageSceneName(), LoadingScene::MenuToGame); }
+void GameController::PlayGame() {
+    const std::string scene = CurrentStageSceneName();
+    Log::Info("play " + scene + " with car " + std::to_string(GameData::ActualCarIndex()));
+    SceneController::LoadScene(scene, LoadingScene::MenuToGame);
+}
 
 void GameController::ResetFlags() { created = isLevelUp = firstTimeFinish = false; }
 

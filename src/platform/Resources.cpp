@@ -47,7 +47,11 @@ std::string FindAssetsDir() {
 #endif
     std::string looked;
     for (const fs::path& c : candidates) {
-        if (IsDir(c)) return c.lexically_normal().string();
+        if (IsDir(c)) {
+            // Says which copy of the game's files a run uses: an installed game must not read a source tree.
+            Log::Info("assets from " + c.lexically_normal().string());
+            return c.lexically_normal().string();
+        }
         looked += (looked.empty() ? "" : ", ") + c.string();
     }
     Log::Error("No assets folder found (looked in " + looked + "); set HILLHAVOC_ASSETS");

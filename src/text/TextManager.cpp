@@ -94,6 +94,7 @@ void TextManager::LoadTexts() {
     holdText = GetText(LString::HOLD);
     endGameText = GetText(LString::ENDGAME);
     endText = GetText(LString::END);
+    outroText = GetText(LString::OUTRO);  // the welcome over the tutorial garage
     turboWindow1Text = GetText(LString::TURBO_INSTR_1);
     turboWindow2Text = GetText(LString::TURBO_INSTR_2);
     turboWindow3Text = GetText(LString::TURBO_INSTR_3);
@@ -146,7 +147,7 @@ void TextManager::Reset() {
          {&playText, &mapText, &stageText, &maxText, &settingsText, &quitText, &quitQuestionText, &yesText, &noText,
           &garageText, &introText, &nextText, &holdText, &endGameText, &endText, &turboWindow1Text, &turboWindow2Text,
           &turboWindow3Text, &stageCompletedText, &distanceText, &zombiesHitsText, &averageSpeedText, &totalCoinsText,
-          &pauseText, &restartText, &resumeText, &outOfFuelText, &outOfTurboText, &tooSlowText})
+          &pauseText, &restartText, &resumeText, &outOfFuelText, &outOfTurboText, &tooSlowText, &outroText})
         field->clear();
     g_store = nullptr;
     g_listeners.clear();

@@ -36,7 +36,7 @@ public:
         yesText, noText, garageText, introText, nextText, holdText, endGameText, endText, turboWindow1Text,
         turboWindow2Text, turboWindow3Text, stageCompletedText, distanceText, zombiesHitsText,
         averageSpeedText, totalCoinsText, pauseText, restartText, resumeText, outOfFuelText, outOfTurboText,
-        tooSlowText;
+        tooSlowText, outroText;
 
     // Once per process, when the splash screen is created: the language of this run is the --lang
     // override if given, else the stored choice, else the device language (which is not stored); then

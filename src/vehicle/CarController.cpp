@@ -41,7 +41,7 @@ float CarController::Angle() const {
 }
 
 void CarController::Start() {
-    raycastLayerMask = Physics2D::LayerMask({9, 11, 20, 22});
+    raycastLayerMask = Physics2D::LayerMask({9, 11, kFallenZombieLayer, 20, 22});
     if (!wheelColliders.empty()) {
         const CircleCollider2D& first = *wheelColliders.front();
         wheelSize = first.Radius() * first.GetTransform().LocalScale().x * GetTransform().LocalScale().x * 1.3f;
@@ -274,7 +274,9 @@ Routine CarController::WheelGroundDistanceChecker() {
                     dust.GetTransform().SetPosition(hits[i]->point);
                     const float spin = std::fabs(wheelRigidbodies[i]->AngularVelocity());
                     const int layer = hits[i]->collider->PartyObject().Layer();
-                    if (spin > 80.0f && layer != 20 && layer != 11) rate = spin / 50.0f;
+                    // No dust off crates, bodies or layer 20.
+                    const bool dusty = layer != 20 && layer != 11 && layer != kFallenZombieLayer;
+                    if (spin > 80.0f && dusty) rate = spin / 50.0f;
                 }
                 dust.SetEmissionRate(rate);
             }

@@ -6,6 +6,7 @@
 
 #include "CarFixture.h"
 #include "platform/CircleCollider2D.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Time.h"
 #include "platform/WheelJoint2D.h"
 
@@ -163,6 +164,28 @@ TEST(CarController, StopCarEndsTheControlsAndBreakWheelFreesTheLastWheel) {
     EXPECT_FALSE(f.car->wheelJoint2Ds.back()->Enabled());
     EXPECT_TRUE(f.car->wheelJoint2Ds.back()->EnableCollision());
     EXPECT_TRUE(f.car->wheelJoint2Ds.front()->Enabled());
+}
+
+TEST(CarController, DrivesOffFallenZombiesAndCratesButRaisesNoDustFromThem) {
+    struct Case {
+        int layer;
+        bool dust;
+    };
+    // The road far below; the car rests on a floor of the given layer: road, crates, a fallen zombie.
+    for (Case c : {Case{9, true}, Case{11, false}, Case{CarController::kFallenZombieLayer, false}}) {
+        CarFixture f(0, false, {{-50, -20}, {400, -20}});
+        GameObject& floor = f.engine.scenes.ActiveScene()->CreateObject("floor");
+        floor.SetLayer(c.layer);
+        floor.AddComponent<EdgeCollider2D>().SetPoints({{-50, 0}, {400, 0}});
+        f.Settle();
+        f.car->GasDown();
+        f.engine.Seconds(1.5f);
+        EXPECT_TRUE(f.car->isGrounded) << "layer " << c.layer;
+        EXPECT_GT(f.car->_rigidbody2D->Position().x, 1.0f) << "layer " << c.layer;
+        bool dusty = false;
+        for (ParticleSystem* dust : f.car->wheelParticleSystems) dusty = dusty || (dust && dust->EmissionRate() > 0.0f);
+        EXPECT_EQ(dusty, c.dust) << "layer " << c.layer;
+    }
 }
 
 TEST(CarController, CarsThreeAndFiveStandOnTheirMiddleAndFrontWheels) {

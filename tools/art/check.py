@@ -11,7 +11,8 @@ import zlib
 
 SPRITES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
 EDGE_TO_EDGE = {"ui/loading_fill.png", "ui/distance_fill.png", "ui/distance_track.png", "ui/button.png",
-                "ui/button_green.png", "ui/button_grey.png", "ui/button_pressed.png", "ui/button_red.png"}
+                "ui/button_green.png", "ui/button_grey.png", "ui/button_pressed.png", "ui/button_red.png",
+                "map/map.png", "garage/workshop.png"}
 
 
 def rgba_rows(path):

@@ -1,5 +1,6 @@
 """Garage and map interface art: the eight upgrade kind icons, upgrade level bars and button
-backgrounds, the lock and its sheet, the tutorial arrow, the map checkpoint and the language flags.
+backgrounds, the lock and its sheet, the tutorial arrow and the frame round what it points at, the map
+checkpoint, the map button's icon, the cup of the game-finished window and the language flags.
 Screen sprites in pixels for the 1280 x 720 design canvas."""
 import math
 
@@ -242,7 +243,56 @@ def flags():
     flag("ru", lambda c: stripes_h(["#ffffff", "#2a4ea0", "#d8402c"]))
 
 
+def map_icon():
+    # a folded paper map with a dashed route and a pin
+    c = PxCanvas(96, 96)
+    panels = [(-40, -30, -14, 34), (-14, -34, 14, 30), (14, -30, 40, 34)]
+    cols = ["#f2e6c8", "#e3d3ae", "#f2e6c8"]
+    for (x0, y0, x1, y1), col in zip(panels, cols):
+        c.poly([(x0, y0), (x1, y0 + (4 if x0 < 0 else -4)), (x1, y1 + (4 if x0 < 0 else -4)), (x0, y1)], col, r=3,
+               sw=4)
+    c.add('<path d="M%s Q%s %s Q%s %s" fill="none" stroke="#d8402f" stroke-width="4" stroke-dasharray="6 5" '
+          'stroke-linecap="round"/>' % (c.P(-32, -18), c.P(-16, 20), c.P(2, 0), c.P(18, -20), c.P(30, 14)))
+    c.circle(30, 20, 8, "#d8402f", sw=3)
+    c.circle(30, 20, 3, "#ffffff", stroke=None)
+    c.save("ui/icon_map.svg")
+
+
+def trophy():
+    # a gold cup on a dark plinth under a chequered ribbon
+    c = PxCanvas(240, 192, 120, 0)
+    gold, dark = "#f6c22f", "#c98f12"
+    c.rect(-56, -186, 56, -156, "#4a3a2e", r=6, sw=4)
+    c.rect(-40, -160, 40, -146, "#6b5442", r=4, sw=4)
+    c.rect(-12, -148, 12, -112, gold, r=4, sw=4)
+    for side in (-1, 1):
+        c.add('<path d="M%s C%s %s %s" fill="none" stroke="%s" stroke-width="14" stroke-linecap="round"/>'
+              % (c.P(side * 52, -34), c.P(side * 96, -30), c.P(side * 92, -96), c.P(side * 40, -96), INK))
+        c.add('<path d="M%s C%s %s %s" fill="none" stroke="%s" stroke-width="7" stroke-linecap="round"/>'
+              % (c.P(side * 52, -34), c.P(side * 96, -30), c.P(side * 92, -96), c.P(side * 40, -96), gold))
+    c.poly([(-62, -22), (62, -22), (50, -82), (22, -112), (-22, -112), (-50, -82)], gold, r=14, sw=4)
+    c.poly([(20, -28), (58, -28), (47, -80), (22, -104)], dark, r=8, stroke=None)
+    c.rect(-40, -44, -30, -90, "#fff2a8", r=4, stroke=None)
+    for i in range(6):
+        for j in range(2):
+            col = "#ffffff" if (i + j) % 2 == 0 else INK
+            c.rect(-60 + i * 20, -14 - j * 10, -40 + i * 20, -4 - j * 10, col, r=0, stroke=None)
+    c.rect(-60, -24, 60, -4, "none", r=2, sw=3)
+    c.save("ui/trophy.svg")
+
+
+def focus_frame():
+    # a glowing rim round what the tutorial points at; nine-sliced, 40 px borders
+    c = PxCanvas(128, 128)
+    c.rect(-58, -58, 58, 58, "none", r=22, stroke="#f6c22f", sw=8)
+    c.rect(-52, -52, 52, 52, "none", r=18, stroke="#fff2a8", sw=3)
+    c.save("ui/focus_frame.svg")
+
+
 if __name__ == "__main__":
+    map_icon()
+    trophy()
+    focus_frame()
     upgrade_icons()
     bars_and_backgrounds()
     lock()

@@ -205,6 +205,13 @@ class Lcg:
         return items[-1]
 
 
+# Tuning of single sections with the bot's campaigns (tools/balance), where a section came out harder
+# than its neighbours: RELIEF scales the height of its hills and climbs, FALL tilts the whole section
+# down by that many units per unit (the car gains speed instead of climbing).
+RELIEF = {(4, 2): 0.9, (5, 2): 0.8}
+FALL = {}
+
+
 def auto_design(stage, section):
     """A section of stages 2 to 6 laid out from a fixed seed. Difficulty grows with the stage and, a little,
     with the section: taller hills and kickers, steeper climbs (stage 6 a little gentler, since it is ice),
@@ -257,6 +264,10 @@ def auto_design(stage, section):
             x += pieces[-1][0]
         x += piece[0]
         y += piece[1](piece[0])
+
+    relief, fall = RELIEF.get((stage, section), 1.0), FALL.get((stage, section), 0.0)
+    if relief != 1.0 or fall:
+        pieces = [(n, lambda u, f=f: relief * f(u) - fall * u) for n, f in pieces]
 
     # Objects: spacing like stage 1, denser and heavier with every stage.
     zombies, kinds = [], ["SmallZombie", "BigZombie", "RunningZombie"]

@@ -18,6 +18,11 @@ int Level(int car, CarUpgrades kind) { return GameData::GetCarUpgradeLevel(car, 
 }  // namespace
 
 void CarUIObject::SetCarUIObject() {
+    if (isOnMap) {
+        const bool locked = !GameData::IsCarUnlocked(carId);
+        if (lockImg) lockImg->Object().SetActive(locked);
+        if (sheetImg) sheetImg->Object().SetActive(locked);
+    }
     SetCarUIObjectUpdates();
     if (carId == 5 && Level(carId, CarUpgrades::Wheel) > 0)
         for (UIImage* wheel : wheelImgs) wheel->GetTransform().SetLocalScale(1.1f);
@@ -101,6 +106,27 @@ void CarUIObject::AnimateWheels(float delay) {
                              for (UIImage* wheel : wheelImgs) wheel->GetTransform().SetLocalScale(1.1f);
                      })
         .SetLink(AliveToken());
+}
+
+void CarUIObject::UnlockAnimation() {
+    TweenService& tweens = TweenService::Instance();
+    constexpr float kWait = 0.15f, kFadeSeconds = 0.35f, kRiseSeconds = 0.5f;
+    for (UIImage* image : {sheetImg, lockImg}) {
+        if (!image) continue;
+        tweens.To([image] { return image->GetColor(); }, [image](Color c) { image->SetColor(c); },
+                  Color{1.0f, 1.0f, 1.0f, 0.0f}, kFadeSeconds)
+            .SetDelay(kWait)
+            .SetTarget(image)
+            .SetLink(image->AliveToken());
+    }
+    if (RectTransform* lock = lockImg ? lockImg->Rect() : nullptr)
+        tweens.To([lock] { return lock->AnchoredPosition(); }, [lock](Vec2 p) { lock->SetAnchoredPosition(p); },
+                  Vec2{0.0f, unlockRise}, kRiseSeconds)
+            .SetRelative()
+            .SetDelay(kWait)
+            .SetTarget(lock)
+            .SetLink(lock->AliveToken());
+    if (menuMusicController) menuMusicController->PlayKatchingSound();
 }
 
 }  // namespace hh

@@ -24,6 +24,7 @@
 #include "platform/UIText.h"
 #include "text/TextManager.h"
 #include "ui/garage/CarUIObject.h"
+#include "ui/garage/MapController.h"
 #include "ui/garage/UpgradeUIObject.h"
 
 namespace hh {
@@ -77,8 +78,12 @@ void MenuController::Start() {
     if (topFader) {
         topFader->SetAlpha(1.0f);
         topFader->Object().SetActive(true);
-        FadeOutImage(topFader, 0.0f, 1.0f);
     }
+    // Back from a section that moved the player on: the garage opens with the map in front.
+    if (mapController &&
+        (GameController::isLevelUp || (GameController::firstTimeFinish && GameData::IsGameFinished())))
+        mapController->SetMap(true);
+    if (topFader) FadeOutImage(topFader, 0.0f, 1.0f);
 
     if (GameData::ShowTutorial()) {
         Show(tutorialLevelFinishedImg, true);
@@ -281,12 +286,52 @@ void MenuController::CloseActualWindow() {
             upgradeUIObjects[size_t(shown)]->DeactivateUpgrade();
         return;
     }
-    if (Shown(quitWindow) && !TweenService::Instance().IsTweening(quitWindow)) QuitWindowOut();
+    if (Shown(quitWindow) && !TweenService::Instance().IsTweening(quitWindow)) {
+        QuitWindowOut();
+        return;
+    }
+    if (Shown(gameFinishedWindow) && !TweenService::Instance().IsTweening(gameFinishedWindow)) GameFinishedWindowOut();
+}
+
+void MenuController::MapIn() {
+    if (GameData::ShowTutorial()) return;
+    SwitchMap(true);
+}
+
+void MenuController::MapOut() { SwitchMap(false); }
+
+void MenuController::SwitchMap(bool on) {
+    // One switch at a time: a second tap during the fade is ignored.
+    if (menuFader && TweenService::Instance().IsTweening(menuFader)) return;
+    if (musicController) musicController->PlayClickSound();
+    MapController* map = mapController;
+    auto swap = [this, map, on] {
+        if (map) map->SetMap(on);
+        FadeOutImage(menuFader, 0.0f, kFadeSeconds);
+    };
+    if (!menuFader) {
+        if (map) map->SetMap(on);
+        return;
+    }
+    FadeInImage(menuFader, 1.0f, 0.0f, swap);
+}
+
+void MenuController::GameFinishedWindowIn() {
+    MoveTransformInTween({0.0f, 0.0f}, gameFinishedWindow, 0.0f);
+    FadeInImage(menuFader, kDimAlpha, 0.0f);
+}
+
+void MenuController::GameFinishedWindowOut() {
+    MoveTransformOutTween({0.0f, kGameFinishedOutY}, gameFinishedWindow, 0.0f);
+    MapController* map = mapController;
+    FadeOutImage(menuFader, 0.0f, 0.0f, [map] {
+        if (map) map->SetGarageButtonInteractableState(true);
+    });
 }
 
 void MenuController::QuitWindowIn() {
     MoveTransformInTween({0.0f, 0.0f}, quitWindow, 0.0f);
-    FadeInImage(windowFader, 0.85f, 0.0f);
+    FadeInImage(windowFader, kDimAlpha, 0.0f);
 }
 
 void MenuController::QuitWindowOut() {
@@ -297,10 +342,15 @@ void MenuController::QuitWindowOut() {
 // Everything is stored as it changes: nothing is left to write.
 void MenuController::QuitGame() { Device::RequestQuit(); }
 
+bool MenuController::IsAnyWindowShown() const {
+    return Shown(quitWindow) || Shown(settingsWindow) || IsUpgradeWindowShown() || Shown(gameFinishedWindow);
+}
+
+// The way out of the game is always open from the garage, the map shown or not; a window in front keeps
+// the key to itself.
 void MenuController::LateUpdate() {
     if (!Input::Instance().WasPressed(Control::Back)) return;
-    const bool mapShown = mapView && mapView->ActiveInHierarchy();
-    if (!Shown(quitWindow) && mapShown && !Shown(settingsWindow) && !IsUpgradeWindowShown()) QuitWindowIn();
+    if (!IsAnyWindowShown()) QuitWindowIn();
 }
 
 void MenuController::PlayButtonPressed() {
@@ -366,7 +416,7 @@ void MenuController::InitSettingsWindow() {
 void MenuController::SettingsWindowIn() {
     if (musicController) musicController->PlayClickSound();
     MoveTransformInTween({0.0f, 0.0f}, settingsWindow, 0.0f);
-    FadeInImage(windowFader, 0.85f, 0.0f);
+    FadeInImage(windowFader, kDimAlpha, 0.0f);
 }
 
 void MenuController::MusicButtonPressed() {

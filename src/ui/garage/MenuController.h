@@ -17,6 +17,7 @@ class CanvasScaler;
 class CarUIObject;
 class GameObject;
 class HorizontalLayoutGroup;
+class MapController;
 class RectTransform;
 class UIButton;
 class UIImage;
@@ -24,8 +25,8 @@ class UIText;
 class UpgradeUIObject;
 
 // Runs the garage: the coin balance, the stage label, the current car and its eight upgrade buttons, the
-// upgrade window and its purchase, the tutorial garage and the play button. The scene builder wires every
-// reference; any it leaves null is skipped.
+// upgrade window and its purchase, the stage map and the game-finished window, the tutorial garage and the
+// play button. The scene builder wires every reference; any it leaves null is skipped.
 class MenuController : public Behaviour {
 public:
     // Resting places of the sliding parts, canvas units (anchored positions).
@@ -33,6 +34,8 @@ public:
     static constexpr float kWindowOutY = 900.0f;
     static constexpr float kButtonsInY = 117.0f;
     static constexpr float kButtonsOutY = 900.0f;
+    static constexpr float kGameFinishedOutY = 1000.0f;
+    static constexpr float kDimAlpha = 0.85f;  // faders behind a window
     static constexpr float kSlideSeconds = 0.4f;
     static constexpr float kFadeSeconds = 0.4f;
 
@@ -73,9 +76,11 @@ public:
     UIText* versionText = nullptr;
     UIImage* languageImg = nullptr;
     std::array<SpritePtr, 7> languageSprites;  // flags by language index
-    // The quit window, opened by the back key while the stage map is in front.
+    // The quit window, opened by the back key whenever no other window is in front.
     RectTransform* quitWindow = nullptr;
-    GameObject* mapView = nullptr;  // the stage map's view; null while the garage has none
+    // The stage map, and the window that comes up when the map has shown the end of the route.
+    MapController* mapController = nullptr;
+    RectTransform* gameFinishedWindow = nullptr;
     // Fixed texts of the garage and the catalogue field each shows, set again after a language change.
     std::vector<std::pair<UIText*, const std::string*>> languageTexts;
 
@@ -114,6 +119,11 @@ public:
     void CloseActualWindow();
     void PlayButtonPressed();
     void TutorialLevelImgOut(float delay);
+    // The map button and the map's garage button: the screen goes dark, the map opens or closes behind it.
+    void MapIn();
+    void MapOut();
+    void GameFinishedWindowIn();
+    void GameFinishedWindowOut();
 
     void InitSettingsWindow();
     void SettingsWindowIn();
@@ -130,6 +140,8 @@ public:
     // The upgrade window or the play button is still sliding: upgrade taps wait.
     bool WindowOrPlayButtonMoving() const;
     bool IsUpgradeWindowShown() const;
+    // A window in front of the garage and the map: settings, upgrade, quit or game finished.
+    bool IsAnyWindowShown() const;
 
     void MoveTransformInTween(Vec2 moveTo, RectTransform* transformToMove, float delay);
     void MoveTransformOutTween(Vec2 moveTo, RectTransform* transformToMove, float delay);
@@ -140,6 +152,7 @@ private:
     void RefreshBuyButton();
     void ApplyLanguage();
     void AdaptToAspect();
+    void SwitchMap(bool on);
 };
 
 }  // namespace hh

@@ -21,7 +21,10 @@ void Geyser::OnBecameVisible() {
 
 void Geyser::StartGeyser() {
     if (particles) particles->Play();
-    if (!GameData::IsSoundsEnabled()) return;
+    if (GameData::IsSoundsEnabled()) PlaySound();
+}
+
+void Geyser::PlaySound() {
     audioSource.Play();
     TweenService::Instance()
         .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, 0.7f, 0.3f)
@@ -29,6 +32,7 @@ void Geyser::StartGeyser() {
 }
 
 void Geyser::StopGeyserSound() {
+    stopping_ = true;
     TweenService::Instance()
         .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, 0.0f, 0.3f)
         .SetLink(AliveToken())
@@ -40,11 +44,12 @@ void Geyser::StopGeyserSound() {
 }
 
 void Geyser::OnSoundChange() {
-    if (GameData::IsSoundsEnabled()) {
-        if (!mainObject || mainObject->ActiveInHierarchy()) audioSource.Play();
-    } else {
+    if (!GameData::IsSoundsEnabled()) {
         audioSource.Stop();
+        return;
     }
+    const bool jetOn = isPlaying && !stopping_ && (!mainObject || mainObject->ActiveInHierarchy());
+    if (jetOn) PlaySound();
 }
 
 }  // namespace hh

@@ -7,7 +7,8 @@ namespace hh {
 class ParticleSystem;
 
 // A steam jet with a hissing loop: it starts the first time it comes into view and fades out when the
-// object collector behind the car reaches it. Its sound follows the player's sound switch.
+// object collector behind the car reaches it. Its sound follows the player's sound switch: switched on, it
+// comes back only while the jet is on, so geysers not seen yet or already put away stay silent.
 class Geyser : public Behaviour {
 public:
     ParticleSystem* particles = nullptr;
@@ -20,6 +21,12 @@ public:
     void StartGeyser();
     void StopGeyserSound();
     void OnSoundChange();
+
+private:
+    // Starts the loop from its beginning and fades it up.
+    void PlaySound();
+
+    bool stopping_ = false;  // put away: fading out, then gone
 };
 
 }  // namespace hh

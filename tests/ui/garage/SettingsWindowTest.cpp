@@ -6,6 +6,7 @@
 #include "platform/RectTransform.h"
 #include "platform/UIImage.h"
 #include "text/LocalizationManager.h"
+#include "ui/garage/MapController.h"
 #include "ui/garage/TutorialArrowAnimation.h"
 
 namespace hh::test {
@@ -63,25 +64,28 @@ TEST(GarageSettings, TheCloseButtonWaitsForTheWindowToSettle) {
     EXPECT_FALSE(m.windowFader->Object().ActiveSelf());
 }
 
-TEST(GarageSettings, BackOpensTheQuitWindowOnlyOverTheBareMap) {
+TEST(GarageSettings, BackOpensTheQuitWindowWheneverNoOtherWindowIsInFront) {
     struct Case {
         const char* name;
-        bool map, settings, upgrade;
+        bool map, settings, upgrade, gameFinished;
         bool quits;
     } cases[] = {
-        {"nothing open, map closed", false, false, false, false},
-        {"map open", true, false, false, true},
-        {"map and settings open", true, true, false, false},
-        {"map and upgrade window open", true, false, true, false},
+        {"nothing open, map closed", false, false, false, false, true},
+        {"map open", true, false, false, false, true},
+        {"settings open", false, true, false, false, false},
+        {"upgrade window open", false, false, true, false, false},
+        {"game-finished window over the map", true, false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Garage g(0, Levels{}, 0);
         MenuController& m = *g.menu;
-        GameObject& map = g.engine.scenes.ActiveScene()->CreateObject("map", nullptr, c.map);
-        m.mapView = &map;
+        if (c.map) m.MapIn();
         if (c.settings) m.SettingsWindowIn();
         if (c.upgrade) g.Tap(kFuel, 0.0f);
+        g.engine.Seconds(1.0f);
+        ASSERT_EQ(m.mapController->IsShown(), c.map);
+        if (c.gameFinished) m.GameFinishedWindowIn();
         g.engine.Seconds(1.0f);
         bool pressBack = true;
         g.engine.loop.GetHooks().pollInput = [&pressBack] {
@@ -97,6 +101,7 @@ TEST(GarageSettings, BackOpensTheQuitWindowOnlyOverTheBareMap) {
         g.engine.Seconds(1.0f);
         EXPECT_FALSE(m.quitWindow->Object().ActiveSelf());
         EXPECT_FALSE(m.windowFader->Object().ActiveSelf());
+        EXPECT_EQ(m.mapController->IsShown(), c.map);
         EXPECT_FALSE(Device::QuitRequested());
         m.QuitGame();
         EXPECT_TRUE(Device::QuitRequested());

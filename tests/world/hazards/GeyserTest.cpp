@@ -56,19 +56,41 @@ TEST(Geyser, StartsOnceWhenSeenAndFadesAwayWhenPutAway) {
     EXPECT_FALSE(f.geyser->Object().ActiveSelf());
 }
 
-TEST(Geyser, FollowsTheSoundSwitch) {
-    GeyserFixture f;
-    GameData::EnableSounds(false);
-    f.geyser->OnBecameVisible();
-    f.engine.Seconds(0.4f);
-    EXPECT_TRUE(f.jet->IsPlaying());  // the jet shows, silently
-    EXPECT_FALSE(f.geyser->audioSource.IsPlaying());
-    GameData::EnableSounds(true);
-    f.geyser->OnSoundChange();
-    EXPECT_TRUE(f.geyser->audioSource.IsPlaying());
-    GameData::EnableSounds(false);
-    f.geyser->OnSoundChange();
-    EXPECT_FALSE(f.geyser->audioSource.IsPlaying());
+TEST(Geyser, SwitchingSoundsOnBringsBackOnlyAJetThatIsOn) {
+    struct Case {
+        const char* name;
+        bool seen;
+        float putAwaySecondsAgo;  // < 0: not put away
+        bool sounds;
+    } cases[] = {
+        {"seen while sounds were off", true, -1.0f, true},
+        {"not seen yet", false, -1.0f, false},
+        {"fading out behind the car", true, 0.1f, false},
+        {"put away", true, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeyserFixture f;
+        GameData::EnableSounds(false);
+        if (c.seen) f.geyser->OnBecameVisible();
+        f.engine.Seconds(0.4f);
+        EXPECT_EQ(f.jet->IsPlaying(), c.seen);  // the jet shows, silently
+        EXPECT_FALSE(f.geyser->audioSource.IsPlaying());
+        if (c.putAwaySecondsAgo >= 0.0f) {
+            f.jet->Stop();
+            f.geyser->StopGeyserSound();
+            f.engine.Seconds(c.putAwaySecondsAgo);
+        }
+        GameData::EnableSounds(true);
+        f.geyser->OnSoundChange();
+        EXPECT_EQ(f.geyser->audioSource.IsPlaying(), c.sounds);
+        f.engine.Seconds(0.4f);
+        EXPECT_EQ(f.geyser->audioSource.IsPlaying(), c.sounds);
+        if (c.sounds) EXPECT_NEAR(f.geyser->audioSource.Volume(), 0.7f, 1e-3f);
+        GameData::EnableSounds(false);
+        f.geyser->OnSoundChange();
+        EXPECT_FALSE(f.geyser->audioSource.IsPlaying());
+    }
 }
 
 }  // namespace

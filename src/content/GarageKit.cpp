@@ -1,0 +1,80 @@
+#include "content/GarageParts.h"
+
+#include <algorithm>
+
+#include "content/WidgetKit.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Sprite.h"
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "ui/garage/MenuController.h"
+#include "ui/garage/TutorialArrowAnimation.h"
+
+namespace hh::garage {
+
+UIImage& Picture(RectTransform& rect, const std::string& sprite, bool hits) { return AddPicture(rect, sprite, hits); }
+
+UIImage& TiledPicture(Scene& scene, RectTransform& rect, const std::string& sprite, bool hits, int maxPiece) {
+    const SpritePtr picture = Sprite::Load(sprite);
+    const PixelRect all = picture->Rect();
+    const int cols = std::max(1, (all.w + maxPiece - 1) / maxPiece), rows = std::max(1, (all.h + maxPiece - 1) / maxPiece);
+    UIImage* first = nullptr;
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < cols; ++i) {
+            // Piece edges on whole pixels; each piece reaches one pixel into the next, so that no seam shows
+            // where a scaled screen puts an edge between two pixels.
+            const int x0 = all.w * i / cols, x1 = std::min(all.w, all.w * (i + 1) / cols + 1);
+            const int y0 = all.h * j / rows, y1 = std::min(all.h, all.h * (j + 1) / rows + 1);  // from the bottom
+            RectTransform& piece = MakeWidget(scene, rect.Object(), "piece", {}, {}, {});
+            piece.SetAnchors({float(x0) / float(all.w), float(y0) / float(all.h)},
+                             {float(x1) / float(all.w), float(y1) / float(all.h)});
+            piece.SetSizeDelta({});
+            auto& image = piece.Object().AddComponent<UIImage>();
+            image.SetTexture(picture->GetTexture(), {all.x + x0, all.y + all.h - y1, x1 - x0, y1 - y0});
+            image.SetRaycastTarget(hits);
+            if (!first) first = &image;
+        }
+    return *first;
+}
+
+UIImage& Panel(RectTransform& rect, const std::string& sprite, bool hits) {
+    UIImage& image = Picture(rect, sprite, hits);
+    image.SetType(UIImageType::Sliced);
+    image.SetBorder(32, 32, 32, 32);
+    return image;
+}
+
+UIButton& TextButton(Scene& scene, GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                     Vec2 position, Vec2 size, const std::string& text, float textSize, UIText** label) {
+    RectTransform& rect = MakeWidget(scene, parent, name, anchor, position, size);
+    UIImage& image = Picture(rect, sprite, true);
+    image.SetType(UIImageType::Sliced);
+    image.SetBorder(36, 32, 36, 36);
+    auto& button = rect.Object().AddComponent<UIButton>();
+    RectTransform& textRect = MakeWidget(scene, rect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, size - Vec2{20.0f, 16.0f});
+    UIText& t = AddLabel(textRect, text, textSize);
+    t.SetAutoSize(true, 18.0f);
+    t.SetWrap(false);
+    if (label) *label = &t;
+    return button;
+}
+
+UIButton& CloseButton(Scene& scene, GameObject& window, MenuController& menu) {
+    UIButton& close = TextButton(scene, window, "close", "ui/button_red.png", {1.0f, 1.0f}, {-10.0f, -10.0f},
+                                 {72.0f, 72.0f}, "X", 40.0f);
+    close.AddListener([&menu] { menu.CloseActualWindow(); });
+    return close;
+}
+
+GameObject& Arrow(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position) {
+    RectTransform& group = MakeWidget(scene, parent, name, anchor, position, {79.0f, 99.0f});
+    RectTransform& arrow = MakeWidget(scene, group.Object(), "arrow", {0.5f, 0.5f}, {}, {79.0f, 99.0f});
+    Picture(arrow, "ui/arrow_tutorial.png");
+    group.Object().AddComponent<TutorialArrowAnimation>().arrows = {&arrow};
+    group.Object().SetActive(false);
+    return group.Object();
+}
+
+}  // namespace hh::garage
