@@ -26,10 +26,14 @@ inline void Require(bool holds, const char* what) {
     std::abort();
 }
 
-// A folder of this process for files that a loader must read from disk, removed at exit.
+// A folder of this process for files that a loader must read from disk, removed at exit; in memory where
+// the system has a memory file system, since a file is written for every input.
 inline const std::filesystem::path& ScratchDir() {
     static const std::filesystem::path dir = [] {
-        std::filesystem::path d = std::filesystem::temp_directory_path() / ("hh_fuzz_" + std::to_string(::getpid()));
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::filesystem::path d = base / ("hh_fuzz_" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         std::atexit([] { std::error_code ec; std::filesystem::remove_all(ScratchDir(), ec); });
         return d;
