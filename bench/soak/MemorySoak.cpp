@@ -3,6 +3,7 @@
 // (loading scenes, background loads, the save written through SQLite, the final mix rendered). The
 // resident memory is sampled after each run; after the first round has filled the caches it must stay
 // flat. Prints one line per run and a verdict; the exit status is 1 when the memory grew.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
@@ -61,6 +62,10 @@ long ResidentKb() {
     statm >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+
+// Bytes the program holds on the heap: unlike the resident size, free memory the allocator keeps does not
+// count, so a leak shows apart from the allocator's own growth.
+double HeapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -131,6 +136,7 @@ private:
         scenes_.LoadSceneNow("menu");
         Frames(options_.garageSeconds);
         std::vector<long> roundEnd;
+        std::vector<double> heapEnd;
         for (int round = 1; round <= options_.rounds; ++round) {
             long peak = 0;
             for (int stage = 1; stage <= GameData::kStageCount; ++stage)
@@ -142,13 +148,15 @@ private:
                     std::fflush(stdout);
                 }
             roundEnd.push_back(ResidentKb());
-            std::printf("round %2d  end RSS %.1f MB, peak %.1f MB\n", round, roundEnd.back() / 1024.0, peak / 1024.0);
+            heapEnd.push_back(HeapInUseMb());
+            std::printf("round %2d  end RSS %.1f MB, peak %.1f MB, heap in use %.2f MB\n", round,
+                        roundEnd.back() / 1024.0, peak / 1024.0, heapEnd.back());
         }
         scenes_.UnloadEverything();
         AudioDevice::Instance().Close();
         RenderDevice::Instance().Shutdown();
         SceneManager::SetCurrent(nullptr);
-        return Verdict(roundEnd);
+        return Verdict(roundEnd, heapEnd);
     }
 
     // Plays one section from the garage and returns to the garage; says how the run ended.
@@ -221,13 +229,15 @@ private:
         };
     }
 
-    int Verdict(const std::vector<long>& roundEnd) const {
+    int Verdict(const std::vector<long>& roundEnd, const std::vector<double>& heapEnd) const {
         // The first round loads every stage's pictures and sounds once; from then on nothing may pile up.
         const double first = roundEnd[0] / 1024.0, last = roundEnd.back() / 1024.0;
         const double growth = last - first;
         const bool flat = growth <= options_.allowedGrowthMb;
-        std::printf("RSS after round 1 %.1f MB, after round %zu %.1f MB: %+.1f MB over %zu rounds (%+.2f MB a round): %s\n",
-                    first, roundEnd.size(), last, growth, roundEnd.size() - 1, growth / double(roundEnd.size() - 1),
+        const size_t rounds = roundEnd.size() - 1;
+        std::printf("RSS after round 1 %.1f MB, after round %zu %.1f MB: %+.1f MB over %zu rounds (%+.2f MB a round); "
+                    "heap in use %+.2f MB: %s\n",
+                    first, roundEnd.size(), last, growth, rounds, growth / double(rounds), heapEnd.back() - heapEnd[0],
                     flat ? "flat" : "GROWING");
         return flat ? 0 : 1;
     }
