@@ -33,7 +33,15 @@ inline const std::filesystem::path& ScratchDir() {
         std::error_code ec;
         const std::filesystem::path base =
             std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        // Folders of earlier processes that ended without their exit handlers (fuzzer jobs, crashes) go
+        // first; a process id can come round again.
+        for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("hh_fuzz_", 0) == 0 && !std::filesystem::exists("/proc/" + name.substr(8), ec))
+                std::filesystem::remove_all(entry.path(), ec);
+        }
         std::filesystem::path d = base / ("hh_fuzz_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(d, ec);
         std::filesystem::create_directories(d);
         std::atexit([] { std::error_code ec; std::filesystem::remove_all(ScratchDir(), ec); });
         return d;
