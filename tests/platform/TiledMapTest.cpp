@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/TiledMap.h"
 
 namespace hh {
@@ -39,6 +41,17 @@ TEST(TiledMap, ReadsObjectsInWorldUnitsWithYUp) {
     EXPECT_TRUE(zombie->GetBool("dormant", false));
     EXPECT_FLOAT_EQ(zombie->GetFloat("missing", 7.0f), 7.0f);
     EXPECT_FLOAT_EQ(zombie->rotation, -90.0f);  // Tiled turns clockwise
+}
+
+TEST(TiledMap, EveryShippedMapReads) {
+    int maps = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(HILLHAVOC_SOURCE_ASSETS) + "/maps")) {
+        if (entry.path().extension() != ".tmx") continue;
+        std::string error;
+        EXPECT_TRUE(TiledMap::Load(entry.path().string(), error)) << error;
+        ++maps;
+    }
+    EXPECT_GE(maps, 19);  // the 18 sections and the tutorial at least
 }
 
 TEST(TiledMap, BrokenMapsNameTheFileLineAndProblem) {
