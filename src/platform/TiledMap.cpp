@@ -30,7 +30,11 @@ float ToFloat(const std::string& text, float fallback) {
     }
 }
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+// Farther from the origin is damage: the longest section is under a kilometre, and out there floats are too
+// coarse for the physics (a short ray or a small body rounds away to nothing).
+constexpr float kFarthest = 1e5f;
+
+bool Near(Vec2 v) { return std::fabs(v.x) <= kFarthest && std::fabs(v.y) <= kFarthest; }  // false for nan too
 
 TiledMap::Properties ReadProperties(const pugi::xml_node& node) {
     TiledMap::Properties out;
@@ -246,11 +250,10 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
                 }
                 o.position = toWorld(x, y);
             }
-            // Numbers that are each fine can still add up past the float range.
-            bool finite = Finite(o.position) && Finite(o.size);
-            for (const Vec2& p : o.polyline) finite = finite && Finite(p);
-            if (!finite) {
-                r.Fail(node, "object " + std::to_string(o.id) + " lies beyond the range of world positions");
+            bool near = Near(o.position) && Near(o.size);
+            for (const Vec2& p : o.polyline) near = near && Near(p);
+            if (!near) {
+                r.Fail(node, "object " + std::to_string(o.id) + " reaches farther than 100000 units from the origin");
                 return std::nullopt;
             }
             if (o.size.x < 0 || o.size.y < 0) {  // a tile picture of negative size
