@@ -25,6 +25,11 @@ public:
     bool AllowSceneActivation() const { return allowSceneActivation_; }
     void SetAllowSceneActivation(bool allow) { allowSceneActivation_ = allow; }
     const std::string& SceneName() const { return sceneName_; }
+    // Blocks until the background preparation is over (on the thread that steps the frames), so that a
+    // caller that has nothing else to do need not count frames until the worker thread gets the processor.
+    void WaitUntilPrepared() {
+        if (worker_.joinable()) worker_.join();
+    }
 
 private:
     friend class SceneManager;
