@@ -21,10 +21,11 @@ cat >"$work/run.txt" <<'IN'
 5.0 left down
 5.3 left up
 IN
+# The pickup runs dry and the run is lost at about 19 s, the result screen pays at about 21 s: 26 s covers it.
 window=(--windowed 1280x720)
 [ -n "${DISPLAY:-}" ] || window=(--headless)
 "$bin" "${window[@]}" --data-dir "$work/save" --scene lvl_1_1 --input "$work/run.txt" --seed 7 --mute \
-    --screenshot "$work/drive.png" --at 6 --quit-after 40 2>"$work/log" || fail "the run failed: $(tail -5 "$work/log")"
+    --screenshot "$work/drive.png" --at 6 --quit-after 26 2>"$work/log" || fail "the run failed: $(tail -5 "$work/log")"
 [ -s "$work/drive.png" ] || fail "no screenshot"
 grep -q "section length: 448" "$work/log" || fail "the section is not 448 units long: $(grep 'section length' "$work/log")"
 
