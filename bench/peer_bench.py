@@ -111,8 +111,13 @@ class Bench:
                                 stderr=subprocess.DEVNULL)
         usage = None
         stopped = False
+        seen = None  # the last figures read from /proc, should the exit status be gone
         while usage is None:
-            pid, status, used = os.wait4(game.pid, os.WNOHANG)
+            seen = self.proc_usage(game.pid) or seen
+            try:
+                pid, status, used = os.wait4(game.pid, os.WNOHANG)
+            except ChildProcessError:  # reaped elsewhere: the last look at /proc stands in
+                pid, status, used = game.pid, 0, seen
             if pid == game.pid:
                 usage = used
                 game.returncode = status
@@ -124,6 +129,22 @@ class Bench:
             else:
                 time.sleep(0.01)
         return time.monotonic() - start, usage
+
+    @staticmethod
+    def proc_usage(pid):
+        """CPU seconds and peak resident memory of a running process, shaped like os.wait4's answer."""
+        try:
+            fields = open("/proc/%d/stat" % pid).read().rsplit(")", 1)[1].split()
+            hwm = next(int(l.split()[1]) for l in open("/proc/%d/status" % pid) if l.startswith("VmHWM:"))
+        except (OSError, StopIteration, IndexError, ValueError):
+            return None
+        tick = os.sysconf("SC_CLK_TCK")
+
+        class Usage:
+            ru_utime = int(fields[11]) / tick
+            ru_stime = int(fields[12]) / tick
+            ru_maxrss = hwm
+        return Usage()
 
     @staticmethod
     def frame_figures(frames_file, wall, usage):

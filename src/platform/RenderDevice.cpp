@@ -29,9 +29,31 @@ namespace {
 struct DecodeJob {
     std::string path;
     SDL_Surface* surface = nullptr;  // null after a failed decode
+    bool opaque = false;             // every pixel of it covers what is behind
     bool done = false;
     bool abandoned = false;  // its texture went away first: the worker frees the surface
 };
+
+// No pixel of the picture lets anything through: it may be drawn without blending, which the software
+// drawing of a window does much faster, with the same pixels. Pictures with a palette count as see-through.
+bool IsOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->palette || SDL_HasColorKey(surface)) return false;
+    if (f->Amask == 0) return true;
+    if (f->BytesPerPixel != 4) return false;
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (locked) SDL_UnlockSurface(surface);
+    return opaque;
+}
 
 // Decodes picture files on a few threads (never the renderer's work: textures are made on the main thread).
 class DecodePool {
@@ -52,11 +74,12 @@ public:
     }
 
     // Waits for the job's picture; the caller owns the surface afterwards.
-    SDL_Surface* Take(DecodeJob& job) {
+    SDL_Surface* Take(DecodeJob& job, bool& opaque) {
         std::unique_lock lock(mutex_);
         finished_.wait(lock, [&] { return job.done; });
         SDL_Surface* surface = job.surface;
         job.surface = nullptr;
+        opaque = job.opaque;
         return surface;
     }
 
@@ -106,11 +129,13 @@ private:
                 queue_.pop_front();
             }
             SDL_Surface* surface = IMG_Load(job->path.c_str());
+            const bool opaque = surface && IsOpaque(surface);
             std::lock_guard lock(mutex_);
             if (job->abandoned) {
                 if (surface) SDL_FreeSurface(surface);
             } else {
                 job->surface = surface;
+                job->opaque = opaque;
             }
             job->done = true;
             finished_.notify_all();
@@ -334,7 +359,14 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
     if (it != impl_->pending.end()) impl_->pending.erase(it);
     texture.pending_ = false;
     if (!impl_->renderer) return;
-    SDL_Surface* surface = job ? impl_->decoder.Take(*job) : impl_->imageReady ? IMG_Load(texture.source_.c_str()) : nullptr;
+    bool opaque = false;
+    SDL_Surface* surface = nullptr;
+    if (job) {
+        surface = impl_->decoder.Take(*job, opaque);
+    } else if (impl_->imageReady) {
+        surface = IMG_Load(texture.source_.c_str());
+        opaque = surface && IsOpaque(surface);
+    }
     SDL_Texture* native = nullptr;
     if (!surface) {
         Log::Error("cannot read the picture " + texture.source_ + ": " + IMG_GetError() + "; drawing a placeholder");
@@ -351,6 +383,7 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
     }
     if (native) {
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        texture.opaque_ = opaque && !texture.placeholder_;
         texture.native_ = native;
         impl_->live.insert(&texture);
     }
@@ -389,16 +422,20 @@ void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Verte
     if (!impl_->renderer || vertices.empty()) return;
     auto& out = impl_->scratch;
     out.resize(vertices.size());
+    bool solid = true;  // no vertex fades what it draws
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         out[i].position = {v.position.x, v.position.y};
         out[i].color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b), Color::ToByte(v.color.a)};
+        solid = solid && out[i].color.a == 255;
         // SDL refuses a whole batch when one coordinate strays outside 0..1, which clipping rounding can do.
         out[i].tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
     }
     if (texture && texture->IsPending()) Realise(*texture);
     auto* native = texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
     if (texture && !native) return;  // its renderer is gone
+    if (texture && texture->opaque_)
+        SDL_SetTextureBlendMode(native, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int vertexCount = static_cast<int>(out.size());
     const int result = indices.empty()
                            ? SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount - vertexCount % 3, nullptr, 0)

@@ -32,6 +32,7 @@ private:
     int height_;
     bool placeholder_ = false;
     bool pending_ = false;
+    bool opaque_ = false;  // no pixel of its picture lets anything through
     bool released_ = false;
     std::string source_;  // the picture file of a pending texture
 };
