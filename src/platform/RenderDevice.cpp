@@ -73,9 +73,19 @@ public:
         return job;
     }
 
-    // Waits for the job's picture; the caller owns the surface afterwards.
+    // The job's picture, decoded here at once when no worker has started on it yet (the frame that needs it
+    // does not wait behind the pictures queued before it), else waited for; the caller owns the surface.
     SDL_Surface* Take(DecodeJob& job, bool& opaque) {
         std::unique_lock lock(mutex_);
+        const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j.get() == &job; });
+        if (queued != queue_.end()) {
+            queue_.erase(queued);
+            lock.unlock();
+            SDL_Surface* surface = IMG_Load(job.path.c_str());
+            opaque = surface && IsOpaque(surface);
+            job.done = true;
+            return surface;
+        }
         finished_.wait(lock, [&] { return job.done; });
         SDL_Surface* surface = job.surface;
         job.surface = nullptr;
