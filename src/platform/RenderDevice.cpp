@@ -25,35 +25,58 @@ namespace hh {
 
 namespace {
 
+// What a picture's pixels cover. An opaque picture may be drawn without blending, which the software drawing
+// of a window does much faster, with the same pixels; the box around its visible pixels (one pixel more on
+// every side, for the filtering at its edge) is all that needs drawing. Pictures with a palette count as
+// see-through everywhere.
+struct Coverage {
+    bool opaque = false;
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+};
+
+Coverage CoverageOf(SDL_Surface* surface) {
+    Coverage result;
+    const SDL_PixelFormat* f = surface->format;
+    if (f->palette || SDL_HasColorKey(surface)) return result;
+    if (f->Amask == 0) {
+        result.opaque = true;
+        return result;
+    }
+    if (f->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0) return result;
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    bool opaque = true;
+    int left = surface->w, right = -1, top = surface->h, bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 alpha = row[x] & f->Amask;
+            if (alpha != f->Amask) opaque = false;
+            if (alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (locked) SDL_UnlockSurface(surface);
+    result.opaque = opaque;
+    if (right < 0) return result;  // nothing visible at all: left whole, it is rare
+    const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+    result.u0 = std::max(0, left - 1) / w;
+    result.u1 = std::min(surface->w, right + 2) / w;
+    result.v0 = std::max(0, top - 1) / h;
+    result.v1 = std::min(surface->h, bottom + 2) / h;
+    return result;
+}
+
 // A picture file being decoded on a worker thread.
 struct DecodeJob {
     std::string path;
     SDL_Surface* surface = nullptr;  // null after a failed decode
-    bool opaque = false;             // every pixel of it covers what is behind
+    Coverage coverage;
     bool done = false;
     bool abandoned = false;  // its texture went away first: the worker frees the surface
 };
-
-// No pixel of the picture lets anything through: it may be drawn without blending, which the software
-// drawing of a window does much faster, with the same pixels. Pictures with a palette count as see-through.
-bool IsOpaque(SDL_Surface* surface) {
-    const SDL_PixelFormat* f = surface->format;
-    if (f->palette || SDL_HasColorKey(surface)) return false;
-    if (f->Amask == 0) return true;
-    if (f->BytesPerPixel != 4) return false;
-    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & f->Amask) != f->Amask) {
-                opaque = false;
-                break;
-            }
-    }
-    if (locked) SDL_UnlockSurface(surface);
-    return opaque;
-}
 
 // Decodes picture files on a few threads (never the renderer's work: textures are made on the main thread).
 class DecodePool {
@@ -75,21 +98,21 @@ public:
 
     // The job's picture, decoded here at once when no worker has started on it yet (the frame that needs it
     // does not wait behind the pictures queued before it), else waited for; the caller owns the surface.
-    SDL_Surface* Take(DecodeJob& job, bool& opaque) {
+    SDL_Surface* Take(DecodeJob& job, Coverage& coverage) {
         std::unique_lock lock(mutex_);
         const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j.get() == &job; });
         if (queued != queue_.end()) {
             queue_.erase(queued);
             lock.unlock();
             SDL_Surface* surface = IMG_Load(job.path.c_str());
-            opaque = surface && IsOpaque(surface);
+            if (surface) coverage = CoverageOf(surface);
             job.done = true;
             return surface;
         }
         finished_.wait(lock, [&] { return job.done; });
         SDL_Surface* surface = job.surface;
         job.surface = nullptr;
-        opaque = job.opaque;
+        coverage = job.coverage;
         return surface;
     }
 
@@ -139,13 +162,13 @@ private:
                 queue_.pop_front();
             }
             SDL_Surface* surface = IMG_Load(job->path.c_str());
-            const bool opaque = surface && IsOpaque(surface);
+            const Coverage coverage = surface ? CoverageOf(surface) : Coverage{};
             std::lock_guard lock(mutex_);
             if (job->abandoned) {
                 if (surface) SDL_FreeSurface(surface);
             } else {
                 job->surface = surface;
-                job->opaque = opaque;
+                job->coverage = coverage;
             }
             job->done = true;
             finished_.notify_all();
@@ -369,13 +392,13 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
     if (it != impl_->pending.end()) impl_->pending.erase(it);
     texture.pending_ = false;
     if (!impl_->renderer) return;
-    bool opaque = false;
+    Coverage coverage;
     SDL_Surface* surface = nullptr;
     if (job) {
-        surface = impl_->decoder.Take(*job, opaque);
+        surface = impl_->decoder.Take(*job, coverage);
     } else if (impl_->imageReady) {
         surface = IMG_Load(texture.source_.c_str());
-        opaque = surface && IsOpaque(surface);
+        if (surface) coverage = CoverageOf(surface);
     }
     SDL_Texture* native = nullptr;
     if (!surface) {
@@ -393,7 +416,12 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
     }
     if (native) {
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-        texture.opaque_ = opaque && !texture.placeholder_;
+        if (!texture.placeholder_) {
+            texture.opaque_ = coverage.opaque;
+            // A window's drawing is spared the clear margins; the software target of a headless run (screenshots)
+            // draws a cut quad's two triangles with a visible seam, and speed matters little there.
+            if (impl_->decodeAhead) texture.content_ = {coverage.u0, coverage.v0, coverage.u1, coverage.v1};
+        }
         texture.native_ = native;
         impl_->live.insert(&texture);
     }

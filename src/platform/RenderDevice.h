@@ -51,6 +51,12 @@ public:
     TexturePtr Placeholder();
     void ClearCache();
 
+    // Makes a texture's pixels now if they are still to be decoded (drawing does it anyway), so that what
+    // its pixels cover is known before its triangles are made.
+    void PrepareToDraw(const Texture& texture) {
+        if (texture.IsPending()) Realise(texture);
+    }
+
     void BeginFrame(Color clear);
     // Triangles with an optional texture (null: plain colour). indices may be empty (then vertices are
     // taken three at a time).

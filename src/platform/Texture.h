@@ -22,6 +22,12 @@ public:
     bool IsPlaceholder() const { return placeholder_; }
     // Its pixels are still to be decoded from its file.
     bool IsPending() const { return pending_; }
+    // The part of it, in texture coordinates, outside which every pixel is fully see-through (the whole
+    // until its pixels are decoded).
+    struct Box {
+        float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+    };
+    const Box& Content() const { return content_; }
     // Its renderer has gone: it draws nothing, ever.
     bool IsReleased() const { return released_; }
 
@@ -33,6 +39,7 @@ private:
     bool placeholder_ = false;
     bool pending_ = false;
     bool opaque_ = false;  // no pixel of its picture lets anything through
+    Box content_;
     bool released_ = false;
     std::string source_;  // the picture file of a pending texture
 };
