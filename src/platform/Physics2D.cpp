@@ -117,6 +117,8 @@ std::optional<RaycastHit2D> Physics2D::Raycast(Scene& scene, Vec2 origin, Vec2 d
     const Vec2 unit = direction / length;
     const b2Vec2 from = physics::ToB2(origin);
     const b2Vec2 to = physics::ToB2(origin + unit * distance);
+    // Far from the origin a short ray rounds to a point, which Box2D refuses with an abort.
+    if (from == to) return std::nullopt;
     NearestRay ray(layerMask, hitTriggers);
     world->World().RayCast(&ray, from, to);
     if (!ray.hit_) return std::nullopt;

@@ -10,6 +10,11 @@ Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIn
 
 Scene::~Scene() {
     loaded_ = false;
+    // No phase of the loop runs on this scene again, so its lists go at once rather than losing one entry
+    // per freed behaviour (a search of the whole list each: unloading a stage took time growing with the
+    // square of its behaviours).
+    behaviours_.clear();
+    pendingStart_.clear();
     // Roots first, each taking its children with it; objects are freed before the services they use.
     while (!objects_.empty()) {
         GameObject* root = nullptr;

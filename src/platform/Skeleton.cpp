@@ -132,14 +132,17 @@ std::vector<std::string> SkeletonAnimationState::Update(float dt) {
         time_ = to;
         return passed;
     }
+    // One pass to the end of the animation or of the step. A huge step on a tiny animation stops after a
+    // few dozen wraps: the steps may then be too small to move the clock at all.
+    constexpr int kMostPasses = 64;
     float remaining = dt;
-    while (remaining > 0.0f) {
+    for (int pass = 0; remaining > 0.0f && pass < kMostPasses; ++pass) {
         const float step = std::min(remaining, d - from);
         collect(from, from + step, fromStart);
         remaining -= step;
         from += step;
         if (from >= d) { from = 0.0f; fromStart = true; } else { fromStart = false; }
-        if (passed.size() > 64) break;  // a huge step on a tiny animation
+        if (passed.size() > 64) break;
     }
     time_ = std::fmod(time_ + dt, d);
     return passed;

@@ -1,6 +1,7 @@
 #include "platform/SkeletonData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "platform/Log.h"
@@ -18,11 +19,15 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// Any larger value is damage (a body is a few units tall); "nan", "inf" and huge values would spread through
+// every bone posed from them.
+constexpr float kLargestNumber = 1e6f;
+
 bool Number(const std::string& word, float& out) {
     try {
         size_t used = 0;
         out = std::stof(word, &used);
-        return used == word.size();
+        return used == word.size() && std::fabs(out) <= kLargestNumber;
     } catch (...) {
         return false;
     }
@@ -77,7 +82,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
             if (data->FindAnimation(w[1])) { bad("animation " + w[1] + " given twice"); continue; }
             data->animations_.push_back({w[1], seconds, loop != 0, {}, {}});
         } else if (kind == "key") {
-            float v[3] = {0, 0, 0};
+            // time, rotation and, on a 7-word line, the x and y offset
+            float v[4] = {0, 0, 0, 0};
             if ((w.size() != 5 && w.size() != 7) || !numbers(3, w.size() - 3, v)) {
                 bad("a key needs animation, bone, time, rotation and optionally x, y");
                 continue;
@@ -86,10 +92,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
                                      [&](const AnimationData& a) { return a.name == w[1]; });
             const int bone = data->FindBone(w[2]);
             if (anim == data->animations_.end() || bone < 0) { bad("unknown animation or bone"); continue; }
-            float xy[2] = {0, 0};
-            if (w.size() == 7 && !numbers(5, 2, xy)) { bad("bad key position"); continue; }
             anim->keys.resize(data->bones_.size());
-            anim->keys[bone].push_back({std::clamp(v[0], 0.0f, anim->duration), v[1], {xy[0], xy[1]}});
+            anim->keys[bone].push_back({std::clamp(v[0], 0.0f, anim->duration), v[1], {v[2], v[3]}});
         } else if (kind == "event") {
             float t = 0;
             auto anim = std::find_if(data->animations_.begin(), data->animations_.end(),

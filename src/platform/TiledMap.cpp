@@ -32,6 +32,12 @@ float ToFloat(const std::string& text, float fallback) {
     }
 }
 
+// Farther from the origin is damage: the longest section is under a kilometre, and out there floats are too
+// coarse for the physics (a short ray or a small body rounds away to nothing).
+constexpr float kFarthest = 1e5f;
+
+bool Near(Vec2 v) { return std::fabs(v.x) <= kFarthest && std::fabs(v.y) <= kFarthest; }  // false for nan too
+
 TiledMap::Properties ReadProperties(const pugi::xml_node& node) {
     TiledMap::Properties out;
     for (pugi::xml_node p : node.child("properties").children("property")) {
@@ -176,7 +182,9 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
         if (ts.attribute("source")) {
             const std::string source = ts.attribute("source").value();
             std::filesystem::path p = std::filesystem::path(folder) / source;
-            if (!external.load_file(p.string().c_str())) {
+            // Only a file: a folder (an empty source) or a device would be read as one of endless size.
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(p, ec) || !external.load_file(p.string().c_str())) {
                 r.Fail(ts, "tileset '" + source + "' cannot be read");
                 return std::nullopt;
             }
@@ -210,8 +218,14 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
                 r.Fail(node, "object " + std::to_string(o.id) + " has no valid x/y");
                 return std::nullopt;
             }
-            float w = node.attribute("width").as_float(0), h = node.attribute("height").as_float(0);
-            o.rotation = -node.attribute("rotation").as_float(0);
+            float w = ToFloat(node.attribute("width").as_string("0"), NAN);
+            float h = ToFloat(node.attribute("height").as_string("0"), NAN);
+            const float rotation = ToFloat(node.attribute("rotation").as_string("0"), NAN);
+            if (!std::isfinite(w) || !std::isfinite(h) || w < 0 || h < 0 || !std::isfinite(rotation)) {
+                r.Fail(node, "object " + std::to_string(o.id) + " has no valid width, height or rotation");
+                return std::nullopt;
+            }
+            o.rotation = -rotation;
             o.visible = node.attribute("visible").as_int(1) != 0;
             o.properties = ReadProperties(node);
             if (node.attribute("gid")) {
@@ -255,6 +269,16 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
                     return std::nullopt;
                 }
                 o.position = toWorld(x, y);
+            }
+            bool near = Near(o.position) && Near(o.size);
+            for (const Vec2& p : o.polyline) near = near && Near(p);
+            if (!near) {
+                r.Fail(node, "object " + std::to_string(o.id) + " reaches farther than 100000 units from the origin");
+                return std::nullopt;
+            }
+            if (o.size.x < 0 || o.size.y < 0) {  // a tile picture of negative size
+                r.Fail(node, "object " + std::to_string(o.id) + " has a negative size");
+                return std::nullopt;
             }
             layer.objects.push_back(std::move(o));
         }

@@ -46,6 +46,8 @@ TEST(Physics2D, ARayCastIgnoresLayersOutsideItsMaskAndReturnsTheNearestHit) {
         EXPECT_NEAR(hit->point.x, c.distance, 1e-3f);
         EXPECT_NEAR(hit->normal.x, -1.0f, 1e-4f);
     }
+    // Where a short ray rounds to a point it hits nothing (Box2D would abort on it).
+    EXPECT_FALSE(Physics2D::Raycast(scene, {0, -6.8e9f}, {0, -1}, 0.5f, Physics2D::kAllLayers).has_value());
 }
 
 }  // namespace

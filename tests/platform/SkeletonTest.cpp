@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -48,6 +49,9 @@ TEST(SkeletonData, BadLinesAreNamedAndSkipped) {
         {"slot s hip 0 a.png 0 0 0 0 1", "slot s has no size"},
         {"anim a -1 1", "an animation needs"},
         {"key nosuch hip 0 10", "unknown animation or bone"},
+        {"key nosuch hip 0 10 1", "a key needs"},
+        {"bone torso hip 0 inf 0 1", "a bone needs"},
+        {"bone torso hip 0 0 1e7 1", "a bone needs"},
         {"event nosuch 0 step", "an event needs"},
         {"wobble 1 2", "unknown item wobble"},
     };
@@ -56,6 +60,47 @@ TEST(SkeletonData, BadLinesAreNamedAndSkipped) {
         const SkeletonDataPtr d = SkeletonData::Parse(std::string("bone hip - 0 0 0 1\n") + c.line + "\n", "odd.skel");
         EXPECT_EQ(d->Bones().size(), 1u) << c.line;
         EXPECT_NE(log.Text().find("odd.skel line 2: " + std::string(c.logged)), std::string::npos) << c.line << "\n" << log.Text();
+    }
+}
+
+TEST(SkeletonData, KeysKeepTheirTimeRotationAndOffset) {
+    test::LogCapture log;
+    const SkeletonDataPtr d = SkeletonData::Parse(
+        "bone hip - 0 1 0 0.2\n"
+        "anim walk 1 1\n"
+        "key walk hip 0.25 10\n"
+        "key walk hip 0.5 -20 0.125 -0.0087\n"
+        "key walk hip 3 5 -1 2\n"
+        "key walk hip 0.75 5 nan 2\n",
+        "keys.skel");
+    struct Case {
+        float time, rotation;
+        Vec2 offset;
+    };
+    const Case cases[] = {
+        {0.25f, 10.0f, {0, 0}},
+        {0.5f, -20.0f, {0.125f, -0.0087f}},
+        {1.0f, 5.0f, {-1.0f, 2.0f}},  // past the end: held at the end
+    };
+    const std::vector<BoneKey>& keys = d->FindAnimation("walk")->keys[0];
+    ASSERT_EQ(keys.size(), std::size(cases));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_FLOAT_EQ(keys[i].time, cases[i].time) << i;
+        EXPECT_FLOAT_EQ(keys[i].rotation, cases[i].rotation) << i;
+        ExpectNear(keys[i].offset, cases[i].offset, "offset of key " + std::to_string(i));
+    }
+    EXPECT_NE(log.Text().find("keys.skel line 6: a key needs"), std::string::npos) << log.Text();
+}
+
+TEST(SkeletonData, ShippedBodiesReadWithoutComplaint) {
+    for (const char* body : {"small", "big", "boss"}) {
+        test::LogCapture log;
+        const SkeletonDataPtr d = SkeletonData::Load(std::string("sprites/zombies/") + body + ".skel");
+        EXPECT_EQ(d->Bones().size(), 11u) << body;
+        EXPECT_EQ(log.Text().find(".skel"), std::string::npos) << log.Text();
+        // The walk bobs the hip up and down: its keys carry offsets.
+        const std::vector<BoneKey>& hip = d->FindAnimation("walk")->keys[d->FindBone("hip")];
+        EXPECT_TRUE(std::any_of(hip.begin(), hip.end(), [](const BoneKey& k) { return k.offset.y != 0.0f; })) << body;
     }
 }
 
@@ -127,6 +172,17 @@ TEST(SkeletonAnimationState, EventsFireOncePerPassAndOneShotsStopAtTheirEnd) {
     EXPECT_TRUE(roar.Update(1.0f).empty());
     EXPECT_FALSE(roar.SetAnimation(*d, "fly"));
     EXPECT_EQ(roar.CurrentName(), "roar");
+}
+
+TEST(SkeletonAnimationState, AHugeStepOnATinyLoopEnds) {
+    const SkeletonDataPtr d = SkeletonData::Parse("bone hip - 0 0 0 1\nanim blink 1e-30 1\nanim twitch 1e-30 1\n"
+                                                  "event twitch 0 tick\n", "tiny.skel");
+    for (const char* name : {"blink", "twitch"}) {
+        SkeletonAnimationState state;
+        ASSERT_TRUE(state.SetAnimation(*d, name));
+        EXPECT_LE(state.Update(40.0f).size(), 65u) << name;
+        EXPECT_LT(state.Time(), 1e-30f) << name;
+    }
 }
 
 TEST(Skeleton, SkinsNameThePictures) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/TiledMap.h"
 #include "support/LogCapture.h"
 
@@ -42,6 +44,17 @@ TEST(TiledMap, ReadsObjectsInWorldUnitsWithYUp) {
     EXPECT_FLOAT_EQ(zombie->rotation, -90.0f);  // Tiled turns clockwise
 }
 
+TEST(TiledMap, EveryShippedMapReads) {
+    int maps = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(HILLHAVOC_SOURCE_ASSETS) + "/maps")) {
+        if (entry.path().extension() != ".tmx") continue;
+        std::string error;
+        EXPECT_TRUE(TiledMap::Load(entry.path().string(), error)) << error;
+        ++maps;
+    }
+    EXPECT_GE(maps, 19);  // the 18 sections and the tutorial at least
+}
+
 TEST(TiledMap, BrokenMapsNameTheFileLineAndProblem) {
     struct Case {
         const char* xml;
@@ -57,6 +70,19 @@ TEST(TiledMap, BrokenMapsNameTheFileLineAndProblem) {
         {"<map>\n<objectgroup>\n<object id='5' x='1' y='1'>\n<polyline points='0,0 1;2'/></object></objectgroup></map>",
          "bad point", 4},
         {"<map><objectgroup>\n<object id='6' x='1' y='1' gid='9'/></objectgroup></map>", "tile 9", 2},
+        // Sizes and turns past the float range, or not numbers, would put bodies nowhere.
+        {"<map><objectgroup>\n<object id='7' x='1' y='1' height='4481111111111111111111111111111111111111111'/>"
+         "</objectgroup></map>", "object 7 has no valid width, height or rotation", 2},
+        {"<map><objectgroup>\n<object id='8' x='1' y='1' rotation='nan'/></objectgroup></map>", "object 8 has no valid", 2},
+        {"<map><objectgroup>\n<object id='9' x='1' y='1' width='-2'/></objectgroup></map>", "object 9 has no valid", 2},
+        {"<map><properties><property name='originX' value='3.4e38'/></properties><objectgroup>\n"
+         "<object id='10' x='3e38' y='1'/></objectgroup></map>", "object 10 reaches farther than 100000 units", 2},
+        {"<map><objectgroup>\n<object id='12' class='Start' x='1280' y='216666666692'/></objectgroup></map>",
+         "object 12 reaches farther", 2},
+        {"<map><tileset firstgid='1'><tile id='0'><image source='a.png' width='-64' height='64'/></tile></tileset>"
+         "<objectgroup>\n<object id='11' x='1' y='1' gid='1'/></objectgroup></map>", "object 11 has a negative size", 2},
+        {"<map>\n<tileset firstgid='1' source=''/></map>", "tileset '' cannot be read", 2},
+        {"<map>\n<tileset firstgid='1' source='/dev/zero'/></map>", "tileset '/dev/zero' cannot be read", 2},
     };
     for (const Case& c : cases) {
         std::string error;
