@@ -42,6 +42,11 @@
 #include "ui/level/LevelControls.h"
 #include "ui/level/LevelUIController.h"
 #include "vehicle/Autopilot.h"
+#include "vehicle/GhostCar.h"
+#include "core/BestRuns.h"
+#include "flow/RunRecorder.h"
+#include "flow/RunReplayer.h"
+#include "content/CarBuilder.h"
 #include "vehicle/CarLoader.h"
 
 namespace hh {
@@ -296,8 +301,22 @@ void BuildGeyser(Scene& scene, const TiledMap::Object& place, const StageStyle& 
 
 }  // namespace
 
+// The ghost of the section's best run, when the player wants one and the section has one.
+static void BuildBestRunGhost(Scene& scene, const std::string& sceneName, LevelController& level, LevelUIController& ui) {
+    int stage = 0, section = 0;
+    if (RunRecorder::replay || !GameData::IsGhostEnabled() || GameData::ShowTutorial() ||
+        !BestRuns::SectionOfScene(sceneName, stage, section))
+        return;
+    std::optional<RunRecording> best = BestRuns::Load(stage, section);
+    if (!best) return;
+    GhostCar& ghost = BuildGhostCar(scene, std::move(*best));
+    ghost.level = &level;
+    ghost.levelUI = &ui;
+}
+
 void BuildStageScene(Scene& scene, const std::string& sceneName) {
     AddBootstrap(scene);
+    RunRecorder::SeedRun();
     const StageMap map = ReadStageMap(sceneName);
     const StageStyle& style = StageStyle::ForStage(map.stage);
     const StageStyle& farmland = StageStyle::ForStage(1);
@@ -409,7 +428,10 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
 
     LevelControls* controls = nullptr;
     LevelUIController& ui = BuildLevelInterface(scene, controls);
-    if (Autopilot::enabledForRuns) ui.Object().AddComponent<Autopilot>().levelUIController = &ui;
+    // A replay drives the car where the bot would; a player or the bot drives it otherwise.
+    RunReplayer* replayer = RunRecorder::replay ? &ui.Object().AddComponent<RunReplayer>() : nullptr;
+    if (replayer) replayer->run = RunRecorder::replay;
+    else if (Autopilot::enabledForRuns) ui.Object().AddComponent<Autopilot>().levelUIController = &ui;
     GameObject& music = scene.CreateObject("MusicController");
     music.SetTag("MusicController");
     auto& musicController = music.AddComponent<LevelMusicController>();
@@ -426,7 +448,15 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     level.startPosition = &start.GetTransform();
     level.finishPosition = &finish.GetTransform();
     level.standInSection = map.standIn;
+    GameObject& recorderObject = scene.CreateObject("RunRecorder", nullptr, false);
+    auto& recorder = recorderObject.AddComponent<RunRecorder>();
+    recorder.sceneName = sceneName;
+    recorder.level = &level;
+    level.recorder = &recorder;
+    if (replayer) replayer->level = &level;
     levelObject.SetActive(true);
+    recorderObject.SetActive(true);
+    BuildBestRunGhost(scene, sceneName, level, ui);
 }
 
 }  // namespace hh

@@ -173,6 +173,16 @@ void LevelUIController::SetTurorialDistanceBar() {
     }
 }
 
+void LevelUIController::PlaceGhostMarker(float worldX) {
+    LevelController* level = LevelController::Instance();
+    if (!ghostDistanceMarker || !distanceBar || !level || sectionLength <= 0.0f) return;
+    const float startX = level->startPosition ? level->startPosition->Position().x : 0.0f;
+    const float driven = std::clamp(worldX - startX, 0.0f, sectionLength);
+    const float fill = Mathf::Clamp01(startFillAmount + driven / sectionLength * sectionLevelBarLengthRate);
+    ghostDistanceMarker->SetAnchoredPosition({fill * distanceBarLength, 0.0f});
+    ghostDistanceMarker->Object().SetActive(true);
+}
+
 void LevelUIController::LateUpdate() {
     CarController* car = Car();
     LevelController* level = LevelController::Instance();

@@ -30,6 +30,7 @@ public:
     TypeWriterEffect* introTW = nullptr;
     UIImage* distanceBar = nullptr;
     RectTransform* distanceBarActualDistanceMarker = nullptr;
+    RectTransform* ghostDistanceMarker = nullptr;  // the best run's ghost; shown once it is placed
     RectTransform* bestDistanceMarker = nullptr;
     std::vector<RectTransform*> distanceBarTents;
     Transform* fuelHand = nullptr;
@@ -108,6 +109,8 @@ public:
     void Awake() override { SetEnabled(false); }
     void Init();
     void LateUpdate() override;
+    // Shows the ghost's marker on the distance bar where a car at this world x would be.
+    void PlaceGhostMarker(float worldX);
 
     void SetDashboard();
     void SetDistanceBar();

@@ -1,0 +1,119 @@
+#include "flow/RunRecorder.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "core/BestRuns.h"
+#include "core/GameData.h"
+#include "core/RunRecordingCodec.h"
+#include "flow/LevelController.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "vehicle/CarController.h"
+
+namespace hh {
+
+void RunRecorder::SeedRun() {
+    seed_ = replay ? replay->seed : Random::Engine()();
+    Random::Seed(seed_);
+}
+
+void RunRecorder::Awake() {
+    // The scene's first frame is the one after the frame that built it.
+    firstFrame_ = Time::FrameCount() + 1;
+    section_ = BestRuns::SectionOfScene(sceneName, run_.stage, run_.section);
+    run_.seed = seed_;
+    run_.progressStage = GameData::ActualLevelId();
+    run_.progressSection = GameData::ActualSectionId();
+    run_.carIndex = GameData::ActualCarIndex();
+    for (int k = 0; k < kCarUpgradeKinds; ++k)
+        run_.upgradeLevels[static_cast<std::size_t>(k)] = GameData::GetCarUpgradeLevel(run_.carIndex, k);
+    run_.soundsOn = GameData::IsSoundsEnabled();
+    run_.physicsStep = Time::FixedDeltaTime();
+    run_.frameRate = Time::TargetFrameRate();
+    run_.screenWidth = Screen::Width();
+    run_.screenHeight = Screen::Height();
+}
+
+void RunRecorder::Start() {
+    car_ = level ? level->carController : nullptr;
+    if (!car_) return;
+    run_.wheelCount = static_cast<int>(car_->wheelRigidbodies.size());
+    car_->controlUsed = [this](RunControl control) { Note(control); };
+}
+
+int RunRecorder::FrameOfScene() const { return static_cast<int>(Time::FrameCount() - firstFrame_); }
+
+void RunRecorder::Note(RunControl control) {
+    if (closed_) return;
+    run_.controls.push_back({FrameOfScene(), Time::Phase(), Time::StepOfFrame(), control});
+}
+
+void RunRecorder::FixedUpdate() {
+    if (closed_ || ended_ || !car_ || !car_->_rigidbody2D || car_->firstStart) return;
+    CarSample sample;
+    sample.body = {car_->_rigidbody2D->Position(), car_->_rigidbody2D->Rotation()};
+    for (Rigidbody2D* wheel : car_->wheelRigidbodies)
+        if (wheel) sample.wheels.push_back({wheel->Position(), wheel->Rotation()});
+    if (car_->direction != 0) sample.controls |= RunRecording::kGasBit;
+    if (car_->isTurboEnabled) sample.controls |= RunRecording::kTurboBit;
+    if (car_->torqueDirection > 0) sample.controls |= RunRecording::kTiltLeftBit;
+    if (car_->torqueDirection < 0) sample.controls |= RunRecording::kTiltRightBit;
+    run_.samples.push_back(std::move(sample));
+}
+
+void RunRecorder::Update() {
+    if (closed_) return;
+    const auto frame = static_cast<std::size_t>(FrameOfScene());
+    if (run_.frameTimes.size() <= frame) run_.frameTimes.resize(frame + 1, Time::UnscaledDeltaTime());
+    run_.frameTimes[frame] = Time::UnscaledDeltaTime();
+}
+
+void RunRecorder::RunEnded(bool finished, float distance, float time) {
+    if (ended_ || closed_) return;
+    ended_ = true;
+    run_.finished = finished;
+    run_.distance = distance;
+    run_.time = time;
+    char line[160];
+    std::snprintf(line, sizeof line, "%s at %.3f units after %.3f s", finished ? "finished" : "lost", distance, time);
+    if (replay) {
+        Log::Info(std::string("the replay ended: ") + line);
+        std::printf("replay: %s\n", line);
+        std::fflush(stdout);
+    } else {
+        Log::Info(std::string("the run ended: ") + line);
+        // The ghost goes with the run's other results (the caller's group of writes).
+        if (section_ && !GameData::ShowTutorial() && LevelController::runCounts)
+            BestRuns::Offer(run_);
+    }
+}
+
+void RunRecorder::OnDestroy() {
+    if (car_) car_->controlUsed = nullptr;
+    Close();
+}
+
+void RunRecorder::Close() {
+    if (closed_) return;
+    // A run left before its end (a retry, the garage, quitting) is kept for as far as it went.
+    if (!ended_ && car_ && !car_->firstStart && !replay) {
+        const float startX = level && level->startPosition ? level->startPosition->Position().x : 0.0f;
+        const float x = car_->_rigidbody2D ? car_->_rigidbody2D->Position().x : startX;
+        RunEnded(false, x > startX ? x - startX : 0.0f, level ? level->time : 0.0f);
+    }
+    closed_ = true;
+    if (recordFile.empty()) return;
+    const std::string bytes = RunRecordingCodec::Encode(run_);
+    std::ofstream out(recordFile, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) Log::Error("the run could not be written to " + recordFile);
+    else Log::Info("the run is recorded in " + recordFile + " (" + std::to_string(bytes.size()) + " bytes)");
+}
+
+}  // namespace hh
