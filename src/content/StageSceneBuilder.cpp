@@ -309,6 +309,9 @@ static void BuildBestRunGhost(Scene& scene, const std::string& sceneName, LevelC
         return;
     std::optional<RunRecording> best = BestRuns::Load(stage, section);
     if (!best) return;
+    Log::Info("the ghost of the best run of section " + std::to_string(stage) + "-" + std::to_string(section) +
+              (best->finished ? " (finished in " + std::to_string(best->time) + " s)" : " (" + std::to_string(best->distance) + " units)") +
+              " drives along");
     GhostCar& ghost = BuildGhostCar(scene, std::move(*best));
     ghost.level = &level;
     ghost.levelUI = &ui;

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A bot run of the first section is recorded with --record and played back with --replay: the replay
+# ends at the same distance after the same time, and leaves the player's save as it was. A cut-off or
+# foreign replay file is refused with a message naming it and a failing exit code.
+set -u
+bin="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+mkdir -p "$work/save"
+sqlite3 "$work/save/settings.db" \
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
+     INSERT INTO prefs VALUES('showTutorial', 'int', 0);" || fail "cannot prepare the save"
+
+"$bin" --headless --data-dir "$work/save" --scene lvl_1_1 --autopilot --seed 11 --mute --quit-after 120 \
+    --record "$work/run.hhr" 2>"$work/record.log" || fail "the recorded run failed: $(tail -5 "$work/record.log")"
+[ -s "$work/run.hhr" ] || fail "no run was written"
+recorded="$(sed -n 's/.*the run ended: //p' "$work/record.log")"
+[ -n "$recorded" ] || fail "the recorded run did not end"
+before="$("$bin" --print-settings --data-dir "$work/save"; sqlite3 "$work/save/settings.db" "SELECT name, hex(run) FROM ghosts")"
+
+"$bin" --headless --data-dir "$work/save" --replay "$work/run.hhr" --mute --quit-after 120 \
+    >"$work/replay.out" 2>"$work/replay.log" || fail "the replay failed: $(tail -5 "$work/replay.log")"
+replayed="$(sed -n 's/^replay: //p' "$work/replay.out")"
+[ "$replayed" = "$recorded" ] || fail "recorded '$recorded', replayed '$replayed'"
+after="$("$bin" --print-settings --data-dir "$work/save"; sqlite3 "$work/save/settings.db" "SELECT name, hex(run) FROM ghosts")"
+[ "$before" = "$after" ] || fail "the replay changed the save"
+
+# Damaged and foreign files.
+head -c 40 "$work/run.hhr" >"$work/cut.hhr"
+size=$(stat -c %s "$work/run.hhr")
+head -c $((size - 9)) "$work/run.hhr" >"$work/short.hhr"
+printf 'not a run at all, just some text\n%.0s' {1..4} >"$work/text.hhr"
+for bad in cut short text missing; do
+    "$bin" --headless --data-dir "$work/save" --replay "$work/$bad.hhr" --mute --quit-after 5 \
+        >/dev/null 2>"$work/$bad.log"
+    rc=$?
+    [ "$rc" -ne 0 ] || fail "the $bad file was played"
+    [ "$rc" -lt 128 ] || fail "the $bad file crashed the game (exit $rc)"
+    grep -q "$work/$bad.hhr" "$work/$bad.log" || fail "the message for the $bad file does not name it: $(cat "$work/$bad.log")"
+done
+echo "ok: $recorded"
