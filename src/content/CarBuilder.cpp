@@ -27,8 +27,8 @@ constexpr int kCarOrder = 100;  // in front of the scenery and the crates
 constexpr int kGhostOrder = 90;  // behind the player's car, which keeps to its own layers above kCarOrder - 10
 // The ghost's look: its pictures washed this far toward a pale blue, then drawn see-through.
 constexpr Color kGhostTint{0.78f, 0.9f, 1.0f, 1.0f};
-constexpr float kGhostWash = 0.5f;
-constexpr float kGhostAlpha = 0.5f;
+constexpr float kGhostWash = 0.65f;
+constexpr float kGhostAlpha = 0.6f;
 
 CarLayout FallbackLayout() {
     // A plain box on two wheels, so that a missing geometry file still gives a drivable car.
