@@ -63,6 +63,15 @@ void RunRecorder::FixedUpdate() {
     if (car_->isTurboEnabled) sample.controls |= RunRecording::kTurboBit;
     if (car_->torqueDirection > 0) sample.controls |= RunRecording::kTiltLeftBit;
     if (car_->torqueDirection < 0) sample.controls |= RunRecording::kTiltRightBit;
+    // A replay that leaves the recorded path says where, once: a later build drives differently.
+    if (replay && !parted_) {
+        const std::size_t i = run_.samples.size();
+        if (i < replay->samples.size() && (replay->samples[i].body.position - sample.body.position).Length() > kSameCarDistance) {
+            parted_ = true;
+            Log::Warn("the replay leaves its recorded path at step " + std::to_string(i) + " (frame " +
+                      std::to_string(FrameOfScene()) + ")");
+        }
+    }
     run_.samples.push_back(std::move(sample));
 }
 
@@ -73,14 +82,16 @@ void RunRecorder::Update() {
     run_.frameTimes[frame] = Time::UnscaledDeltaTime();
 }
 
-void RunRecorder::RunEnded(bool finished, float distance, float time) {
+void RunRecorder::RunEnded(bool finished, float distance, float time) { End(finished ? "finished" : "lost", finished, distance, time); }
+
+void RunRecorder::End(const char* how, bool finished, float distance, float time) {
     if (ended_ || closed_) return;
     ended_ = true;
     run_.finished = finished;
     run_.distance = distance;
     run_.time = time;
     char line[160];
-    std::snprintf(line, sizeof line, "%s at %.3f units after %.3f s", finished ? "finished" : "lost", distance, time);
+    std::snprintf(line, sizeof line, "%s at %.3f units after %.3f s", how, distance, time);
     if (replay) {
         Log::Info(std::string("the replay ended: ") + line);
         std::printf("replay: %s\n", line);
@@ -104,10 +115,14 @@ void RunRecorder::Close() {
     if (!ended_ && car_ && !car_->firstStart && !replay) {
         const float startX = level && level->startPosition ? level->startPosition->Position().x : 0.0f;
         const float x = car_->_rigidbody2D ? car_->_rigidbody2D->Position().x : startX;
-        RunEnded(false, x > startX ? x - startX : 0.0f, level ? level->time : 0.0f);
+        End("left", false, x > startX ? x - startX : 0.0f, level ? level->time : 0.0f);
     }
     closed_ = true;
     if (recordFile.empty()) return;
+    if (!section_) {
+        Log::Info("the run of " + sceneName + " is not written to " + recordFile + ": only a section's runs are");
+        return;
+    }
     const std::string bytes = RunRecordingCodec::Encode(run_);
     std::ofstream out(recordFile, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

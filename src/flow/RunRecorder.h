@@ -40,7 +40,12 @@ public:
 private:
     int FrameOfScene() const;
     void Note(RunControl control);
+    // `how` the run ended, for the log: finished, lost, or left before its end.
+    void End(const char* how, bool finished, float distance, float time);
     void Close();
+
+    // World units between a replayed car and its recorded place that are more than the recording's rounding.
+    static constexpr float kSameCarDistance = 0.05f;
 
     static inline std::uint64_t seed_ = 0;
     RunRecording run_;
@@ -49,6 +54,7 @@ private:
     bool section_ = false;  // a stage section (not the tutorial)
     bool ended_ = false;
     bool closed_ = false;
+    bool parted_ = false;
 };
 
 }  // namespace hh
