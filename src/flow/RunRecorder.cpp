@@ -13,6 +13,7 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "ui/level/LevelUIController.h"
 #include "vehicle/CarController.h"
 
 namespace hh {
@@ -44,6 +45,7 @@ void RunRecorder::Start() {
     if (!car_) return;
     run_.wheelCount = static_cast<int>(car_->wheelRigidbodies.size());
     car_->controlUsed = [this](RunControl control) { Note(control); };
+    if (level->levelUIController) level->levelUIController->controlUsed = [this](RunControl control) { Note(control); };
 }
 
 int RunRecorder::FrameOfScene() const { return static_cast<int>(Time::FrameCount() - firstFrame_); }
@@ -106,6 +108,7 @@ void RunRecorder::End(const char* how, bool finished, float distance, float time
 
 void RunRecorder::OnDestroy() {
     if (car_) car_->controlUsed = nullptr;
+    if (level && level->levelUIController) level->levelUIController->controlUsed = nullptr;
     Close();
 }
 

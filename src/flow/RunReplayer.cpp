@@ -2,6 +2,7 @@
 
 #include "flow/LevelController.h"
 #include "platform/Time.h"
+#include "ui/level/LevelUIController.h"
 #include "vehicle/CarController.h"
 
 namespace hh {
@@ -30,8 +31,20 @@ void RunReplayer::UseDue(FramePhase phase, int step) {
             case RunControl::TurnLeft: car->TurnLeft(); break;
             case RunControl::TurnRight: car->TurnRight(); break;
             case RunControl::TurnUp: car->TurnUp(); break;
-            default: break;  // pausing and the sound switches do not move the car
+            default: UseSwitch(e.control); break;
         }
+    }
+}
+
+void RunReplayer::UseSwitch(RunControl control) {
+    LevelUIController* ui = level ? level->levelUIController : nullptr;
+    if (!ui) return;
+    switch (control) {
+        case RunControl::Pause: ui->CallPauseMenu(); break;
+        case RunControl::Resume: ui->ContinuePlay(); break;
+        case RunControl::MusicSwitch: ui->MusicButtonPressed(); break;
+        case RunControl::SoundSwitch: ui->SoundButtonPressed(); break;
+        default: break;
     }
 }
 

@@ -6,7 +6,8 @@ namespace hh {
 
 class LevelController;
 
-// Drives a stage scene's car with the controls of a recorded run (--replay), each at the moment of the
+// Drives a stage scene's car with the controls of a recorded run (--replay), pauses and resumes it and
+// flips its sound switches as the player did, each at the moment of the
 // frame it was used in: those of the input and of a physics step before that step's driving, those of
 // the Update pass in it, the rest after it. The frame times themselves come from the app's loop.
 class RunReplayer : public Behaviour {
@@ -23,6 +24,8 @@ public:
 private:
     // Uses the controls due by the given moment of the current frame.
     void UseDue(FramePhase phase, int step);
+    // The pause window and the sound switches, as the player used them.
+    void UseSwitch(RunControl control);
 
     long firstFrame_ = 0;
     std::size_t next_ = 0;

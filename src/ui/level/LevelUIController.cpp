@@ -344,6 +344,7 @@ void LevelUIController::PauseButtonPressed() {
 }
 
 void LevelUIController::CallPauseMenu() {
+    if (controlUsed) controlUsed(RunControl::Pause);
     if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayClickSound();
     TweenService::Instance().PauseAll();
     Time::SetTimeScale(0.0f);
@@ -362,6 +363,7 @@ void LevelUIController::PauseMenuIn() {
 }
 
 void LevelUIController::ContinuePlay() {
+    if (controlUsed) controlUsed(RunControl::Resume);
     if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayClickSound();
     if (GameData::IsSoundsEnabled())
         if (CarController* car = Car()) {
@@ -385,6 +387,7 @@ void LevelUIController::PauseMenuOut() {
 }
 
 void LevelUIController::MusicButtonPressed() {
+    if (controlUsed) controlUsed(RunControl::MusicSwitch);
     LevelMusicController* music = LevelMusicController::Instance();
     const bool on = GameData::IsMusicEnabled();
     if (music) {
@@ -397,6 +400,7 @@ void LevelUIController::MusicButtonPressed() {
 }
 
 void LevelUIController::SoundButtonPressed() {
+    if (controlUsed) controlUsed(RunControl::SoundSwitch);
     GameData::EnableSounds(!GameData::IsSoundsEnabled());
     LevelMusicController* music = LevelMusicController::Instance();
     if (music) music->PlayClickSound();

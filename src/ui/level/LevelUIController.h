@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RunRecording.h"
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
 #include "platform/Sprite.h"
@@ -116,6 +117,8 @@ public:
     void SetDistanceBar();
     void SetTurorialDistanceBar();
     void SetPauseWindow();
+    // Told of the pause, resume and sound switches as they are used (the run's recording listens).
+    std::function<void(RunControl)> controlUsed;
     void CallPauseMenu();
     // The pause button and the pause key: open the window unless it is open, the result screen shows or
     // the run is over.
