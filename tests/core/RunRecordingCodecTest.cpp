@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 
 namespace hh {
@@ -139,6 +142,32 @@ TEST(RunRecordingCodec, BytesThatAreNotAWholeRunAreRefusedWithWhatIsWrong) {
         std::string error;
         EXPECT_FALSE(RunRecordingCodec::Decode(c.bytes, error)) << c.what;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+// Runs the game wrote with --record: files of an earlier build still read.
+TEST(RunRecordingCodec, RunsTheGameWroteStillRead) {
+    const struct {
+        const char* file;
+        int stage, section;
+        RunControl firstControl;
+        bool paused;
+    } cases[] = {{"bot_4s.hhr", 1, 1, RunControl::GasDown, false}, {"paused_6s.hhr", 2, 1, RunControl::GasDown, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream in(std::string(HILLHAVOC_TEST_FIXTURES) + "/runs/" + c.file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        const std::optional<RunRecording> run = RunRecordingCodec::Decode(bytes, error);
+        ASSERT_TRUE(run) << error;
+        EXPECT_EQ(run->stage, c.stage);
+        EXPECT_EQ(run->section, c.section);
+        ASSERT_FALSE(run->controls.empty());
+        EXPECT_EQ(run->controls.front().control, c.firstControl);
+        EXPECT_EQ(std::any_of(run->controls.begin(), run->controls.end(), [](const RunControlEvent& e) { return e.control == RunControl::Pause; }),
+                  c.paused);
+        EXPECT_GT(run->samples.size(), 60u);
+        EXPECT_EQ(run->samples.front().wheels.size(), static_cast<std::size_t>(run->wheelCount));
     }
 }
 
