@@ -78,8 +78,6 @@ int App::Run() {
         options_.windowWidth = replay->screenWidth;
         options_.windowHeight = replay->screenHeight;
         options_.autopilot = options_.autoplay = false;
-        if (!options_.inputFile.empty()) Log::Warn("a replay drives itself: the input script is not used");
-        options_.inputFile.clear();
         RunRecorder::replay = &*replay;
     } else {
         GameData::UseStore(store);

@@ -433,6 +433,7 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     LevelUIController& ui = BuildLevelInterface(scene, controls);
     // A replay drives the car where the bot would; a player or the bot drives it otherwise.
     RunReplayer* replayer = RunRecorder::replay ? &ui.Object().AddComponent<RunReplayer>() : nullptr;
+    ui.replaying = replayer != nullptr;
     if (replayer) replayer->run = RunRecorder::replay;
     else if (Autopilot::enabledForRuns) ui.Object().AddComponent<Autopilot>().levelUIController = &ui;
     GameObject& music = scene.CreateObject("MusicController");

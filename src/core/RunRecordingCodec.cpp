@@ -22,14 +22,7 @@ constexpr std::int64_t kLargestUnits = std::int64_t{1} << 40;
 constexpr int kMostStepsPerFrame = 64;
 constexpr std::uint8_t kFinishedFlag = 1, kSoundsFlag = 2;
 
-std::uint32_t Crc32(std::string_view bytes) {
-    std::uint32_t crc = 0xffffffffu;
-    for (unsigned char b : bytes) {
-        crc ^= b;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
+std::uint32_t Crc32(std::string_view bytes) { return RunRecordingCodec::Checksum(bytes); }
 
 std::uint32_t FloatBits(float v) {
     std::uint32_t u;
@@ -238,6 +231,15 @@ bool DecodeFrameTimes(RangeDecoder& bits, std::uint32_t count, std::vector<float
 }
 
 }  // namespace
+
+std::uint32_t RunRecordingCodec::Checksum(std::string_view bytes) {
+    std::uint32_t crc = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
 
 float RunRecordingCodec::OnFrameTimeGrid(float seconds) {
     if (!(seconds > 0.0f)) return 0.0f;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ public:
     // bytes that are not a whole recorded run of this format. Never reads outside the bytes.
     static std::optional<RunRecording> Decode(std::string_view bytes, std::string& error);
 
+    // The CRC-32 of the format's last four bytes.
+    static std::uint32_t Checksum(std::string_view bytes);
     // A measured frame time (seconds) moved onto the grid the format keeps exactly.
     static float OnFrameTimeGrid(float seconds);
 };

@@ -1,5 +1,6 @@
 #include "flow/RunRecorder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -41,11 +42,16 @@ void RunRecorder::Awake() {
 }
 
 void RunRecorder::Start() {
+    level_ = level;
     car_ = level ? level->carController : nullptr;
-    if (!car_) return;
-    run_.wheelCount = static_cast<int>(car_->wheelRigidbodies.size());
-    car_->controlUsed = [this](RunControl control) { Note(control); };
-    if (level->levelUIController) level->levelUIController->controlUsed = [this](RunControl control) { Note(control); };
+    CarController* car = car_.Get();
+    if (!car) return;
+    run_.wheelCount = static_cast<int>(car->wheelRigidbodies.size());
+    auto note = [self = ObjectRef<RunRecorder>(this)](RunControl control) {
+        if (RunRecorder* recorder = self.Get()) recorder->Note(control);
+    };
+    car->controlUsed = note;
+    if (level->levelUIController) level->levelUIController->controlUsed = note;
 }
 
 int RunRecorder::FrameOfScene() const { return static_cast<int>(Time::FrameCount() - firstFrame_); }
@@ -56,15 +62,20 @@ void RunRecorder::Note(RunControl control) {
 }
 
 void RunRecorder::FixedUpdate() {
-    if (closed_ || ended_ || !car_ || !car_->_rigidbody2D || car_->firstStart) return;
+    CarController* car = car_.Get();
+    if (closed_ || ended_ || !car || !car->_rigidbody2D || car->firstStart) return;
+    started_ = true;
     CarSample sample;
-    sample.body = {car_->_rigidbody2D->Position(), car_->_rigidbody2D->Rotation()};
-    for (Rigidbody2D* wheel : car_->wheelRigidbodies)
+    sample.body = {car->_rigidbody2D->Position(), car->_rigidbody2D->Rotation()};
+    for (Rigidbody2D* wheel : car->wheelRigidbodies)
         if (wheel) sample.wheels.push_back({wheel->Position(), wheel->Rotation()});
-    if (car_->direction != 0) sample.controls |= RunRecording::kGasBit;
-    if (car_->isTurboEnabled) sample.controls |= RunRecording::kTurboBit;
-    if (car_->torqueDirection > 0) sample.controls |= RunRecording::kTiltLeftBit;
-    if (car_->torqueDirection < 0) sample.controls |= RunRecording::kTiltRightBit;
+    if (car->direction != 0) sample.controls |= RunRecording::kGasBit;
+    if (car->isTurboEnabled) sample.controls |= RunRecording::kTurboBit;
+    if (car->torqueDirection > 0) sample.controls |= RunRecording::kTiltLeftBit;
+    if (car->torqueDirection < 0) sample.controls |= RunRecording::kTiltRightBit;
+    const LevelController* run = level_.Get();
+    const float startX = run && run->startPosition ? run->startPosition->Position().x : sample.body.position.x;
+    lastDistance_ = std::max(0.0f, sample.body.position.x - startX);
     // A replay that leaves the recorded path says where, once: a later build drives differently.
     if (replay && !parted_) {
         const std::size_t i = run_.samples.size();
@@ -82,6 +93,7 @@ void RunRecorder::Update() {
     const auto frame = static_cast<std::size_t>(FrameOfScene());
     if (run_.frameTimes.size() <= frame) run_.frameTimes.resize(frame + 1, Time::UnscaledDeltaTime());
     run_.frameTimes[frame] = Time::UnscaledDeltaTime();
+    if (const LevelController* run = level_.Get()) lastTime_ = run->time;
 }
 
 void RunRecorder::RunEnded(bool finished, float distance, float time) { End(finished ? "finished" : "lost", finished, distance, time); }
@@ -106,20 +118,12 @@ void RunRecorder::End(const char* how, bool finished, float distance, float time
     }
 }
 
-void RunRecorder::OnDestroy() {
-    if (car_) car_->controlUsed = nullptr;
-    if (level && level->levelUIController) level->levelUIController->controlUsed = nullptr;
-    Close();
-}
+void RunRecorder::OnDestroy() { Close(); }
 
 void RunRecorder::Close() {
     if (closed_) return;
     // A run left before its end (a retry, the garage, quitting) is kept for as far as it went.
-    if (!ended_ && car_ && !car_->firstStart && !replay) {
-        const float startX = level && level->startPosition ? level->startPosition->Position().x : 0.0f;
-        const float x = car_->_rigidbody2D ? car_->_rigidbody2D->Position().x : startX;
-        End("left", false, x > startX ? x - startX : 0.0f, level ? level->time : 0.0f);
-    }
+    if (!ended_ && started_ && !replay) End("left", false, lastDistance_, lastTime_);
     closed_ = true;
     if (recordFile.empty()) return;
     if (!section_) {

@@ -3,6 +3,7 @@
 
 #include "core/RunRecording.h"
 #include "platform/Behaviour.h"
+#include "platform/ObjectRef.h"
 
 namespace hh {
 
@@ -49,7 +50,13 @@ private:
 
     static inline std::uint64_t seed_ = 0;
     RunRecording run_;
-    CarController* car_ = nullptr;
+    // Weak: as the scene unloads, the car and the run controller may go before the recorder.
+    ObjectRef<CarController> car_;
+    ObjectRef<LevelController> level_;
+    // Where the run was at the last step and frame, for a run left before its end.
+    float lastDistance_ = 0.0f;
+    float lastTime_ = 0.0f;
+    bool started_ = false;  // the first gas press has come
     long firstFrame_ = 0;
     bool section_ = false;  // a stage section (not the tutorial)
     bool ended_ = false;

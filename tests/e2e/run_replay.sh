@@ -27,13 +27,15 @@ replayed="$(sed -n 's/^replay: //p' "$work/replay.out")"
 after="$("$bin" --print-settings --data-dir "$work/save"; sqlite3 "$work/save/settings.db" "SELECT name, hex(run) FROM ghosts")"
 [ "$before" = "$after" ] || fail "the replay changed the save"
 
-# A player's run with a pause in it: the replay pauses and resumes at the same moments.
+# A player's run with a pause in it: the replay pauses and resumes at the same moments, and the keys of
+# whoever watches it (gas, tilt, pause) leave it alone.
 printf '0.5 gas down\n3.0 pause down\n3.1 pause up\n4.5 confirm down\n4.6 confirm up\n8.0 left down\n8.4 left up\n' \
     >"$work/pause.txt"
 "$bin" --headless --data-dir "$work/save" --scene lvl_1_1 --input "$work/pause.txt" --seed 4 --mute --quit-after 90 \
     --record "$work/paused.hhr" 2>"$work/paused.log" || fail "the paused run failed: $(tail -5 "$work/paused.log")"
 recorded="$(sed -n 's/.*the run ended: //p' "$work/paused.log")"
-"$bin" --headless --data-dir "$work/save" --replay "$work/paused.hhr" --mute --quit-after 90 \
+printf '0.2 gas down\n2.0 right down\n6.0 pause down\n6.1 pause up\n6.5 confirm down\n6.6 confirm up\n' >"$work/meddle.txt"
+"$bin" --headless --data-dir "$work/save" --replay "$work/paused.hhr" --input "$work/meddle.txt" --mute --quit-after 90 \
     >"$work/paused.out" 2>/dev/null || fail "the paused replay failed"
 replayed="$(sed -n 's/^replay: //p' "$work/paused.out")"
 [ -n "$recorded" ] && [ "$replayed" = "$recorded" ] || fail "paused run: recorded '$recorded', replayed '$replayed'"

@@ -211,10 +211,10 @@ void LevelUIController::GasDown() {
         if (tutorialFader && tutorialFader->Object().ActiveInHierarchy()) StopTextAnimationWithFade(gasButton, gasHoldText);
         else StopTextAnimation(gasHoldText);
     }
-    if (CarController* car = Car()) car->GasDown();
+    if (CarController* car = Car(); car && !replaying) car->GasDown();
 }
 void LevelUIController::GasUp() {
-    if (CarController* car = Car()) car->GasUp();
+    if (CarController* car = Car(); car && !replaying) car->GasUp();
 }
 void LevelUIController::TurboDown() {
     if (GameData::ShowTutorial()) {
@@ -222,19 +222,19 @@ void LevelUIController::TurboDown() {
         else StopTextAnimation(turboHoldText);
         StopSlowMotionEffect();
     }
-    if (CarController* car = Car()) car->TurboDown();
+    if (CarController* car = Car(); car && !replaying) car->TurboDown();
 }
 void LevelUIController::TurboUp() {
-    if (CarController* car = Car()) car->TurboUp();
+    if (CarController* car = Car(); car && !replaying) car->TurboUp();
 }
 void LevelUIController::TurnLeft() {
-    if (CarController* car = Car()) car->TurnLeft();
+    if (CarController* car = Car(); car && !replaying) car->TurnLeft();
 }
 void LevelUIController::TurnRight() {
-    if (CarController* car = Car()) car->TurnRight();
+    if (CarController* car = Car(); car && !replaying) car->TurnRight();
 }
 void LevelUIController::TurnUp() {
-    if (CarController* car = Car()) car->TurnUp();
+    if (CarController* car = Car(); car && !replaying) car->TurnUp();
 }
 
 // ---- Fades ----
@@ -314,6 +314,7 @@ void LevelUIController::SetPauseWindow() {
 }
 
 void LevelUIController::OnApplicationFocus(bool) {
+    if (replaying) return;
     const bool resultShown = resultScreenWindow && resultScreenWindow->Object().ActiveInHierarchy();
     const bool introShown = intro && intro->ActiveInHierarchy();
     // Once the run is over there is nothing to pause, and a restart from the window would replay a
@@ -338,6 +339,7 @@ void LevelUIController::SlideWindow(RectTransform* window, float y, float second
 }
 
 void LevelUIController::PauseButtonPressed() {
+    if (replaying) return;  // a replay pauses where its run did, and only there
     const bool open = pauseWindow && pauseWindow->Object().ActiveSelf();
     const bool resultShown = resultScreenWindow && resultScreenWindow->Object().ActiveInHierarchy();
     if (!open && !resultShown && !LevelController::gameLost) CallPauseMenu();

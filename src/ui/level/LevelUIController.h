@@ -117,6 +117,8 @@ public:
     void SetDistanceBar();
     void SetTurorialDistanceBar();
     void SetPauseWindow();
+    // A replay drives the run: the player's buttons, keys and focus leave the car and the pause alone.
+    bool replaying = false;
     // Told of the pause, resume and sound switches as they are used (the run's recording listens).
     std::function<void(RunControl)> controlUsed;
     void CallPauseMenu();
