@@ -77,6 +77,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         op->worker_ = std::thread([prepare, raw] {
             prepare(raw->prepareProgress_);
             raw->prepared_ = true;
+            raw->prepared_.notify_all();
         });
     } else {
         op->prepared_ = true;

@@ -22,6 +22,9 @@ public:
         return 0.9f * prepareProgress_.load();
     }
     bool IsDone() const { return done_; }
+    // Blocks until the background preparation has finished (at once when there is none). The scene is still
+    // built at the end of a later frame; this only takes the worker thread's timing out of the caller's hands.
+    void WaitUntilPrepared() const { prepared_.wait(false); }
     bool AllowSceneActivation() const { return allowSceneActivation_; }
     void SetAllowSceneActivation(bool allow) { allowSceneActivation_ = allow; }
     const std::string& SceneName() const { return sceneName_; }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
@@ -24,13 +22,14 @@ struct ScenesFixture {
         engine.scenes.Register("loading", [](Scene& s) { s.CreateObject("bar"); },
                                [](std::atomic<float>& progress) { progress = 0.5f; });
     }
-    // Steps frames until the operation is done, at most limit frames; returns the frames taken.
+    // Steps frames until the operation is done, at most limit frames; returns the frames taken. Between
+    // frames it waits for the preparing thread, so a busy machine cannot make the frames run out first.
     int FramesUntilDone(const AsyncOperation& op, int limit = 600) {
         int frames = 0;
         while (!op.IsDone() && frames < limit) {
             engine.Frames(1);
             ++frames;
-            if (!op.IsDone()) std::this_thread::yield();  // lets the preparing thread finish
+            if (!op.IsDone()) op.WaitUntilPrepared();
         }
         return frames;
     }
