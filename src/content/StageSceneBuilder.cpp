@@ -14,7 +14,11 @@
 #include "content/LevelInterfaceBuilder.h"
 #include "content/ObstacleBuilder.h"
 #include "content/StageStyle.h"
+#include "content/CarBuilder.h"
+#include "core/BestRuns.h"
 #include "core/GameData.h"
+#include "flow/RunRecorder.h"
+#include "flow/RunReplayer.h"
 #include "flow/Finish.h"
 #include "flow/LevelController.h"
 #include "flow/ObjectCollector.h"
@@ -42,12 +46,8 @@
 #include "ui/level/LevelControls.h"
 #include "ui/level/LevelUIController.h"
 #include "vehicle/Autopilot.h"
-#include "vehicle/GhostCar.h"
-#include "core/BestRuns.h"
-#include "flow/RunRecorder.h"
-#include "flow/RunReplayer.h"
-#include "content/CarBuilder.h"
 #include "vehicle/CarLoader.h"
+#include "vehicle/GhostCar.h"
 
 namespace hh {
 namespace {
@@ -299,10 +299,8 @@ void BuildGeyser(Scene& scene, const TiledMap::Object& place, const StageStyle& 
     root.SetActive(true);
 }
 
-}  // namespace
-
 // The ghost of the section's best run, when the player wants one and the section has one.
-static void BuildBestRunGhost(Scene& scene, const std::string& sceneName, LevelController& level, LevelUIController& ui) {
+void BuildBestRunGhost(Scene& scene, const std::string& sceneName, LevelController& level, LevelUIController& ui) {
     int stage = 0, section = 0;
     if (RunRecorder::replay || !GameData::IsGhostEnabled() || GameData::ShowTutorial() ||
         !BestRuns::SectionOfScene(sceneName, stage, section))
@@ -316,6 +314,30 @@ static void BuildBestRunGhost(Scene& scene, const std::string& sceneName, LevelC
     ghost.level = &level;
     ghost.levelUI = &ui;
 }
+
+// Who drives the car besides the player's hands: a replay, or the bot.
+RunReplayer* AddDriver(LevelUIController& ui) {
+    ui.replaying = RunRecorder::replay != nullptr;
+    if (!RunRecorder::replay) {
+        if (Autopilot::enabledForRuns) ui.Object().AddComponent<Autopilot>().levelUIController = &ui;
+        return nullptr;
+    }
+    auto& replayer = ui.Object().AddComponent<RunReplayer>();
+    replayer.run = RunRecorder::replay;
+    return &replayer;
+}
+
+// The run's recording, told of the run's end by the run controller; it wakes once the controller has.
+GameObject& AddRunRecorder(Scene& scene, const std::string& sceneName, LevelController& level) {
+    GameObject& object = scene.CreateObject("RunRecorder", nullptr, false);
+    auto& recorder = object.AddComponent<RunRecorder>();
+    recorder.sceneName = sceneName;
+    recorder.level = &level;
+    level.recorder = &recorder;
+    return object;
+}
+
+}  // namespace
 
 void BuildStageScene(Scene& scene, const std::string& sceneName) {
     AddBootstrap(scene);
@@ -431,11 +453,7 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
 
     LevelControls* controls = nullptr;
     LevelUIController& ui = BuildLevelInterface(scene, controls);
-    // A replay drives the car where the bot would; a player or the bot drives it otherwise.
-    RunReplayer* replayer = RunRecorder::replay ? &ui.Object().AddComponent<RunReplayer>() : nullptr;
-    ui.replaying = replayer != nullptr;
-    if (replayer) replayer->run = RunRecorder::replay;
-    else if (Autopilot::enabledForRuns) ui.Object().AddComponent<Autopilot>().levelUIController = &ui;
+    RunReplayer* replayer = AddDriver(ui);
     GameObject& music = scene.CreateObject("MusicController");
     music.SetTag("MusicController");
     auto& musicController = music.AddComponent<LevelMusicController>();
@@ -452,11 +470,7 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     level.startPosition = &start.GetTransform();
     level.finishPosition = &finish.GetTransform();
     level.standInSection = map.standIn;
-    GameObject& recorderObject = scene.CreateObject("RunRecorder", nullptr, false);
-    auto& recorder = recorderObject.AddComponent<RunRecorder>();
-    recorder.sceneName = sceneName;
-    recorder.level = &level;
-    level.recorder = &recorder;
+    GameObject& recorderObject = AddRunRecorder(scene, sceneName, level);
     if (replayer) replayer->level = &level;
     levelObject.SetActive(true);
     recorderObject.SetActive(true);
