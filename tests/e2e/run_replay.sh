@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A bot run of the first section is recorded with --record and played back with --replay: the replay
-# ends at the same distance after the same time, and leaves the player's save as it was. A cut-off or
+# ends at the same distance after the same time, and leaves the player's save as it was; so do a run
+# with a pause in it and, where there is a display, a run recorded in a window. A cut-off or
 # foreign replay file is refused with a message naming it and a failing exit code.
 set -u
 bin="$1"
@@ -39,6 +40,17 @@ printf '0.2 gas down\n2.0 right down\n6.0 pause down\n6.1 pause up\n6.5 confirm 
     >"$work/paused.out" 2>/dev/null || fail "the paused replay failed"
 replayed="$(sed -n 's/^replay: //p' "$work/paused.out")"
 [ -n "$recorded" ] && [ "$replayed" = "$recorded" ] || fail "paused run: recorded '$recorded', replayed '$replayed'"
+
+# In a window the frames last as long as the machine takes: a run recorded there replays without one.
+if [ -n "${DISPLAY:-}" ]; then
+    "$bin" --windowed 1280x720 --data-dir "$work/save" --scene lvl_1_2 --autopilot --seed 5 --mute --quit-after 60 \
+        --record "$work/window.hhr" 2>"$work/window.log" || fail "the windowed run failed: $(tail -5 "$work/window.log")"
+    recorded="$(sed -n 's/.*the run ended: //p' "$work/window.log")"
+    "$bin" --headless --data-dir "$work/save" --replay "$work/window.hhr" --mute --quit-after 90 \
+        >"$work/window.out" 2>/dev/null || fail "the replay of the windowed run failed"
+    replayed="$(sed -n 's/^replay: //p' "$work/window.out")"
+    [ -n "$recorded" ] && [ "$replayed" = "$recorded" ] || fail "windowed run: recorded '$recorded', replayed '$replayed'"
+fi
 
 # Damaged and foreign files.
 head -c 40 "$work/run.hhr" >"$work/cut.hhr"
