@@ -299,10 +299,11 @@ void BuildGeyser(Scene& scene, const TiledMap::Object& place, const StageStyle& 
     root.SetActive(true);
 }
 
-// The ghost of the section's best run, when the player wants one and the section has one.
+// The ghost of the section's best run, when the player wants one and the section has one (a stand-in for
+// a map that could not be read has other ground than the ghost drove on).
 void BuildBestRunGhost(Scene& scene, const std::string& sceneName, LevelController& level, LevelUIController& ui) {
     int stage = 0, section = 0;
-    if (RunRecorder::replay || !GameData::IsGhostEnabled() || GameData::ShowTutorial() ||
+    if (RunRecorder::replay || !GameData::IsGhostEnabled() || GameData::ShowTutorial() || level.standInSection ||
         !BestRuns::SectionOfScene(sceneName, stage, section))
         return;
     std::optional<RunRecording> best = BestRuns::Load(stage, section);
