@@ -120,6 +120,7 @@ Scene& SceneManager::Build(const Definition& def, LoadSceneMode mode) {
     scenes_.push_back(std::make_unique<Scene>(def.name, index));
     Scene& scene = *scenes_.back();
     if (mode == LoadSceneMode::Single || !active_) active_ = &scene;
+    ++buildCount_;
     def.builder(scene);
     return scene;
 }

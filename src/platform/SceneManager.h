@@ -76,6 +76,8 @@ public:
     Scene& LoadSceneNow(const std::string& name);
 
     Scene* ActiveScene() const { return active_; }
+    // How many scenes have been built so far.
+    long BuildCount() const { return buildCount_; }
     void SetActiveScene(Scene& scene) { active_ = &scene; }
     Scene* GetScene(const std::string& name) const;
     // The keep-alive scene first, then the loaded scenes in load order.
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<Scene> keepAlive_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
+    long buildCount_ = 0;
     std::vector<std::shared_ptr<AsyncOperation>> pending_;
 };
 
