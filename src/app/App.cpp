@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/RenderShowcase.h"
+#include "app/ReplayStart.h"
 
 #include <csignal>
 #include <cstdio>
@@ -36,6 +37,9 @@
 #include "platform/UIRenderer.h"
 #include "platform/Window.h"
 #include "flow/Autoplay.h"
+#include "flow/RunRecorder.h"
+#include "core/RunRecordingCodec.h"
+#include "platform/MemorySettingsStore.h"
 #include "vehicle/Autopilot.h"
 
 namespace hh {
@@ -76,8 +80,29 @@ int App::Run() {
         Log::CloseFile();
         return 1;
     }
-    GameData::UseStore(store);
-    GameData::LoadControls(Input::Instance());
+    // A replay starts from what its file holds, in a save of its own that it leaves behind.
+    std::optional<RunRecording> replay;
+    MemorySettingsStore replayStore;
+    if (!options_.replayFile.empty()) {
+        std::string error;
+        replay = ReplayStart::Read(options_.replayFile, error);
+        if (!replay) {
+            Log::Error(error);
+            std::fprintf(stderr, "hillhavoc: %s\n", error.c_str());
+            Log::CloseFile();
+            return 2;
+        }
+        ReplayStart::PrepareSave(*replay, replayStore);
+        options_.scene = ReplayStart::SceneName(*replay);
+        options_.windowWidth = replay->screenWidth;
+        options_.windowHeight = replay->screenHeight;
+        options_.autopilot = options_.autoplay = false;
+        RunRecorder::replay = &*replay;
+    } else {
+        GameData::UseStore(store);
+    }
+    RunRecorder::recordFile = options_.recordFile;
+    if (!replay) GameData::LoadControls(Input::Instance());
     if (!options_.language.empty() && !LocalizationManager::OverrideLanguage(options_.language)) {
         std::fprintf(stderr, "hillhavoc: option --lang: unknown language '%s'\n", options_.language.c_str());
         return 2;
@@ -87,6 +112,10 @@ int App::Run() {
     if (!fromSplash) {
         TextManager::InitLanguage(store);
         SplashLoader::ChooseFrameRate();
+    }
+    if (replay) {
+        Time::SetTargetFrameRate(replay->frameRate);
+        Time::SetFixedDeltaTime(replay->physicsStep);
     }
 
     if (options_.seed) Random::Seed(*options_.seed);
@@ -216,8 +245,11 @@ int App::Run() {
             dt = static_cast<float>(now - last);
             last = now;
             if (dt > 0.25f) dt = 0.25f;  // a stall (debugger, window drag) must not fast-forward the game
+            dt = RunRecordingCodec::OnFrameTimeGrid(dt);  // what a recorded run keeps exactly
         }
         const double started = WallClockSeconds();
+        // A replay's frames last as long as the recorded ones did.
+        if (replay && frame < static_cast<long>(replay->frameTimes.size())) dt = replay->frameTimes[static_cast<std::size_t>(frame)];
         loop.RunFrame(dt);
         stats.EndFrame(started - frameStart, loop.StepsLastFrame(), BodyCount(scenes), ObjectCount(scenes));
         frameStart = started;

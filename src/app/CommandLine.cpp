@@ -68,6 +68,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              return true;
          }}},
         {"--frame-stats", {"FILE", [&](const std::string& v) { o.frameStatsFile = v; return !v.empty(); }}},
+        {"--record", {"FILE", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }}},
+        {"--replay", {"FILE", [&](const std::string& v) { o.replayFile = v; return !v.empty(); }}},
     };
     const std::map<std::string, bool*> flags = {
         {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless},   {"--autopilot", &o.autopilot},
@@ -140,6 +142,10 @@ std::string UsageText(const std::string& program) {
            "  --frames N             quit after N frames\n"
            "  --quit-after SECONDS   quit after this many seconds\n"
            "  --audio-out FILE.wav   record the final sound mix of the run\n"
+           "  --record FILE          write each run of a section to FILE as it ends (the last one stays):\n"
+           "                         its start, frame times and controls, and the car's path\n"
+           "  --replay FILE          play a recorded run back in its section, the camera following it;\n"
+           "                         the same build ends it in the same place (the save is not touched)\n"
            "\n"
            "Measuring\n"
            "  --fps-cap N            draw at most N frames a second, without waiting for the screen's\n"

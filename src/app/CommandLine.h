@@ -25,6 +25,8 @@ struct LaunchOptions {
     float quitAfter = -1.0f;      // stop after this many seconds; negative: no limit
     bool printSettings = false;
     std::string audioOut;         // WAV file to record the final mix to
+    std::string recordFile;       // the run is written here as it ends
+    std::string replayFile;       // a recorded run to play back
     bool mute = false;
     int fpsCap = -1;              // frames per second at most; 0: as many as the machine can; -1: vsync
     std::string frameStatsFile;   // per-frame times are written here

@@ -1,5 +1,7 @@
 #include "content/CarBuilder.h"
 
+#include <algorithm>
+
 #include "content/CarLayout.h"
 #include "platform/AudioClipCache.h"
 #include "platform/BoxCollider2D.h"
@@ -14,6 +16,7 @@
 #include "platform/WheelJoint2D.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarLoader.h"
+#include "vehicle/GhostCar.h"
 #include "vehicle/Gun.h"
 
 namespace hh {
@@ -21,6 +24,11 @@ namespace {
 
 constexpr const char* kCarSortingLayer = "Default";
 constexpr int kCarOrder = 100;  // in front of the scenery and the crates
+constexpr int kGhostOrder = 90;  // behind the player's car, which keeps to its own layers above kCarOrder - 10
+// The ghost's look: its pictures washed this far toward a pale blue, then drawn see-through.
+constexpr Color kGhostTint{0.78f, 0.9f, 1.0f, 1.0f};
+constexpr float kGhostWash = 0.65f;
+constexpr float kGhostAlpha = 0.6f;
 
 CarLayout FallbackLayout() {
     // A plain box on two wheels, so that a missing geometry file still gives a drivable car.
@@ -248,6 +256,33 @@ void SetCarTemplates(CarLoader& loader) {
     loader.car5 = MakeCarPrefab(CarTemplates::Car(4));
     loader.car6 = MakeCarPrefab(CarTemplates::Car(5));
     loader.tutorialCar = MakeCarPrefab(CarTemplates::Tutorial());
+}
+
+GhostCar& BuildGhostCar(Scene& scene, RunRecording run) {
+    const CarLayout layout = LoadLayout(CarTemplates::Car(run.carIndex).layoutId);
+    auto picture = [&](GameObject& parent, const CarLayout::Picture& p, int order) {
+        GameObject& object = scene.CreateObject("picture", &parent);
+        object.GetTransform().SetLocalPosition(p.position);
+        auto& renderer = object.AddComponent<SpriteRenderer>(Sprite::LoadWashed(p.sprite, kGhostTint, kGhostWash));
+        renderer.SetColor(Color::White().WithAlpha(kGhostAlpha));
+        renderer.SetSortingLayer(kCarSortingLayer);
+        renderer.SetOrderInLayer(order);
+    };
+    GameObject& root = scene.CreateObject("ghostCar");
+    auto& ghost = root.AddComponent<GhostCar>();
+    GameObject& body = scene.CreateObject("ghostBody", &root);
+    picture(body, layout.body, kGhostOrder);
+    ghost.body = &body.GetTransform();
+    const int wheelLevel = run.upgradeLevels[static_cast<std::size_t>(UpgradeIndex(CarUpgrades::Wheel))];
+    const CarLayout::Picture& tyre =
+        layout.wheelPictures[static_cast<std::size_t>(std::clamp(wheelLevel, 0, static_cast<int>(layout.wheelPictures.size()) - 1))];
+    for (int w = 0; w < run.wheelCount; ++w) {
+        GameObject& wheel = scene.CreateObject("ghostWheel_" + std::to_string(w), &root);
+        picture(wheel, {tyre.sprite, {}, 0}, kGhostOrder + 1);
+        ghost.wheels.push_back(&wheel.GetTransform());
+    }
+    ghost.run = std::move(run);
+    return ghost;
 }
 
 Prefab MakeCarPrefab(const CarTemplate& car) {

@@ -9,6 +9,7 @@
 #include "platform/UIText.h"
 #include "text/TextManager.h"
 #include "ui/garage/FullScreenSwitch.h"
+#include "ui/garage/GhostSwitch.h"
 #include "ui/garage/MenuController.h"
 
 namespace hh::garage {
@@ -45,7 +46,8 @@ void AddSwitches(Scene& scene, GameObject& sheet, MenuController& menu, FocusBut
     keys.settingsWindow.push_back(&sound);
 }
 
-// The full-screen switch under the music, and the way to the controls page beside it.
+// The full-screen switch under the music, the ghost switch under the sound, and the way to the controls
+// page beside them.
 void AddWindowAndControls(Scene& scene, GameObject& sheet, MenuController& menu, MenuMusicController& music,
                           FocusButtons& keys) {
     GameObject* offIcon = nullptr;
@@ -57,16 +59,26 @@ void AddWindowAndControls(Scene& scene, GameObject& sheet, MenuController& menu,
     fullScreen.musicController = &music;
     full.AddListener([&fullScreen] { fullScreen.Toggle(); });
 
+    GameObject* ghostOffIcon = nullptr;
+    UIButton& ghostButton = Switch(scene, sheet, "ghost", "ui/icon_ghost.png", {-60.0f, kSecondRowY}, ghostOffIcon);
+    auto& ghost = ghostButton.Object().AddComponent<GhostSwitch>();
+    ghost.background = ghostButton.Object().GetComponent<UIImage>();
+    ghost.offIcon = ghostOffIcon;
+    ghost.sprites = menu.musicSoundBgSprites;
+    ghost.musicController = &music;
+    ghostButton.AddListener([&ghost] { ghost.Toggle(); });
+
     UIText* label = nullptr;
-    UIButton& controls = TextButton(scene, sheet, "controls", "ui/button.png", {0.5f, 0.5f}, {100.0f, kSecondRowY},
-                                    {380.0f, 104.0f}, TextManager::controlsText, 38.0f, &label);
+    UIButton& controls = TextButton(scene, sheet, "controls", "ui/button.png", {0.5f, 0.5f}, {180.0f, kSecondRowY},
+                                    {300.0f, 104.0f}, TextManager::controlsText, 38.0f, &label);
     label->Rect()->SetAnchoredPosition({50.0f, 4.0f});
-    label->Rect()->SetSize({250.0f, 80.0f});
+    label->Rect()->SetSize({190.0f, 80.0f});
     RectTransform& icon = MakeWidget(scene, controls.Object(), "icon", {0.0f, 0.5f}, {62.0f, 4.0f}, {84.0f, 84.0f});
     Picture(icon, "ui/icon_controller.png");
     controls.AddListener([&menu] { menu.ControlsWindowIn(); });
     menu.languageTexts.push_back({label, &TextManager::controlsText});
     keys.settingsWindow.push_back(&full);
+    keys.settingsWindow.push_back(&ghostButton);
     keys.settingsWindow.push_back(&controls);
     keys.controls = &controls;
 }

@@ -195,6 +195,18 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     for (int k = 0; k < 3; ++k)
         ui.distanceBarTents.push_back(&marker("tent_" + std::to_string(k), k == 2 ? "ui/distance_finish.png" : "ui/distance_tent.png"));
     ui.bestDistanceMarker = &marker("bestDistance", "ui/distance_best.png");
+    // The ghost's marker: the car's, washed and see-through, under the car's own.
+    {
+        SpritePtr s = Sprite::LoadWashed("ui/distance_car.png", Color{0.78f, 0.9f, 1.0f, 1.0f}, 0.5f);
+        RectTransform& r = Widget(scene, fillRect.Object(), "ghostMarker", {0.0f, 0.5f}, {0.0f, 0.0f},
+                                  PictureSize("ui/distance_car.png"), s->Pivot());
+        UIImage& image = r.Object().AddComponent<UIImage>();
+        image.SetSprite(s);
+        image.SetRaycastTarget(false);
+        image.SetAlpha(0.6f);
+        r.Object().SetActive(false);
+        ui.ghostDistanceMarker = &r;
+    }
     ui.distanceBarActualDistanceMarker = &marker("carMarker", "ui/distance_car.png");
 
     // Bullet counter, under the distance bar.

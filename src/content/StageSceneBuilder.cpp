@@ -14,7 +14,11 @@
 #include "content/LevelInterfaceBuilder.h"
 #include "content/ObstacleBuilder.h"
 #include "content/StageStyle.h"
+#include "content/CarBuilder.h"
+#include "core/BestRuns.h"
 #include "core/GameData.h"
+#include "flow/RunRecorder.h"
+#include "flow/RunReplayer.h"
 #include "flow/Finish.h"
 #include "flow/LevelController.h"
 #include "flow/ObjectCollector.h"
@@ -43,6 +47,7 @@
 #include "ui/level/LevelUIController.h"
 #include "vehicle/Autopilot.h"
 #include "vehicle/CarLoader.h"
+#include "vehicle/GhostCar.h"
 
 namespace hh {
 namespace {
@@ -294,10 +299,50 @@ void BuildGeyser(Scene& scene, const TiledMap::Object& place, const StageStyle& 
     root.SetActive(true);
 }
 
+// The ghost of the section's best run, when the player wants one and the section has one (a stand-in for
+// a map that could not be read has other ground than the ghost drove on).
+void BuildBestRunGhost(Scene& scene, const std::string& sceneName, LevelController& level, LevelUIController& ui) {
+    int stage = 0, section = 0;
+    if (RunRecorder::replay || !GameData::IsGhostEnabled() || GameData::ShowTutorial() || level.standInSection ||
+        !BestRuns::SectionOfScene(sceneName, stage, section))
+        return;
+    std::optional<RunRecording> best = BestRuns::Load(stage, section);
+    if (!best) return;
+    Log::Info("the ghost of the best run of section " + std::to_string(stage) + "-" + std::to_string(section) +
+              (best->finished ? " (finished in " + std::to_string(best->time) + " s)" : " (" + std::to_string(best->distance) + " units)") +
+              " drives along");
+    GhostCar& ghost = BuildGhostCar(scene, std::move(*best));
+    ghost.level = &level;
+    ghost.levelUI = &ui;
+}
+
+// Who drives the car besides the player's hands: a replay, or the bot.
+RunReplayer* AddDriver(LevelUIController& ui) {
+    ui.replaying = RunRecorder::replay != nullptr;
+    if (!RunRecorder::replay) {
+        if (Autopilot::enabledForRuns) ui.Object().AddComponent<Autopilot>().levelUIController = &ui;
+        return nullptr;
+    }
+    auto& replayer = ui.Object().AddComponent<RunReplayer>();
+    replayer.run = RunRecorder::replay;
+    return &replayer;
+}
+
+// The run's recording, told of the run's end by the run controller; it wakes once the controller has.
+GameObject& AddRunRecorder(Scene& scene, const std::string& sceneName, LevelController& level) {
+    GameObject& object = scene.CreateObject("RunRecorder", nullptr, false);
+    auto& recorder = object.AddComponent<RunRecorder>();
+    recorder.sceneName = sceneName;
+    recorder.level = &level;
+    level.recorder = &recorder;
+    return object;
+}
+
 }  // namespace
 
 void BuildStageScene(Scene& scene, const std::string& sceneName) {
     AddBootstrap(scene);
+    RunRecorder::SeedRun();
     const StageMap map = ReadStageMap(sceneName);
     const StageStyle& style = StageStyle::ForStage(map.stage);
     const StageStyle& farmland = StageStyle::ForStage(1);
@@ -409,7 +454,7 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
 
     LevelControls* controls = nullptr;
     LevelUIController& ui = BuildLevelInterface(scene, controls);
-    if (Autopilot::enabledForRuns) ui.Object().AddComponent<Autopilot>().levelUIController = &ui;
+    RunReplayer* replayer = AddDriver(ui);
     GameObject& music = scene.CreateObject("MusicController");
     music.SetTag("MusicController");
     auto& musicController = music.AddComponent<LevelMusicController>();
@@ -426,7 +471,11 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     level.startPosition = &start.GetTransform();
     level.finishPosition = &finish.GetTransform();
     level.standInSection = map.standIn;
+    GameObject& recorderObject = AddRunRecorder(scene, sceneName, level);
+    if (replayer) replayer->level = &level;
     levelObject.SetActive(true);
+    recorderObject.SetActive(true);
+    BuildBestRunGhost(scene, sceneName, level, ui);
 }
 
 }  // namespace hh

@@ -77,6 +77,7 @@ void GameData::ResetToInitialValues() {
     bestResults = {};
     isMusicEnabled = true;
     isSoundsEnabled = true;
+    isGhostEnabled = true;
     showTutorial = true;
     showIntro = true;
     showOutro = false;
@@ -108,6 +109,7 @@ void GameData::LoadGameData() {
 
     LoadBool(s, SaveKeys::kIsMusicEnabled, isMusicEnabled);
     LoadBool(s, SaveKeys::kIsSoundsEnabled, isSoundsEnabled);
+    LoadBool(s, SaveKeys::kIsGhostEnabled, isGhostEnabled);
     LoadBool(s, SaveKeys::kFullScreen, isFullScreen);
 
     std::vector<float> bests;
@@ -158,22 +160,28 @@ void GameData::LoadShowTutorial() {
     LoadBool(s, SaveKeys::kShowTutorial, showTutorial);
     // Progress is kept only once the tutorial is done: until then every load starts from an empty store.
     if (!showTutorial) return;
-    for (const char* key : kProgressKeys) {
-        if (!s.HasKey(key)) continue;
-        Log::Warn("The tutorial is due but the save holds progress (\"" + std::string(key) +
-                  "\"); it is cleared for the tutorial after a copy is kept");
+    std::string progress;
+    for (const char* key : kProgressKeys)
+        if (progress.empty() && s.HasKey(key)) progress = "\"" + std::string(key) + "\"";
+    if (const auto ghosts = s.GhostNames(); progress.empty() && !ghosts.empty()) progress = "the ghost \"" + ghosts[0] + "\"";
+    if (!progress.empty()) {
+        Log::Warn("The tutorial is due but the save holds progress (" + progress +
+                  "); it is cleared for the tutorial after a copy is kept");
         s.KeepCopyBeforeChange("the tutorial is due and clears a save that holds progress");
-        break;
     }
-    // The machine's own settings (window mode, key bindings) are not progress: a player who set them while
-    // the tutorial was pending finds them again after it.
+    // The machine's own settings (window mode, key bindings, the ghost switch) are not progress: a player who
+    // set them while the tutorial was pending finds them again after it.
+    const bool hadGhostSwitch = s.HasKey(SaveKeys::kIsGhostEnabled);
+    const int ghostSwitch = s.GetInt(SaveKeys::kIsGhostEnabled);
     const bool hadFullScreen = s.HasKey(SaveKeys::kFullScreen);
     const int fullScreen = s.GetInt(SaveKeys::kFullScreen);
     const bool hadControls = s.HasKey(SaveKeys::kControls);
     const std::string controls = s.GetText(SaveKeys::kControls);
     s.DeleteAll();
+    s.DeleteAllGhosts();
     if (hadFullScreen) s.SetInt(SaveKeys::kFullScreen, fullScreen);
     if (hadControls) s.SetText(SaveKeys::kControls, controls);
+    if (hadGhostSwitch) s.SetInt(SaveKeys::kIsGhostEnabled, ghostSwitch);
 }
 
 void GameData::SetActualLevelId(int levelId) {
@@ -307,6 +315,11 @@ void GameData::EnableMusic(bool isEnabled) {
 void GameData::EnableSounds(bool isEnabled) {
     isSoundsEnabled = isEnabled;
     PrefsCodec::WriteBool(Store(), SaveKeys::kIsSoundsEnabled, isSoundsEnabled);
+}
+
+void GameData::EnableGhost(bool isEnabled) {
+    isGhostEnabled = isEnabled;
+    PrefsCodec::WriteBool(Store(), SaveKeys::kIsGhostEnabled, isGhostEnabled);
 }
 
 void GameData::SetFullScreen(bool on) {

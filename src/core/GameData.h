@@ -40,7 +40,8 @@ public:
 
     // Loads every key in its fixed order, the tutorial wipe included.
     static void LoadGameData();
-    // Reads "showTutorial"; while the tutorial is pending, deletes every key of the store.
+    // Reads "showTutorial"; while the tutorial is pending, deletes every key of the store and every ghost
+    // (the bests they belong to go with the keys).
     static void LoadShowTutorial();
 
     static int ActualLevelId() { return actualLevelId; }
@@ -79,6 +80,9 @@ public:
     static bool IsSoundsEnabled() { return isSoundsEnabled; }
     static void EnableMusic(bool isEnabled);
     static void EnableSounds(bool isEnabled);
+    // The ghost of the section's best run drives along in every run (the garage's settings switch it).
+    static bool IsGhostEnabled() { return isGhostEnabled; }
+    static void EnableGhost(bool isEnabled);
     static bool ShowTutorial() { return showTutorial; }
     static void SetShowTutorial(bool show);
     static bool ShowIntro() { return showIntro; }
@@ -121,6 +125,7 @@ private:
     static inline std::array<float, kBestResultCount> bestResults{};
     static inline bool isMusicEnabled = true;
     static inline bool isSoundsEnabled = true;
+    static inline bool isGhostEnabled = true;
     static inline bool showTutorial = true;
     static inline bool showIntro = true;
     // Behind the properties ShowOutro and IsGameFinished, which own the upper-case names.

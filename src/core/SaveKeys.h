@@ -20,5 +20,7 @@ inline constexpr char kLanguageIdx[] = "languageIdx";          // int, the chose
 inline constexpr char kShowTurboTutorial[] = "showTurboTutorial";  // boolean, turbo hint due in the next run
 inline constexpr char kFullScreen[] = "fullScreen";            // boolean, the window fills the screen
 inline constexpr char kControls[] = "controls";                // text, key and controller bindings (InputBindings)
+inline constexpr char kIsGhostEnabled[] = "isGhostEnabled";    // boolean, the ghost of the best run is drawn
+// The ghosts themselves are not keys: they are rows of their own table, named by BestRuns::GhostName.
 
 }  // namespace hh::SaveKeys

@@ -7,6 +7,7 @@
 #include "audio/LevelMusicController.h"
 #include "core/GameData.h"
 #include "flow/GameController.h"
+#include "flow/RunRecorder.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -72,7 +73,9 @@ void LevelController::GameLost() {
     if (!GameData::ShowTutorial() && runCounts) {
         auto bests = GameData::WriteTogether();
         SetBestResultData();
+        if (recorder) recorder->RunEnded(false, distance, time);
     }
+    if (recorder) recorder->RunEnded(false, distance, time);
     carIndex = GameData::ActualCarIndex();
     Log::Info("run lost after " + std::to_string(distance) + " units in " + std::to_string(time) + " s");
     if (levelUIController) levelUIController->GameLostRC();
@@ -88,6 +91,7 @@ void LevelController::SectionFinished() {
     distance = std::fabs(finishX - startX);
     averageSpeed = time > 0.0f ? distance / time : 0.0f;
     Log::Info("section finished in " + std::to_string(time) + " s");
+    if (recorder && (GameData::ShowTutorial() || !runCounts)) recorder->RunEnded(true, distance, time);
     if (GameData::ShowTutorial()) {
         if (levelUIController) levelUIController->SectionFinishedRC(4.0f);
         return;
@@ -101,6 +105,7 @@ void LevelController::SectionFinished() {
         // middle must not leave the section moved back or a locked car selected.
         auto finished = GameData::WriteTogether();
         SetBestResultData();
+        if (recorder) recorder->RunEnded(true, distance, time);
         ApplyProgression();
     }
     if (!GameData::IsGameFinished()) GameController::isLevelUp = true;

@@ -10,6 +10,7 @@ class LevelMusicController;
 class LevelTextController;
 class LevelUIController;
 class Parallax;
+class RunRecorder;
 class Transform;
 
 // The run controller of a stage scene: builds and sets up the car, initialises the scene's parts in a
@@ -44,9 +45,11 @@ public:
     Transform* finishPosition = nullptr;
     // The section is a flat stand-in for a map that could not be read.
     bool standInSection = false;
+    RunRecorder* recorder = nullptr;  // told of the run's end
 
     CarController* carController = nullptr;  // made by Init
     float time = 0.0f;                       // seconds of game time since the first gas press
+    bool TimerStarted() const { return timerStarted_; }
 
     void Awake() override;
     void OnDestroy() override;

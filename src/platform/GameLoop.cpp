@@ -29,6 +29,7 @@ void GameLoop::RunFrame(float realSeconds) {
             break;
         }
         accumulator_ -= step;
+        Time::SetStepOfFrame(stepsLastFrame_);
         ++stepsLastFrame_;
         Time::SetInFixedStep(true);
         ForEachScene([this](Scene& s) {
@@ -39,7 +40,9 @@ void GameLoop::RunFrame(float realSeconds) {
         ForEachScene([](Scene& s) { s.RunPendingStarts(); });
     }
 
+    Time::SetPhase(FramePhase::Update);
     ForEachScene([](Scene& s) { s.Update(); });
+    Time::SetPhase(FramePhase::Late);
     ForEachScene([](Scene& s) { s.StepRoutines(false); });
     ForEachScene([](Scene& s) { s.LateUpdate(); });
     if (hooks_.tweens) hooks_.tweens(realSeconds);
@@ -48,7 +51,11 @@ void GameLoop::RunFrame(float realSeconds) {
     ForEachScene([](Scene& s) { s.StepRoutines(true); });
     if (hooks_.endOfFrame) hooks_.endOfFrame(realSeconds);
     ForEachScene([](Scene& s) { s.FlushDestroyed(); });
+    const long built = scenes_.BuildCount();
     scenes_.ProcessPending();
+    // A new scene starts its physics clock afresh: what its first frames step does not depend on how the
+    // frames before it happened to fall.
+    if (scenes_.BuildCount() != built) accumulator_ = 0.0f;
 }
 
 }  // namespace hh

@@ -9,6 +9,8 @@ namespace hh {
 //   input, pending starts, fixed steps (scaled time: FixedUpdate, physics, starts of objects made in the
 //   step), Update, routines, LateUpdate, tweens (real time), visibility, render, end-of-frame routines,
 //   freeing destroyed objects, then scene loads and unloads asked for during the frame.
+// Time::Phase says where in the frame the loop is (a recorded run notes its controls by it). A frame that
+// builds a scene leaves no part of a physics step over for it: a new scene's steps start with its frames.
 // The engine services plug in through the hooks, so the loop itself needs no window and no physics.
 class GameLoop {
 public:

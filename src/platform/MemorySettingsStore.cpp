@@ -33,4 +33,22 @@ std::vector<SettingsStore::Entry> MemorySettingsStore::Entries() const {
     return out;
 }
 
+bool MemorySettingsStore::HasGhost(const std::string& name) const { return ghosts_.count(name) > 0; }
+
+std::optional<std::string> MemorySettingsStore::GetGhost(const std::string& name) const {
+    auto it = ghosts_.find(name);
+    if (it == ghosts_.end()) return std::nullopt;
+    return it->second;
+}
+
+void MemorySettingsStore::SetGhost(const std::string& name, const std::string& bytes) { ghosts_[name] = bytes; }
+void MemorySettingsStore::DeleteGhost(const std::string& name) { ghosts_.erase(name); }
+void MemorySettingsStore::DeleteAllGhosts() { ghosts_.clear(); }
+
+std::vector<std::string> MemorySettingsStore::GhostNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, bytes] : ghosts_) out.push_back(name);
+    return out;
+}
+
 }  // namespace hh

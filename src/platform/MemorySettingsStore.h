@@ -19,9 +19,16 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     std::vector<Entry> Entries() const override;
+    bool HasGhost(const std::string& name) const override;
+    std::optional<std::string> GetGhost(const std::string& name) const override;
+    void SetGhost(const std::string& name, const std::string& bytes) override;
+    void DeleteGhost(const std::string& name) override;
+    void DeleteAllGhosts() override;
+    std::vector<std::string> GhostNames() const override;
 
 private:
     std::map<std::string, SettingsValue> values_;
+    std::map<std::string, std::string> ghosts_;
 };
 
 }  // namespace hh

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <mutex>
@@ -362,6 +363,32 @@ TexturePtr RenderDevice::CreateTexture(int width, int height, const std::vector<
     // ABGR8888 is R,G,B,A in memory on little-endian machines, RGBA8888 on big-endian ones.
     SDL_UpdateTexture(native, nullptr, rgba.data(), width * 4);
     return Wrap(impl_->live, native, width, height);
+}
+
+bool RenderDevice::ReadPixels(const std::string& path, int& width, int& height, std::vector<unsigned char>& rgba) {
+    if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
+    std::string problem;
+    if (!PictureFile::CheckBeforeDecoding(path, problem)) {
+        Log::Error("cannot read the picture " + path + ": " + problem);
+        return false;
+    }
+    SDL_Surface* loaded = impl_->imageReady ? IMG_Load(path.c_str()) : nullptr;
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!surface) {
+        Log::Error("cannot read the picture " + path + ": " + (loaded ? SDL_GetError() : IMG_GetError()));
+        return false;
+    }
+    width = surface->w;
+    height = surface->h;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch,
+                    static_cast<size_t>(width) * 4);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return true;
 }
 
 TexturePtr RenderDevice::LoadTexture(const std::string& path) {

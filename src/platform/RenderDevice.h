@@ -47,6 +47,9 @@ public:
     TexturePtr LoadTexture(const std::string& path);
     // Straight-alpha RGBA8 pixels, row by row from the top.
     TexturePtr CreateTexture(int width, int height, const std::vector<unsigned char>& rgba);
+    // A picture file's pixels in the same form, for pictures made from others; false (and a log line) when
+    // the file cannot be read.
+    bool ReadPixels(const std::string& path, int& width, int& height, std::vector<unsigned char>& rgba);
     // The magenta stand-in for pictures that cannot be read.
     TexturePtr Placeholder();
     void ClearCache();

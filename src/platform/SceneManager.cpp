@@ -77,6 +77,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         op->worker_ = std::thread([prepare, raw] {
             prepare(raw->prepareProgress_);
             raw->prepared_ = true;
+            raw->prepared_.notify_all();
         });
     } else {
         op->prepared_ = true;
@@ -119,6 +120,7 @@ Scene& SceneManager::Build(const Definition& def, LoadSceneMode mode) {
     scenes_.push_back(std::make_unique<Scene>(def.name, index));
     Scene& scene = *scenes_.back();
     if (mode == LoadSceneMode::Single || !active_) active_ = &scene;
+    ++buildCount_;
     def.builder(scene);
     return scene;
 }

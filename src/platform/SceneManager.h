@@ -22,14 +22,12 @@ public:
         return 0.9f * prepareProgress_.load();
     }
     bool IsDone() const { return done_; }
+    // Blocks until the background preparation has finished (at once when there is none). The scene is still
+    // built at the end of a later frame; this only takes the worker thread's timing out of the caller's hands.
+    void WaitUntilPrepared() const { prepared_.wait(false); }
     bool AllowSceneActivation() const { return allowSceneActivation_; }
     void SetAllowSceneActivation(bool allow) { allowSceneActivation_ = allow; }
     const std::string& SceneName() const { return sceneName_; }
-    // Blocks until the background preparation is over (on the thread that steps the frames), so that a
-    // caller that has nothing else to do need not count frames until the worker thread gets the processor.
-    void WaitUntilPrepared() {
-        if (worker_.joinable()) worker_.join();
-    }
 
 private:
     friend class SceneManager;
@@ -78,6 +76,8 @@ public:
     Scene& LoadSceneNow(const std::string& name);
 
     Scene* ActiveScene() const { return active_; }
+    // How many scenes have been built so far.
+    long BuildCount() const { return buildCount_; }
     void SetActiveScene(Scene& scene) { active_ = &scene; }
     Scene* GetScene(const std::string& name) const;
     // The keep-alive scene first, then the loaded scenes in load order.
@@ -107,6 +107,7 @@ private:
     std::unique_ptr<Scene> keepAlive_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
+    long buildCount_ = 0;
     std::vector<std::shared_ptr<AsyncOperation>> pending_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,19 @@ public:
     virtual void DeleteAll() = 0;
     // Every readable entry sorted by key.
     virtual std::vector<Entry> Entries() const = 0;
+
+    // Ghosts: recorded runs, one string of bytes a name, kept beside the settings in a table of their own
+    // and written under the same rules (durable at once, or with the group of writes they belong to). The
+    // keys above never see them, and DeleteAll leaves them alone.
+    virtual bool HasGhost(const std::string& name) const = 0;
+    // Nothing for a missing ghost, and for one whose row cannot be read (said once, and a copy of the save
+    // is kept before it changes).
+    virtual std::optional<std::string> GetGhost(const std::string& name) const = 0;
+    virtual void SetGhost(const std::string& name, const std::string& bytes) = 0;
+    virtual void DeleteGhost(const std::string& name) = 0;
+    virtual void DeleteAllGhosts() = 0;
+    // Sorted.
+    virtual std::vector<std::string> GhostNames() const = 0;
 
     // The writes between BeginWrites and the matching EndWrites become durable together or not at all.
     // Groups nest; the outermost one commits. Use SettingsWriteGroup rather than calling these.

@@ -74,6 +74,26 @@ SpritePtr Sprite::Load(const std::string& relativePath) {
     return sprite;
 }
 
+SpritePtr Sprite::LoadWashed(const std::string& relativePath, Color toward, float share) {
+    SpriteCache& cache = Cache();
+    const std::string key = relativePath + "|" + std::to_string(toward.r) + "," + std::to_string(toward.g) + "," +
+                            std::to_string(toward.b) + "|" + std::to_string(share);
+    if (auto it = cache.sprites.find(key); it != cache.sprites.end()) return it->second;
+    const SpritePtr original = Load(relativePath);
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    if (original->GetTexture()->IsPlaceholder() ||
+        !RenderDevice::Instance().ReadPixels(Resources::PathOf("sprites/" + relativePath), width, height, rgba))
+        return cache.sprites[key] = original;
+    const float target[3] = {toward.r * 255.0f, toward.g * 255.0f, toward.b * 255.0f};
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        for (int c = 0; c < 3; ++c)
+            rgba[i + c] = static_cast<unsigned char>(rgba[i + c] + (target[c] - rgba[i + c]) * share + 0.5f);
+    auto sprite = std::make_shared<Sprite>(RenderDevice::Instance().CreateTexture(width, height, rgba),
+                                           PixelRect{0, 0, width, height}, original->Pivot(), original->PixelsPerUnit());
+    return cache.sprites[key] = sprite;
+}
+
 SpritePtr Sprite::FromTexture(TexturePtr texture, float pixelsPerUnit) {
     const PixelRect rect{0, 0, texture ? texture->Width() : 1, texture ? texture->Height() : 1};
     return std::make_shared<Sprite>(std::move(texture), rect, Vec2{0.5f, 0.5f}, pixelsPerUnit);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Color.h"
 #include "platform/RenderDevice.h"
 #include "platform/Texture.h"
 #include "platform/Vec2.h"
@@ -20,6 +21,9 @@ public:
     // assets/sprites/pivots.txt when listed there, else the centre and 128. A missing file gives the
     // placeholder texture and a log line.
     static std::shared_ptr<Sprite> Load(const std::string& relativePath);
+    // The same picture with its colours moved toward `toward` by `share` (0 none, 1 all the way), its
+    // shape and see-through parts kept: a pale copy, for ghosts. Cached like Load.
+    static std::shared_ptr<Sprite> LoadWashed(const std::string& relativePath, Color toward, float share);
     // The whole texture, centred.
     static std::shared_ptr<Sprite> FromTexture(TexturePtr texture, float pixelsPerUnit = kDefaultPixelsPerUnit);
     // Forgets the cached sprites and pivot list (tests, a new drawing surface).

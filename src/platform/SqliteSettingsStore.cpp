@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kSchema =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), "
     "value NOT NULL)";
+constexpr const char* kGhostSchema = "CREATE TABLE ghosts(name TEXT PRIMARY KEY NOT NULL, run BLOB NOT NULL)";
 constexpr const char* kNotKept = "; changes will not be kept this session";
 
 const char* KindName(SettingsStore::Kind kind) {
@@ -142,6 +143,16 @@ SettingsValue RowValue(const std::string& kind, sqlite3_stmt* row, int column) {
     return SettingsValue::Unreadable("unknown kind '" + kind + "'");
 }
 
+// A ghost's recorded run: bytes, stored as a blob (or as text by a hand that edited the file).
+SettingsValue GhostValue(sqlite3_stmt* row, int column) {
+    const int type = sqlite3_column_type(row, column);
+    if (type != SQLITE_BLOB && type != SQLITE_TEXT)
+        return SettingsValue::Unreadable(type == SQLITE_NULL ? "no value" : "a number where a recorded run belongs");
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    const int size = sqlite3_column_bytes(row, column);
+    return SettingsValue::Text(bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string());
+}
+
 }  // namespace
 
 struct SqliteSettingsStore::Connection {
@@ -152,9 +163,13 @@ struct SqliteSettingsStore::Connection {
     sqlite3_stmt* begin = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_stmt* rollback = nullptr;
+    sqlite3_stmt* upsertGhost = nullptr;  // null while the ghosts table cannot be used
+    sqlite3_stmt* deleteGhost = nullptr;
+    sqlite3_stmt* deleteAllGhosts = nullptr;
 
     ~Connection() {
-        for (sqlite3_stmt* s : {upsert, deleteKey, deleteAll, begin, commit, rollback}) sqlite3_finalize(s);
+        for (sqlite3_stmt* s : {upsert, deleteKey, deleteAll, begin, commit, rollback, upsertGhost, deleteGhost, deleteAllGhosts})
+            sqlite3_finalize(s);
         // An open transaction is rolled back here, as it would be by a kill.
         sqlite3_close_v2(db);
     }
@@ -236,10 +251,12 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
 
     // Read the list of tables first: garbage bytes fail here.
     bool hasPrefs = false;
+    bool hasGhosts = false;
     std::vector<std::string> otherTables;
     rc = ForEachRow(db, "SELECT name FROM sqlite_master WHERE type = 'table'", [&](sqlite3_stmt* row) {
         std::string table = ColumnText(row, 0);
         if (table == "prefs") hasPrefs = true;
+        else if (table == "ghosts") hasGhosts = true;
         else otherTables.push_back(table);
     });
     if (rc != SQLITE_DONE) return failed(rc, connection->Error());
@@ -275,13 +292,49 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
         }
     }
 
+    // The ghosts beside the settings: a table of another shape is not ours to read or to write into.
+    std::string ghostProblem;
+    if (hasGhosts) {
+        std::vector<std::string> names;
+        bool shapeOk = true;
+        rc = ForEachRow(db, "PRAGMA table_info(ghosts)", [&](sqlite3_stmt* row) {
+            const size_t at = names.size();
+            names.push_back(ColumnText(row, 1));
+            const std::string type = ColumnText(row, 2);
+            const bool notNull = sqlite3_column_int(row, 3) != 0;
+            const int pk = sqlite3_column_int(row, 5);
+            shapeOk = shapeOk && notNull &&
+                      (at == 0 ? names[0] == "name" && type == "TEXT" && pk == 1 : at == 1 && names[1] == "run" && type == "BLOB");
+        });
+        if (rc != SQLITE_DONE) return failed(rc, connection->Error());
+        if (!shapeOk || names.size() != 2) {
+            std::string list;
+            for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+            ghostProblem = "table ghosts has columns (" + list + "), expected (name, run)";
+        }
+    }
+
     if (writable) {
         // WAL with full syncs: each commit is one appended, synced log write and survives a kill or a crash.
         sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
         if (!hasPrefs && (rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failed(rc, "cannot create the prefs table: " + connection->Error());
+        if (!ghostProblem.empty() && sqlite3_db_readonly(db, "main") != 1) {
+            // Its rows are kept in a copy of the file; the game's own table takes its place.
+            std::string aside, copyProblem;
+            if (CopyFile(aside, copyProblem) && sqlite3_exec(db, "DROP TABLE ghosts", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                Log::Warn("Settings file " + path_ + ": " + ghostProblem + "; kept a copy as " + aside +
+                          " and started the ghosts afresh");
+                ghostProblem.clear();
+                hasGhosts = false;
+            }
+        }
+        if (!hasGhosts && ghostProblem.empty() && (rc = sqlite3_exec(db, kGhostSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return failed(rc, "cannot create the ghosts table: " + connection->Error());
     }
+    if (!ghostProblem.empty())
+        Log::Warn("Settings file " + path_ + ": " + ghostProblem + "; ghosts are left alone and not kept this session");
 
     std::map<std::string, SettingsValue> values;
     if (hasPrefs) {
@@ -296,6 +349,18 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
         });
         if (rc != SQLITE_DONE) return failed(rc, connection->Error());
     }
+    std::map<std::string, SettingsValue> ghosts;
+    if (hasGhosts && ghostProblem.empty()) {
+        rc = ForEachRow(db, "SELECT name, run FROM ghosts", [&](sqlite3_stmt* row) {
+            std::string name = ColumnText(row, 0);
+            SettingsValue value = GhostValue(row, 1);
+            if (!value.IsReadable())
+                Log::Warn("Settings file " + path_ + ": the ghost \"" + name + "\" cannot be read (" + value.Problem() +
+                          "); it is kept as it is until the game writes it, after a copy of the file");
+            ghosts.emplace(std::move(name), std::move(value));
+        });
+        if (rc != SQLITE_DONE) return failed(rc, connection->Error());
+    }
     Connection& c = *connection;
     if (writable &&
         (!c.Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -307,11 +372,20 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
         problem = c.Error();
         return OpenStatus::Unavailable;
     }
+    if (writable && ghostProblem.empty() &&
+        (!c.Prepare("INSERT INTO ghosts(name, run) VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET run = excluded.run",
+                    &c.upsertGhost) ||
+         !c.Prepare("DELETE FROM ghosts WHERE name = ?1", &c.deleteGhost) ||
+         !c.Prepare("DELETE FROM ghosts", &c.deleteAllGhosts))) {
+        problem = c.Error();
+        return OpenStatus::Unavailable;
+    }
     readOnly_ = !writable || sqlite3_db_readonly(db, "main") == 1;
     if (writable && readOnly_) Log::Warn("Settings file " + path_ + " is read-only" + kNotKept);
 
     db_ = std::move(connection);
     values_ = std::move(values);
+    ghosts_ = std::move(ghosts);
     return OpenStatus::Ok;
 }
 
@@ -520,6 +594,61 @@ void SqliteSettingsStore::DeleteAll() {
     if (!ReadyToChange()) return Report(false, "");
     // One statement: one transaction on its own, or part of the open group.
     Report(Run(db_->deleteAll), "delete every key");
+}
+
+bool SqliteSettingsStore::HasGhost(const std::string& name) const { return ghosts_.count(name) > 0; }
+
+std::optional<std::string> SqliteSettingsStore::GetGhost(const std::string& name) const {
+    auto it = ghosts_.find(name);
+    if (it == ghosts_.end()) return std::nullopt;
+    if (auto bytes = it->second.AsText()) return *bytes;
+    if (reported_.insert("ghost " + name).second)
+        KeepCopyBeforeChange("the ghost \"" + name + "\" cannot be read (" + it->second.Problem() + ")");
+    return std::nullopt;
+}
+
+// A ghost row that cannot be read is saved data too: a change to it needs a copy of the file first.
+void SqliteSettingsStore::KeepUnreadableGhosts(const std::string& name) const {
+    for (const auto& [ghost, value] : ghosts_) {
+        if (value.IsReadable() || (!name.empty() && ghost != name)) continue;
+        KeepCopyBeforeChange("the ghost \"" + ghost + "\" cannot be read (" + value.Problem() + ")");
+        return;
+    }
+}
+
+bool SqliteSettingsStore::ReadyToChangeGhosts() { return ReadyToChange() && db_->upsertGhost; }
+
+void SqliteSettingsStore::SetGhost(const std::string& name, const std::string& bytes) {
+    KeepUnreadableGhosts(name);
+    ghosts_[name] = SettingsValue::Text(bytes);
+    if (!ReadyToChangeGhosts()) return Report(false, "");
+    sqlite3_stmt* statement = db_->upsertGhost;
+    sqlite3_bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(statement, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    Report(Run(statement), "store the ghost \"" + name + "\"");
+}
+
+void SqliteSettingsStore::DeleteGhost(const std::string& name) {
+    if (!HasGhost(name)) return;
+    KeepUnreadableGhosts(name);
+    ghosts_.erase(name);
+    if (!ReadyToChangeGhosts()) return Report(false, "");
+    sqlite3_bind_text(db_->deleteGhost, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    Report(Run(db_->deleteGhost), "delete the ghost \"" + name + "\"");
+}
+
+void SqliteSettingsStore::DeleteAllGhosts() {
+    if (ghosts_.empty()) return;
+    KeepUnreadableGhosts("");
+    ghosts_.clear();
+    if (!ReadyToChangeGhosts()) return Report(false, "");
+    Report(Run(db_->deleteAllGhosts), "delete the ghosts");
+}
+
+std::vector<std::string> SqliteSettingsStore::GhostNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, value] : ghosts_) out.push_back(name);
+    return out;
 }
 
 std::vector<SettingsStore::Entry> SqliteSettingsStore::Entries() const {

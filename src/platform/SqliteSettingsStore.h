@@ -59,6 +59,14 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     std::vector<Entry> Entries() const override;
+    // In the table "ghosts" (name TEXT, run BLOB), created beside "prefs" when missing. A ghosts table of
+    // another shape is kept in a copy of the file and started afresh.
+    bool HasGhost(const std::string& name) const override;
+    std::optional<std::string> GetGhost(const std::string& name) const override;
+    void SetGhost(const std::string& name, const std::string& bytes) override;
+    void DeleteGhost(const std::string& name) override;
+    void DeleteAllGhosts() override;
+    std::vector<std::string> GhostNames() const override;
 
     void BeginWrites() override;
     void EndWrites() override;
@@ -80,6 +88,9 @@ private:
     void KeepUnreadableRows(const std::string& key) const;
     // Makes a copy that is due and says whether a change may reach the file now.
     bool ReadyToChange();
+    void KeepUnreadableGhosts(const std::string& name) const;
+    // As ReadyToChange, and the ghosts table can be written.
+    bool ReadyToChangeGhosts();
     bool CopyFile(std::string& aside, std::string& problem) const;
     void Write(const std::string& key, const SettingsValue& value);
     // Runs a prepared write; inside a group it stops the group from reaching the file once one fails.
@@ -90,6 +101,7 @@ private:
     std::string path_;
     std::unique_ptr<Connection> db_;
     std::map<std::string, SettingsValue> values_;
+    std::map<std::string, SettingsValue> ghosts_;  // bytes as text values, or unreadable rows
     bool readOnly_ = false;
     bool lastWriteOk_ = true;
     bool refusalLogged_ = false;

@@ -8,6 +8,8 @@ void Time::BeginFrame(float unscaledSeconds) {
     time_ += deltaTime_;
     realtime_ += unscaledSeconds;
     ++frameCount_;
+    phase_ = FramePhase::Input;
+    stepOfFrame_ = 0;
 }
 
 void Time::ResetForTests() {
@@ -18,6 +20,8 @@ void Time::ResetForTests() {
     frameCount_ = 0;
     targetFrameRate_ = 60;
     inFixedStep_ = false;
+    phase_ = FramePhase::Input;
+    stepOfFrame_ = 0;
 }
 
 }  // namespace hh

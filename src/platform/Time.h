@@ -2,6 +2,10 @@
 
 namespace hh {
 
+// Where the loop is in its frame: reading input, in a physics step, in the Update pass, or after it
+// (routines, LateUpdate, tweens, drawing, end-of-frame routines).
+enum class FramePhase { Input, FixedStep, Update, Late };
+
 // The process-wide clock. The loop advances it; behaviours read it.
 // Scaled values follow the time scale (0 while paused, 0.15 in slow motion); unscaled ones never do.
 class Time {
@@ -16,6 +20,9 @@ public:
     static long FrameCount() { return frameCount_; }
     static int TargetFrameRate() { return targetFrameRate_; }
     static bool InFixedStep() { return inFixedStep_; }
+    static FramePhase Phase() { return inFixedStep_ ? FramePhase::FixedStep : phase_; }
+    // Inside a physics step: which of this frame's steps it is, from 0.
+    static int StepOfFrame() { return stepOfFrame_; }
 
     static void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     // The step is chosen once per process (60 or 30 steps a second); later calls are allowed but the loop
@@ -26,6 +33,8 @@ public:
     // Called by the loop only.
     static void BeginFrame(float unscaledSeconds);
     static void SetInFixedStep(bool inStep) { inFixedStep_ = inStep; }
+    static void SetPhase(FramePhase phase) { phase_ = phase; }
+    static void SetStepOfFrame(int step) { stepOfFrame_ = step; }
     static void ResetForTests();
 
 private:
@@ -38,6 +47,8 @@ private:
     static inline long frameCount_ = 0;
     static inline int targetFrameRate_ = 60;
     static inline bool inFixedStep_ = false;
+    static inline FramePhase phase_ = FramePhase::Input;
+    static inline int stepOfFrame_ = 0;
 };
 
 }  // namespace hh

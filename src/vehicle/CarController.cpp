@@ -55,6 +55,7 @@ void CarController::Start() {
 // ---- Controls ----
 
 void CarController::GasDown() {
+    if (controlUsed) controlUsed(RunControl::GasDown);
     if (IsRunOver()) return;
     if (firstStart) {
         firstStart = false;
@@ -69,12 +70,14 @@ void CarController::GasDown() {
 }
 
 void CarController::GasUp() {
+    if (controlUsed) controlUsed(RunControl::GasUp);
     if (firstStart || IsRunOver()) return;
     direction = 0;
     firstTimeSlowText = false;
 }
 
 void CarController::TurboDown() {
+    if (controlUsed) controlUsed(RunControl::TurboDown);
     if (firstStart || IsRunOver()) return;
     if (!isEnoughTurbo) {
         if (LevelController* level = LevelController::Instance()) level->ShowNoTurboText();
@@ -87,6 +90,7 @@ void CarController::TurboDown() {
 }
 
 void CarController::TurboUp() {
+    if (controlUsed) controlUsed(RunControl::TurboUp);
     if (firstStart || IsRunOver()) return;
     if (thrusterParticleSystem) thrusterParticleSystem->Stop();
     if (isTurboEnabled && GameData::IsSoundsEnabled()) StopTurboSound();
@@ -94,16 +98,19 @@ void CarController::TurboUp() {
 }
 
 void CarController::TurnLeft() {
+    if (controlUsed) controlUsed(RunControl::TurnLeft);
     if (firstStart || IsRunOver()) return;
     if (isEnoughFuel || isEnoughTurbo) torqueDirection = 1;
 }
 
 void CarController::TurnRight() {
+    if (controlUsed) controlUsed(RunControl::TurnRight);
     if (firstStart || IsRunOver()) return;
     if (isEnoughFuel || isEnoughTurbo) torqueDirection = -1;
 }
 
 void CarController::TurnUp() {
+    if (controlUsed) controlUsed(RunControl::TurnUp);
     if (firstStart || IsRunOver()) return;
     torqueDirection = 0;
 }

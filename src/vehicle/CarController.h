@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include "core/RunRecording.h"
 
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
@@ -79,6 +82,9 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+
+    // Told of every control as it is used, before it acts (the run's recording listens).
+    std::function<void(RunControl)> controlUsed;
 
     // Controls, from the on-screen buttons, the keyboard and the gamepad.
     void GasDown();

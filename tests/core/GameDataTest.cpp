@@ -98,11 +98,13 @@ TEST_F(GameDataTest, PendingTutorialWipesTheWholeStoreOnLoad) {
         store.SetInt("coins", 500);
         store.SetInt("languageIdx", 3);
         store.SetInt("showTurboTutorial", 1);
+        store.SetGhost("lvl_4_1", "a run");  // the best runs go with the bests
         if (c.hasKey) store.SetInt("showTutorial", c.stored);
 
         GameData::LoadGameData();
         EXPECT_EQ(GameData::ShowTutorial(), c.wiped);
         EXPECT_EQ(store.Entries().empty(), c.wiped);
+        EXPECT_EQ(store.GhostNames().empty(), c.wiped);
         // The flags read before the wipe keep what was read; later keys are gone and memory stays.
         EXPECT_FALSE(GameData::ShowIntro());
         EXPECT_TRUE(GameData::IsGameFinished());
@@ -122,14 +124,16 @@ TEST_F(GameDataTest, SplashReadOfTheTutorialFlagWipesAlone) {
     EXPECT_EQ(Keys(store), std::vector<std::string>({"coins", "showTutorial"}));
 }
 
-TEST_F(GameDataTest, TheTutorialWipeKeepsTheWindowModeAndTheKeyBindings) {
+TEST_F(GameDataTest, TheTutorialWipeKeepsTheWindowModeTheKeyBindingsAndTheGhostSwitch) {
     store.SetInt("coins", 10);
     store.SetInt("fullScreen", 1);
     store.SetText("controls", "gas key W");
+    store.SetInt("isGhostEnabled", 0);
     GameData::LoadShowTutorial();
-    EXPECT_EQ(Keys(store), std::vector<std::string>({"controls", "fullScreen"}));
+    EXPECT_EQ(Keys(store), std::vector<std::string>({"controls", "fullScreen", "isGhostEnabled"}));
     EXPECT_EQ(store.GetText("controls"), "gas key W");
     EXPECT_EQ(store.GetInt("fullScreen"), 1);
+    EXPECT_EQ(store.GetInt("isGhostEnabled"), 0);
 }
 
 TEST_F(GameDataTest, EverySetterWritesItsKeyAtOnce) {
@@ -143,6 +147,7 @@ TEST_F(GameDataTest, EverySetterWritesItsKeyAtOnce) {
         {"actualCarIndex", [] { GameData::SetActualCarIndex(3); }, 3},
         {"isMusicEnabled", [] { GameData::EnableMusic(false); }, 0},
         {"isSoundsEnabled", [] { GameData::EnableSounds(false); }, 0},
+        {"isGhostEnabled", [] { GameData::EnableGhost(false); }, 0},
         {"showTutorial", [] { GameData::SetShowTutorial(false); }, 0},
         {"showIntro", [] { GameData::SetIntro(false); }, 0},
         {"showOutro", [] { GameData::SetOutro(true); }, 1},
@@ -207,8 +212,10 @@ TEST_F(GameDataTest, LoadRestoresEverythingTheSettersStored) {
     GameData::SetBestAvgSpeed(41.25f, 5, 2);
     GameData::EnableMusic(false);
     GameData::EnableSounds(false);
+    GameData::EnableGhost(false);
 
     GameData::ResetToInitialValues();
+    EXPECT_TRUE(GameData::IsGhostEnabled());
     GameData::LoadGameData();
     EXPECT_FALSE(GameData::ShowTutorial());
     EXPECT_FALSE(GameData::ShowIntro());
@@ -224,6 +231,7 @@ TEST_F(GameDataTest, LoadRestoresEverythingTheSettersStored) {
     EXPECT_EQ(GameData::GetBestAvgSpeed(5, 2), 41.25f);
     EXPECT_FALSE(GameData::IsMusicEnabled());
     EXPECT_FALSE(GameData::IsSoundsEnabled());
+    EXPECT_FALSE(GameData::IsGhostEnabled());
 }
 
 TEST_F(GameDataTest, LoadLowersLevelsAboveTheMaximumAndWritesStoredCarsBack) {

@@ -72,5 +72,32 @@ TEST(GameLoop, HooksRunInFrameOrder) {
     EXPECT_EQ(order, "iFpULtvre");
 }
 
+TEST(GameLoop, EachHookKnowsWhereInTheFrameItIsAndANewSceneStartsItsStepsAfresh) {
+    test::EngineHarness engine;
+    struct Phases : Behaviour {
+        std::string seen;
+        void FixedUpdate() override { seen += "F" + std::to_string(Time::StepOfFrame()) + Name(Time::Phase()); }
+        void Update() override { seen += Name(Time::Phase()); }
+        void LateUpdate() override { seen += Name(Time::Phase()); }
+        static std::string Name(FramePhase p) {
+            return p == FramePhase::Input ? "i" : p == FramePhase::FixedStep ? "f" : p == FramePhase::Update ? "u" : "l";
+        }
+    };
+    engine.scenes.Register("stage", [](Scene& s) { s.CreateObject("p").AddComponent<Phases>(); });
+    std::string input;
+    engine.loop.GetHooks().pollInput = [&input] { input += Phases::Name(Time::Phase()); };
+    engine.scenes.LoadSceneNow("stage");
+    auto seen = [&engine] { return engine.scenes.ActiveScene()->Find("p")->GetComponent<Phases>()->seen; };
+    engine.Frames(1, 2.5f / 60.0f);  // two steps, half a step left over
+    EXPECT_EQ(seen(), "F0fF1ful");
+    EXPECT_EQ(input, "i");
+    // The frame that loads the next scene leaves three quarters of a step; had they carried over, the new
+    // scene's first frame of one and a half steps would take two.
+    engine.scenes.LoadScene("stage");
+    engine.Frames(1, 1.25f / 60.0f);
+    engine.Frames(1, 1.5f / 60.0f);
+    EXPECT_EQ(seen(), "F0ful");
+}
+
 }  // namespace
 }  // namespace hh

@@ -23,8 +23,8 @@ struct ScenesFixture {
                                [](std::atomic<float>& progress) { progress = 0.5f; });
     }
     // Steps frames until the operation is done, at most limit frames; returns the frames taken. Between
-    // frames it waits for the preparing thread: a busy machine may not run it within any count of frames.
-    int FramesUntilDone(AsyncOperation& op, int limit = 600) {
+    // frames it waits for the preparing thread, so a busy machine cannot make the frames run out first.
+    int FramesUntilDone(const AsyncOperation& op, int limit = 600) {
         int frames = 0;
         while (!op.IsDone() && frames < limit) {
             engine.Frames(1);

@@ -33,7 +33,9 @@ namespace {
     SqliteSettingsStore store(path);
     const bool shown = store.IsPersistent() && store.GetInt("coins") == 77;
     store.SetInt("coins", 5);
-    _exit(shown && store.GetInt("coins") == 5 && !store.KeepsChanges() ? 0 : 1);
+    store.SetGhost("lvl_1_1", "run");
+    const bool kept = store.GetInt("coins") == 5 && store.GetGhost("lvl_1_1") == std::string("run");
+    _exit(shown && kept && !store.KeepsChanges() ? 0 : 1);
 }
 
 class SqliteSettingsStoreTest : public ::testing::Test {
@@ -180,6 +182,7 @@ TEST_F(SqliteSettingsStoreTest, AGroupOfWritesReachesTheFileWholeOrNotAtAll) {
             store->SetInt("stage", 2);
             store->SetInt("section", 1);
             store->SetText("cars", "AgYAAAAD");
+            store->SetGhost("lvl_1_1", "the run");
             if (!killedInside) delete group;
             raise(SIGKILL);
             _exit(1);
@@ -191,7 +194,72 @@ TEST_F(SqliteSettingsStoreTest, AGroupOfWritesReachesTheFileWholeOrNotAtAll) {
         EXPECT_EQ(store.GetInt("stage"), killedInside ? 1 : 2);
         EXPECT_EQ(store.HasKey("section"), !killedInside);
         EXPECT_EQ(store.HasKey("cars"), !killedInside);
+        EXPECT_EQ(store.HasGhost("lvl_1_1"), !killedInside);
     }
+}
+
+TEST_F(SqliteSettingsStoreTest, GhostsAreBytesInATableOfTheirOwnBesideThePrefs) {
+    // A save of the game before it kept ghosts: it opens as it was and gains the table.
+    MakeDatabase(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), "
+        "value NOT NULL); INSERT INTO prefs VALUES('coins', 'int', 40)");
+    const std::string run("HHRN\0\x01\xff binary", 15);
+    {
+        SqliteSettingsStore store(path_);
+        EXPECT_EQ(store.GetInt("coins"), 40);
+        store.SetGhost("lvl_2_3", run);
+        store.SetGhost("it's \"quoted\"", "x");
+        store.SetGhost("lvl_1_1", "old");
+        store.DeleteGhost("lvl_1_1");
+        store.DeleteAll();  // the keys go; the ghosts stay
+    }
+    SqliteSettingsStore store(path_);
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_EQ(store.GhostNames(), (std::vector<std::string>{"it's \"quoted\"", "lvl_2_3"}));
+    EXPECT_EQ(store.GetGhost("lvl_2_3"), run);
+    EXPECT_FALSE(store.GetGhost("lvl_1_1"));
+    EXPECT_FALSE(store.HasKey("lvl_2_3"));
+    store.DeleteAllGhosts();
+    EXPECT_TRUE(SqliteSettingsStore(path_).GhostNames().empty());
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
+TEST_F(SqliteSettingsStoreTest, AGhostRowThatCannotBeReadIsCopiedBeforeItChanges) {
+    MakeDatabase(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);"
+        "CREATE TABLE ghosts(name TEXT PRIMARY KEY NOT NULL, run BLOB NOT NULL);"
+        "INSERT INTO prefs VALUES('coins', 'int', 5); INSERT INTO ghosts VALUES('lvl_3_1', 42), ('lvl_3_2', x'0102')");
+    {
+        SqliteSettingsStore store(path_);
+        EXPECT_TRUE(store.HasGhost("lvl_3_1"));
+        EXPECT_FALSE(store.GetGhost("lvl_3_1"));
+        EXPECT_EQ(store.GetGhost("lvl_3_2"), std::string("\x01\x02"));
+        store.SetInt("coins", 6);
+        EXPECT_EQ(DamagedCopies().size(), 1u);  // asked for, so kept before the next change
+        store.SetGhost("lvl_3_1", "new");
+    }
+    EXPECT_NE(LogText().find("\"lvl_3_1\""), std::string::npos) << LogText();
+    SqliteSettingsStore store(path_);
+    EXPECT_EQ(store.GetGhost("lvl_3_1"), std::string("new"));
+    EXPECT_EQ(store.GetInt("coins"), 6);
+}
+
+TEST_F(SqliteSettingsStoreTest, AGhostsTableOfAnotherShapeIsKeptInACopyAndStartedAfresh) {
+    MakeDatabase(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);"
+        "CREATE TABLE ghosts(id INTEGER, path TEXT, colour TEXT); INSERT INTO ghosts VALUES(1, 'lvl_1_1', 'grey');"
+        "INSERT INTO prefs VALUES('coins', 'int', 9)");
+    {
+        SqliteSettingsStore store(path_);
+        EXPECT_EQ(store.GetInt("coins"), 9);
+        EXPECT_TRUE(store.GhostNames().empty());
+        store.SetGhost("lvl_1_1", "run");
+    }
+    ASSERT_EQ(DamagedCopies().size(), 1u);
+    EXPECT_NE(Bytes(DamagedCopies()[0]).find("grey"), std::string::npos);
+    SqliteSettingsStore store(path_);
+    EXPECT_EQ(store.GetGhost("lvl_1_1"), std::string("run"));
+    EXPECT_EQ(store.GetInt("coins"), 9);
 }
 
 TEST_F(SqliteSettingsStoreTest, KeysWithQuotesAndSqlAreStoredAsPlainKeys) {

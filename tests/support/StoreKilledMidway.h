@@ -38,6 +38,18 @@ public:
         if (Alive()) store_.DeleteAll();
     }
     std::vector<Entry> Entries() const override { return store_.Entries(); }
+    bool HasGhost(const std::string& name) const override { return store_.HasGhost(name); }
+    std::optional<std::string> GetGhost(const std::string& name) const override { return store_.GetGhost(name); }
+    void SetGhost(const std::string& name, const std::string& bytes) override {
+        if (Alive()) store_.SetGhost(name, bytes);
+    }
+    void DeleteGhost(const std::string& name) override {
+        if (Alive()) store_.DeleteGhost(name);
+    }
+    void DeleteAllGhosts() override {
+        if (Alive()) store_.DeleteAllGhosts();
+    }
+    std::vector<std::string> GhostNames() const override { return store_.GhostNames(); }
     void BeginWrites() override {
         if (!Killed()) store_.BeginWrites();
     }

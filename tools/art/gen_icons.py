@@ -75,6 +75,24 @@ def full_screen():
     c.save("ui/icon_full_screen.svg")
 
 
+def ghost():
+    # a car and, behind it, its pale see-through double a little ahead: the best run's ghost
+    c = icon_canvas()
+
+    def car(dx, dy, fill, ow):
+        body = c.rpath([(dx - 38, dy - 4), (dx + 38, dy - 4), (dx + 38, dy + 8), (dx + 20, dy + 10), (dx + 10, dy + 24),
+                        (dx - 16, dy + 24), (dx - 24, dy + 10), (dx - 38, dy + 8)], 4)
+        outlined(c, body, fill, ow)
+        for wx in (-22, 22):
+            c.circle(dx + wx, dy - 8, 9, fill, sw=4)
+
+    c.add('<g opacity="0.55">')
+    car(8, 10, "#bfe3ff", 7)
+    c.add('</g>')
+    car(-6, -12, W, 9)
+    c.save("ui/icon_ghost.svg")
+
+
 def controller():
     # a game controller: its body, the d-pad on the left, four buttons on the right
     c = icon_canvas()
@@ -171,6 +189,7 @@ if __name__ == "__main__":
     switch("switch_on", "#4caf3c")
     switch("switch_off", "#8a929c")
     full_screen()
+    ghost()
     controller()
     resume()
     restart()

@@ -173,6 +173,16 @@ void LevelUIController::SetTurorialDistanceBar() {
     }
 }
 
+void LevelUIController::PlaceGhostMarker(float worldX) {
+    LevelController* level = LevelController::Instance();
+    if (!ghostDistanceMarker || !distanceBar || !level || sectionLength <= 0.0f) return;
+    const float startX = level->startPosition ? level->startPosition->Position().x : 0.0f;
+    const float driven = std::clamp(worldX - startX, 0.0f, sectionLength);
+    const float fill = Mathf::Clamp01(startFillAmount + driven / sectionLength * sectionLevelBarLengthRate);
+    ghostDistanceMarker->SetAnchoredPosition({fill * distanceBarLength, 0.0f});
+    ghostDistanceMarker->Object().SetActive(true);
+}
+
 void LevelUIController::LateUpdate() {
     CarController* car = Car();
     LevelController* level = LevelController::Instance();
@@ -201,10 +211,10 @@ void LevelUIController::GasDown() {
         if (tutorialFader && tutorialFader->Object().ActiveInHierarchy()) StopTextAnimationWithFade(gasButton, gasHoldText);
         else StopTextAnimation(gasHoldText);
     }
-    if (CarController* car = Car()) car->GasDown();
+    if (CarController* car = Car(); car && !replaying) car->GasDown();
 }
 void LevelUIController::GasUp() {
-    if (CarController* car = Car()) car->GasUp();
+    if (CarController* car = Car(); car && !replaying) car->GasUp();
 }
 void LevelUIController::TurboDown() {
     if (GameData::ShowTutorial()) {
@@ -212,19 +222,19 @@ void LevelUIController::TurboDown() {
         else StopTextAnimation(turboHoldText);
         StopSlowMotionEffect();
     }
-    if (CarController* car = Car()) car->TurboDown();
+    if (CarController* car = Car(); car && !replaying) car->TurboDown();
 }
 void LevelUIController::TurboUp() {
-    if (CarController* car = Car()) car->TurboUp();
+    if (CarController* car = Car(); car && !replaying) car->TurboUp();
 }
 void LevelUIController::TurnLeft() {
-    if (CarController* car = Car()) car->TurnLeft();
+    if (CarController* car = Car(); car && !replaying) car->TurnLeft();
 }
 void LevelUIController::TurnRight() {
-    if (CarController* car = Car()) car->TurnRight();
+    if (CarController* car = Car(); car && !replaying) car->TurnRight();
 }
 void LevelUIController::TurnUp() {
-    if (CarController* car = Car()) car->TurnUp();
+    if (CarController* car = Car(); car && !replaying) car->TurnUp();
 }
 
 // ---- Fades ----
@@ -304,6 +314,7 @@ void LevelUIController::SetPauseWindow() {
 }
 
 void LevelUIController::OnApplicationFocus(bool) {
+    if (replaying) return;
     const bool resultShown = resultScreenWindow && resultScreenWindow->Object().ActiveInHierarchy();
     const bool introShown = intro && intro->ActiveInHierarchy();
     // Once the run is over there is nothing to pause, and a restart from the window would replay a
@@ -328,12 +339,14 @@ void LevelUIController::SlideWindow(RectTransform* window, float y, float second
 }
 
 void LevelUIController::PauseButtonPressed() {
+    if (replaying) return;  // a replay pauses where its run did, and only there
     const bool open = pauseWindow && pauseWindow->Object().ActiveSelf();
     const bool resultShown = resultScreenWindow && resultScreenWindow->Object().ActiveInHierarchy();
     if (!open && !resultShown && !LevelController::gameLost) CallPauseMenu();
 }
 
 void LevelUIController::CallPauseMenu() {
+    if (controlUsed) controlUsed(RunControl::Pause);
     if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayClickSound();
     TweenService::Instance().PauseAll();
     Time::SetTimeScale(0.0f);
@@ -352,6 +365,7 @@ void LevelUIController::PauseMenuIn() {
 }
 
 void LevelUIController::ContinuePlay() {
+    if (controlUsed) controlUsed(RunControl::Resume);
     if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayClickSound();
     if (GameData::IsSoundsEnabled())
         if (CarController* car = Car()) {
@@ -375,6 +389,7 @@ void LevelUIController::PauseMenuOut() {
 }
 
 void LevelUIController::MusicButtonPressed() {
+    if (controlUsed) controlUsed(RunControl::MusicSwitch);
     LevelMusicController* music = LevelMusicController::Instance();
     const bool on = GameData::IsMusicEnabled();
     if (music) {
@@ -387,6 +402,7 @@ void LevelUIController::MusicButtonPressed() {
 }
 
 void LevelUIController::SoundButtonPressed() {
+    if (controlUsed) controlUsed(RunControl::SoundSwitch);
     GameData::EnableSounds(!GameData::IsSoundsEnabled());
     LevelMusicController* music = LevelMusicController::Instance();
     if (music) music->PlayClickSound();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RunRecording.h"
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
 #include "platform/Sprite.h"
@@ -30,6 +31,7 @@ public:
     TypeWriterEffect* introTW = nullptr;
     UIImage* distanceBar = nullptr;
     RectTransform* distanceBarActualDistanceMarker = nullptr;
+    RectTransform* ghostDistanceMarker = nullptr;  // the best run's ghost; shown once it is placed
     RectTransform* bestDistanceMarker = nullptr;
     std::vector<RectTransform*> distanceBarTents;
     Transform* fuelHand = nullptr;
@@ -108,11 +110,17 @@ public:
     void Awake() override { SetEnabled(false); }
     void Init();
     void LateUpdate() override;
+    // Shows the ghost's marker on the distance bar where a car at this world x would be.
+    void PlaceGhostMarker(float worldX);
 
     void SetDashboard();
     void SetDistanceBar();
     void SetTurorialDistanceBar();
     void SetPauseWindow();
+    // A replay drives the run: the player's buttons, keys and focus leave the car and the pause alone.
+    bool replaying = false;
+    // Told of the pause, resume and sound switches as they are used (the run's recording listens).
+    std::function<void(RunControl)> controlUsed;
     void CallPauseMenu();
     // The pause button and the pause key: open the window unless it is open, the result screen shows or
     // the run is over.

@@ -175,6 +175,31 @@ TEST(GarageSettings, TheFullScreenSwitchStoresTheChoiceAndAsksTheWindowForIt) {
 
 // The controls page reached and used with one device alone: the settings from the garage, the page from
 // the settings, a new input for the gas, the defaults back, and back out again.
+TEST(GarageSettings, TheGhostSwitchIsReachedByKeysAndStoresTheChoice) {
+    for (const Hands& hands : {kKeyboard, kController}) {
+        SCOPED_TRACE(hands.Name());
+        Garage g(0, Levels{}, 0);
+        g.engine.UseInput();
+        g.engine.Seconds(1.5f);
+        MenuController& m = *g.menu;
+        GameObject& ghost = Child(m.settingsWindow->Object(), "ghost");
+        GameObject& off = ghost.GetTransform().Find("off")->Owner();
+        for (Act way : {Act::Left, Act::Left, Act::Up, Act::Confirm}) hands.Do(g.engine, way);
+        g.engine.Seconds(1.0f);
+        for (Act way : {Act::Right, Act::Down}) hands.Do(g.engine, way);  // under the sound switch
+        ASSERT_EQ(FocusNavigator::Instance().Focused(), ghost.GetComponent<UIButton>());
+        EXPECT_FALSE(off.ActiveSelf());
+        hands.Do(g.engine, Act::Confirm);
+        EXPECT_FALSE(GameData::IsGhostEnabled());
+        EXPECT_FALSE(PrefsCodec::ReadBool(g.store, "isGhostEnabled"));
+        EXPECT_TRUE(off.ActiveSelf());
+        EXPECT_EQ(ghost.GetComponent<UIImage>()->GetSprite(), m.musicSoundBgSprites[1]);
+        hands.Do(g.engine, Act::Confirm);
+        EXPECT_TRUE(PrefsCodec::ReadBool(g.store, "isGhostEnabled"));
+        EXPECT_FALSE(off.ActiveSelf());
+    }
+}
+
 TEST(GarageSettings, TheControlsAreReboundWithTheKeyboardOrTheControllerAlone) {
     struct Case {
         Hands hands;
@@ -204,6 +229,8 @@ TEST(GarageSettings, TheControlsAreReboundWithTheKeyboardOrTheControllerAlone) {
         EXPECT_EQ(focusedName(), "music");
         hands.Do(g.engine, Act::Down);
         EXPECT_EQ(focusedName(), "fullScreen");
+        hands.Do(g.engine, Act::Right);
+        EXPECT_EQ(focusedName(), "ghost");
         hands.Do(g.engine, Act::Right);
         ASSERT_EQ(focusedName(), "controls");
         hands.Do(g.engine, Act::Confirm);

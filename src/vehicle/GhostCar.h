@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "core/RunRecording.h"
+#include "platform/Behaviour.h"
+
+namespace hh {
+
+class LevelController;
+class LevelUIController;
+class Transform;
+
+// The ghost of a section's best run: a pale car with no body in the physics world that goes where the
+// recorded car went at the same time of the run timer, and its marker on the distance bar. Before the
+// first gas press it waits at the run's first pose; after the run's end it stays at its last.
+class GhostCar : public Behaviour {
+public:
+    // Set by the builder before the object wakes.
+    RunRecording run;
+    Transform* body = nullptr;
+    std::vector<Transform*> wheels;  // rear to front, as recorded
+    LevelController* level = nullptr;
+    LevelUIController* levelUI = nullptr;
+
+    // The recorded car at a time of the run timer (seconds): between two samples, the poses in between.
+    static CarSample PoseAt(const RunRecording& run, float seconds);
+
+    void LateUpdate() override;
+};
+
+}  // namespace hh

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The bot drives the first section twice in a new save: the first run is kept as the section's ghost in
+# the save's own table beside the settings, and the second run draws it (a pale car on the screen) and
+# keeps the better of the two.
+set -u
+bin="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A player who has finished the tutorial: the save says so.
+mkdir -p "$work/save"
+sqlite3 "$work/save/settings.db" \
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
+     INSERT INTO prefs VALUES('showTutorial', 'int', 0);" || fail "cannot prepare the save"
+
+run() {  # run <seed> <log>
+    "$bin" --headless --data-dir "$work/save" --scene lvl_1_1 --autopilot --seed "$1" --mute --quit-after 120 \
+        2>"$work/$2.log" || fail "run $2 failed: $(tail -5 "$work/$2.log")"
+}
+
+run 7 first
+grep -q "ghost.*drives along" "$work/first.log" && fail "the first run already had a ghost"
+grep -q "its ghost is kept" "$work/first.log" || fail "the first run was not kept: $(grep 'run ended' "$work/first.log")"
+rows="$(sqlite3 "$work/save/settings.db" "SELECT name, length(run) FROM ghosts")"
+case "$rows" in
+    lvl_1_1\|*) ;;
+    *) fail "the save holds no ghost of section 1-1: '$rows'" ;;
+esac
+bytes="${rows#*|}"
+[ "$bytes" -lt 16384 ] || fail "the ghost takes $bytes bytes"
+
+run 8 second
+grep -q "the ghost of the best run of section 1-1 .* drives along" "$work/second.log" || fail "the second run drew no ghost"
+[ "$(sqlite3 "$work/save/settings.db" "SELECT count(*) FROM ghosts")" = 1 ] || fail "a section keeps more than one ghost"
+
+# The ghost shows: a player who lets go of the gas for a while falls behind it, and the picture holds the
+# ghost's pale blue wash ahead of the car; with the settings' switch off the same frame has none.
+printf '0.5 gas down\n1.5 gas up\n3.0 gas down\n' >"$work/lag.txt"
+shot() {  # shot <name>
+    "$bin" --headless --data-dir "$work/save" --scene lvl_1_1 --input "$work/lag.txt" --seed 9 --mute \
+        --screenshot "$work/$1.png" --at 4.2 --quit-after 4.5 2>"$work/$1.log" || fail "the $1 run failed"
+}
+shot with
+sqlite3 "$work/save/settings.db" "INSERT OR REPLACE INTO prefs VALUES('isGhostEnabled', 'int', 0)"
+shot without
+grep -q "drives along" "$work/without.log" && fail "the ghost drives along with the switch off"
+count_pale() {
+    python3 - "$1" <<'PY'
+import sys, zlib, struct
+data = open(sys.argv[1], "rb").read()
+pos, idat = 8, b""
+while pos < len(data):
+    n, tag = struct.unpack(">I4s", data[pos:pos + 8])
+    body = data[pos + 8:pos + 8 + n]
+    if tag == b"IHDR":
+        width, height, depth, kind = struct.unpack(">IIBB", body[:10])
+    if tag == b"IDAT":
+        idat += body
+    pos += 12 + n
+ch = {2: 3, 6: 4}[kind]
+raw = zlib.decompress(idat)
+stride = width * ch
+prev, pale = bytearray(stride), 0
+for y in range(height):
+    f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for i in range(stride):
+        a = line[i - ch] if i >= ch else 0
+        b, c = prev[i], prev[i - ch] if i >= ch else 0
+        p = a + b - c
+        pred = a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else (b if abs(p - b) <= abs(p - c) else c)
+        line[i] = (line[i] + (0, a, b, (a + b) // 2, pred)[f]) & 255
+    if y > height // 3:
+        for x in range(0, width, 2):
+            r, g, bl = line[x * ch:x * ch + 3]
+            pale += bl > 150 and bl >= r + 15 and bl >= g and r > 90
+    prev = line
+print(pale)
+PY
+}
+with="$(count_pale "$work/with.png")"
+without="$(count_pale "$work/without.png")"
+[ "$with" -gt "$((without + 200))" ] || fail "no ghost in the picture: $with pale pixels with it, $without without"
+echo "ok"
