@@ -14,6 +14,8 @@
 #include "flow/SplashLoader.h"
 #include "platform/Device.h"
 #include "platform/FocusNavigator.h"
+#include "platform/FrameStats.h"
+#include "platform/FrameStatsOverlay.h"
 #include "platform/SettingsListing.h"
 #include "platform/SqliteSettingsStore.h"
 #include "platform/GameLoop.h"
@@ -41,6 +43,23 @@
 #include "vehicle/Autopilot.h"
 
 namespace hh {
+
+namespace {
+
+int BodyCount(SceneManager& scenes) {
+    int bodies = 0;
+    for (Scene* s : scenes.AllScenes())
+        if (const auto* world = s->FindService<PhysicsWorld2D>()) bodies += world->BodyCount();
+    return bodies;
+}
+
+int ObjectCount(SceneManager& scenes) {
+    size_t objects = 0;
+    for (Scene* s : scenes.AllScenes()) objects += s->ObjectCount();
+    return static_cast<int>(objects);
+}
+
+}  // namespace
 
 int App::Run() {
     // Past a file size limit (ulimit -f) a write must fail, and be reported, rather than kill the game.
@@ -124,12 +143,15 @@ int App::Run() {
         }
     }
 
+    FrameStats stats;
+    if (!options_.frameStatsFile.empty() && !stats.WriteTo(options_.frameStatsFile)) return 2;
+
     Window window;
     RenderDevice& device = RenderDevice::Instance();
     Screen::SetSize(options_.windowWidth, options_.windowHeight);
     if (!options_.headless) {
         const bool fullscreen = options_.fullscreen || GameData::LoadFullScreen();
-        if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, fullscreen)) {
+        if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, fullscreen, options_.fpsCap < 0)) {
             Log::Error("no window could be opened; use --headless to run without one");
             return 1;
         }
@@ -148,6 +170,7 @@ int App::Run() {
     bool focused = true;
     Input& input = Input::Instance();
     input.Reset();
+    FrameStatsOverlay* overlay = nullptr;  // made at the first F3
     auto resizeWindow = [&](int w, int h) {
         if (window.IsOpen()) window.Resize(w, h);
         else Log::Warn("a scripted resize needs a window; this run has none");
@@ -171,6 +194,10 @@ int App::Run() {
             window.SetFullScreen(on);
             if (window.IsFullScreen() != on) GameData::SetFullScreen(window.IsFullScreen());
         }
+        if (input.WasPressed(Control::FrameStats)) {
+            if (!overlay) overlay = &FrameStatsOverlay::Create(scenes.KeepAliveScene(), stats);
+            else overlay->Object().SetActive(!overlay->Object().ActiveSelf());
+        }
         UIEventSystem::Instance().ProcessInput(input);
         FocusNavigator::Instance().ProcessInput(input, Time::UnscaledDeltaTime());
         if (input.HasFocus() != focused) {
@@ -179,7 +206,11 @@ int App::Run() {
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
     };
-    loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
+    loop.GetHooks().physicsStep = [&](Scene& s) {
+        const double start = WallClockSeconds();
+        PhysicsWorld2D::StepScene(s);
+        stats.AddPhysics(WallClockSeconds() - start);
+    };
     loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
     loop.GetHooks().visibility = [&] {
         // After every update, so that the interface has taken the pointers it hit.
@@ -191,10 +222,12 @@ int App::Run() {
         if (!device.IsReady()) return;
         const float now = Time::RealtimeSinceStartup();
         if (options_.headless && !screenshot.DueAt(now)) return;
+        const double start = WallClockSeconds();
         RenderWorld::RenderFrame(scenes, device);
         UIRenderer::Draw(device);
         screenshot.TakeIfDue(device, now);
         device.EndFrame();
+        stats.AddRender(WallClockSeconds() - start, device.DrawCallsThisFrame());
     };
 
     scenes.LoadSceneNow(first);
@@ -203,6 +236,7 @@ int App::Run() {
 
     long frame = 0;
     double last = WallClockSeconds();
+    double frameStart = last;
     while (!quit) {
         const float target = 1.0f / static_cast<float>(Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60);
         float dt = target;
@@ -213,16 +247,20 @@ int App::Run() {
             if (dt > 0.25f) dt = 0.25f;  // a stall (debugger, window drag) must not fast-forward the game
             dt = RunRecordingCodec::OnFrameTimeGrid(dt);  // what a recorded run keeps exactly
         }
+        const double started = WallClockSeconds();
         // A replay's frames last as long as the recorded ones did.
         if (replay && frame < static_cast<long>(replay->frameTimes.size())) dt = replay->frameTimes[static_cast<std::size_t>(frame)];
         loop.RunFrame(dt);
+        stats.EndFrame(started - frameStart, loop.StepsLastFrame(), BodyCount(scenes), ObjectCount(scenes));
+        frameStart = started;
         ++frame;
         if (options_.frames >= 0 && frame >= options_.frames) break;
         if (options_.quitAfter >= 0.0f && Time::RealtimeSinceStartup() >= options_.quitAfter) break;
-        if (!options_.headless) {
+        if (!options_.headless && options_.fpsCap != 0) {
             // Vsync usually paces the loop; this keeps to the target rate where it does not.
+            const double cap = options_.fpsCap > 0 ? 1.0 / options_.fpsCap : target;
             const double spent = WallClockSeconds() - last;
-            if (spent < target) SleepSeconds(target - spent);
+            if (spent < cap) SleepSeconds(cap - spent);
         }
     }
     if (screenshot.Wanted())

@@ -61,6 +61,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--frames", {"N", [&](const std::string& v) { return ParseLong(v, o.frames) && o.frames >= 0; }}},
         {"--quit-after", {"SECONDS", [&](const std::string& v) { return ParseSeconds(v, o.quitAfter); }}},
         {"--audio-out", {"FILE", [&](const std::string& v) { o.audioOut = v; return !v.empty(); }}},
+        {"--fps-cap", {"N", [&](const std::string& v) {
+             long n = 0;
+             if (!ParseLong(v, n) || n < 0 || n > 10000) return false;
+             o.fpsCap = static_cast<int>(n);
+             return true;
+         }}},
+        {"--frame-stats", {"FILE", [&](const std::string& v) { o.frameStatsFile = v; return !v.empty(); }}},
         {"--record", {"FILE", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }}},
         {"--replay", {"FILE", [&](const std::string& v) { o.replayFile = v; return !v.empty(); }}},
     };
@@ -139,6 +146,12 @@ std::string UsageText(const std::string& program) {
            "                         its start, frame times and controls, and the car's path\n"
            "  --replay FILE          play a recorded run back in its section, the camera following it;\n"
            "                         the same build ends it in the same place (the save is not touched)\n"
+           "\n"
+           "Measuring\n"
+           "  --fps-cap N            draw at most N frames a second, without waiting for the screen's\n"
+           "                         refresh; 0 draws as many as the machine can (default: in step with\n"
+           "                         the screen, at most 60)\n"
+           "  --frame-stats FILE     write the times of every frame to FILE (F3 shows them on screen)\n"
            "\n"
            "Information\n"
            "  --print-settings       print every stored setting and quit\n"

@@ -28,6 +28,8 @@ struct LaunchOptions {
     std::string recordFile;       // the run is written here as it ends
     std::string replayFile;       // a recorded run to play back
     bool mute = false;
+    int fpsCap = -1;              // frames per second at most; 0: as many as the machine can; -1: vsync
+    std::string frameStatsFile;   // per-frame times are written here
     bool showHelp = false;
     bool showVersion = false;
 };

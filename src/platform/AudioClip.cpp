@@ -117,9 +117,10 @@ std::optional<AudioClip::Samples> DecodeWav(const std::string& path, const std::
             s.channels = channels;
             s.sampleRate = sampleRate;
             s.name = path;
-            s.pcm.resize(frames * size_t(channels));
+            std::vector<int16_t> pcm(frames * size_t(channels));
             const uint8_t* d = bytes.data() + body;
-            for (size_t i = 0; i < s.pcm.size(); ++i) s.pcm[i] = ReadSample(d, i, bits, isFloat);
+            for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = ReadSample(d, i, bits, isFloat);
+            s.SetPcm(std::move(pcm));
             return s;
         }
         // Chunks are padded to an even size.
@@ -140,28 +141,16 @@ std::string VorbisError(int code) {
     }
 }
 
-std::optional<AudioClip::Samples> DecodeOgg(const std::string& path) {
+// The whole stream's samples (none when nothing can be decoded).
+std::vector<int16_t> DecodeOgg(const AudioClip::Samples& s) {
+    const std::string& path = s.name;
+    std::vector<int16_t> pcm;
     OggVorbis_File file;
-    int rc = ov_fopen(path.c_str(), &file);
-    if (rc != 0) {
+    if (int rc = ov_fopen(path.c_str(), &file); rc != 0) {
         Fail(path, VorbisError(rc));
-        return std::nullopt;
+        return pcm;
     }
-    vorbis_info* info = ov_info(&file, -1);
-    if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0 || info->rate > kMaxSampleRate) {
-        Fail(path, info ? std::to_string(info->channels) + " channels at " + std::to_string(info->rate) +
-                              " Hz (only mono and stereo play)"
-                        : "its stream has no format");
-        ov_clear(&file);
-        return std::nullopt;
-    }
-    AudioClip::Samples s;
-    s.channels = info->channels;
-    s.sampleRate = int(info->rate);
-    s.name = path;
-    ogg_int64_t total = ov_pcm_total(&file, -1);
-    if (total > 0) s.pcm.reserve(size_t(total) * size_t(s.channels));
-
+    pcm.reserve(size_t(s.frames) * size_t(s.channels));
     char buffer[8192];
     int section = 0;
     bool damaged = false;
@@ -182,17 +171,48 @@ std::optional<AudioClip::Samples> DecodeOgg(const std::string& path) {
             break;
         }
         size_t count = size_t(got) / 2;
-        size_t at = s.pcm.size();
-        s.pcm.resize(at + count);
-        std::memcpy(s.pcm.data() + at, buffer, count * 2);
+        size_t at = pcm.size();
+        pcm.resize(at + count);
+        std::memcpy(pcm.data() + at, buffer, count * 2);
     }
     ov_clear(&file);
-    s.pcm.resize(s.pcm.size() - s.pcm.size() % size_t(s.channels));
-    if (s.pcm.empty()) {
-        Fail(path, "no samples could be decoded");
+    if (pcm.empty()) Fail(path, "no samples could be decoded");
+    else if (damaged) Log::Warn("Audio clip '" + path + "' is damaged in places; playing what could be decoded");
+    return pcm;
+}
+
+// Reads the stream's format and length; the samples wait until they are asked for.
+std::optional<AudioClip::Samples> OpenOgg(const std::string& path) {
+    OggVorbis_File file;
+    int rc = ov_fopen(path.c_str(), &file);
+    if (rc != 0) {
+        Fail(path, VorbisError(rc));
         return std::nullopt;
     }
-    if (damaged) Log::Warn("Audio clip '" + path + "' is damaged in places; playing what could be decoded");
+    vorbis_info* info = ov_info(&file, -1);
+    if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0 || info->rate > kMaxSampleRate) {
+        Fail(path, info ? std::to_string(info->channels) + " channels at " + std::to_string(info->rate) +
+                              " Hz (only mono and stereo play)"
+                        : "its stream has no format");
+        ov_clear(&file);
+        return std::nullopt;
+    }
+    AudioClip::Samples s;
+    s.channels = info->channels;
+    s.sampleRate = int(info->rate);
+    s.name = path;
+    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    ov_clear(&file);
+    if (total > 0) {
+        s.frames = int64_t(total);
+        s.DecodeLater();
+        return s;
+    }
+    // Without a readable length (a damaged last page) the stream is decoded now, for what it holds.
+    std::vector<int16_t> pcm = DecodeOgg(s);
+    pcm.resize(pcm.size() - pcm.size() % size_t(s.channels));
+    if (pcm.empty()) return std::nullopt;
+    s.SetPcm(std::move(pcm));
     return s;
 }
 
@@ -218,7 +238,7 @@ AudioClip AudioClip::Load(const std::string& path) {
     }
     std::optional<Samples> samples;
     if (got == 4 && std::memcmp(magic, "OggS", 4) == 0) {
-        samples = DecodeOgg(path);
+        samples = OpenOgg(path);
     } else if (got == 4 && std::memcmp(magic, "RIFF", 4) == 0) {
         std::vector<uint8_t> bytes;
         if (!ReadWholeFile(path, bytes)) {
@@ -248,8 +268,8 @@ AudioClip AudioClip::FromSamples(std::vector<int16_t> interleaved, int channels,
         return {};
     }
     auto s = std::make_shared<Samples>();
-    s->pcm = std::move(interleaved);
     s->channels = channels;
+    s->SetPcm(std::move(interleaved));
     s->sampleRate = sampleRate;
     s->name = std::move(name);
     return AudioClip(std::move(s));
@@ -265,9 +285,24 @@ AudioClip AudioClip::FromSamples(const std::vector<float>& interleaved, int chan
     return FromSamples(std::move(pcm), channels, sampleRate, std::move(name));
 }
 
-int64_t AudioClip::Frames() const {
-    return samples_ ? int64_t(samples_->pcm.size() / size_t(samples_->channels)) : 0;
+const std::vector<int16_t>& AudioClip::Samples::Pcm() const {
+    if (!decoded_) {
+        decoded_ = true;
+        pcm_ = DecodeOgg(*this);
+        // The length was known before decoding and timing relies on it: a damaged stream is cut or
+        // filled with silence to it.
+        pcm_.resize(size_t(frames) * size_t(channels));
+    }
+    return pcm_;
 }
+
+void AudioClip::Samples::SetPcm(std::vector<int16_t> interleaved) {
+    pcm_ = std::move(interleaved);
+    frames = channels > 0 ? int64_t(pcm_.size() / size_t(channels)) : 0;
+    decoded_ = true;
+}
+
+int64_t AudioClip::Frames() const { return samples_ ? samples_->frames : 0; }
 
 float AudioClip::Length() const {
     return samples_ ? float(double(Frames()) / samples_->sampleRate) : 0.0f;

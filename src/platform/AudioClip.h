@@ -6,16 +6,29 @@
 
 namespace hh {
 
-// A decoded sound: 16-bit PCM, mono or stereo, at the rate it was recorded in.
+// A sound: 16-bit PCM, mono or stereo, at the rate it was recorded in.
 // A clip is a cheap handle; copies share the samples. An empty clip (failed load) plays as nothing.
+// An Ogg Vorbis file is decoded when its samples are first asked for (a voice on a sound card or the
+// loopback mix), so that a muted run decodes nothing; its length is known from the start.
 class AudioClip {
 public:
-    // The decoded samples, shared by every copy of a clip and by the voices playing it.
+    // The samples, shared by every copy of a clip and by the voices playing it. Main thread only.
     struct Samples {
-        std::vector<int16_t> pcm;  // interleaved frames
         int channels = 1;          // 1 or 2
         int sampleRate = 44100;    // frames per second
+        int64_t frames = 0;        // length in frames, known before decoding
         std::string name;          // file path or a caller-given name, for log lines
+
+        // Interleaved frames, exactly `frames` of them (decoded on the first call for a file's clip).
+        const std::vector<int16_t>& Pcm() const;
+        bool IsDecoded() const { return decoded_; }
+        // The samples at hand (frames follows them), or a file to decode when they are first asked for.
+        void SetPcm(std::vector<int16_t> interleaved);
+        void DecodeLater() { decoded_ = false; }
+
+    private:
+        mutable std::vector<int16_t> pcm_;
+        mutable bool decoded_ = true;
     };
 
     AudioClip() = default;

@@ -26,9 +26,7 @@ constexpr const char* kSoftNullDeviceName = "No Output";
 float ClampGain(float gain) { return std::isfinite(gain) ? std::clamp(gain, 0.0f, AudioMixer::kMaxGain) : 0.0f; }
 float ClampPitch(float pitch) { return std::isfinite(pitch) ? std::clamp(pitch, 0.0f, AudioMixer::kMaxPitch) : 1.0f; }
 
-double ClipSeconds(const AudioClip::Samples& s) {
-    return double(s.pcm.size() / size_t(s.channels)) / double(s.sampleRate);
-}
+double ClipSeconds(const AudioClip::Samples& s) { return double(s.frames) / double(s.sampleRate); }
 
 void CloseAl(ALCdevice* device, ALCcontext* context) {
     if (context) {
@@ -351,11 +349,12 @@ unsigned AudioMixer::BufferFor(const std::shared_ptr<const AudioClip::Samples>& 
         buffers_.erase(found);
     }
     std::vector<int16_t> widened;
-    const std::vector<int16_t>* pcm = &clip->pcm;
+    const std::vector<int16_t>& samples = clip->Pcm();
+    const std::vector<int16_t>* pcm = &samples;
     bool stereo = clip->channels == 2;
     if (!stereo && al_->directChannels) {
-        widened.resize(clip->pcm.size() * 2);
-        for (size_t i = 0; i < clip->pcm.size(); ++i) widened[2 * i] = widened[2 * i + 1] = clip->pcm[i];
+        widened.resize(samples.size() * 2);
+        for (size_t i = 0; i < samples.size(); ++i) widened[2 * i] = widened[2 * i + 1] = samples[i];
         pcm = &widened;
         stereo = true;
     }

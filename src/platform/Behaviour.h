@@ -25,9 +25,11 @@ public:
     // After the physics step in which another collider entered a trigger collider of this object (or this
     // object's collider entered a trigger).
     virtual void OnTriggerEnter2D(Collider2D&) {}
-    // A renderer of this object came into / left the camera's view.
+    // A renderer of this object came into / left the camera's view. Only for behaviours that say they watch:
+    // the renderers of objects nobody watches skip the test every frame.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    virtual bool WatchesVisibility() const { return false; }
     // The object was tapped (a click or touch released over it).
     virtual void OnTap() {}
     // The window gained (true) or lost (false) the input focus.

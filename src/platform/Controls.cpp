@@ -6,7 +6,7 @@ namespace hh {
 namespace {
 constexpr std::array<std::string_view, kControlCount> kNames{"gas",  "turbo", "left",     "right",     "pause",
                                                              "retry", "back", "confirm", "up",        "down",
-                                                             "menuleft", "menuright", "fullscreen"};
+                                                             "menuleft", "menuright", "fullscreen", "framestats"};
 }  // namespace
 
 std::string_view ControlName(Control c) { return kNames[static_cast<int>(c)]; }

@@ -19,12 +19,13 @@ enum class Control {
     MenuLeft,
     MenuRight,
     FullScreen,
+    FrameStats,  // the frame-time overlay (F3)
 };
-constexpr int kControlCount = 13;
+constexpr int kControlCount = 14;
 constexpr int kBindableControlCount = 6;  // Gas to Retry
 constexpr bool IsBindable(Control c) { return static_cast<int>(c) < kBindableControlCount; }
 // Script and save names: "gas", "turbo", "left", "right", "pause", "retry", "back", "confirm", "up", "down",
-// "menuleft", "menuright", "fullscreen".
+// "menuleft", "menuright", "fullscreen", "framestats".
 std::string_view ControlName(Control c);
 bool ControlFromName(std::string_view name, Control& out);
 

@@ -83,6 +83,7 @@ void GameObject::DeactivateComponent(Component& c) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    if (auto* b = dynamic_cast<Behaviour*>(&c); b && b->WatchesVisibility()) visibilityWatchers_ = true;
     components_.push_back(std::move(component));
     scene_->RegisterComponent(c);
     if (ActiveInHierarchy()) ActivateComponent(c);

@@ -88,6 +88,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // A behaviour of this object has ever wanted to hear when its renderers come into view.
+    bool HasVisibilityWatchers() const { return visibilityWatchers_; }
 
     std::weak_ptr<bool> AliveToken() const { return alive_; }
 
@@ -109,6 +111,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool markedForDestroy_ = false;
+    bool visibilityWatchers_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

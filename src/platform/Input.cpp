@@ -32,6 +32,7 @@ const std::vector<FixedKeys>& WindowControls() {
         {Control::Confirm, {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE}, {P::A}},
         {Control::Back, {SDLK_ESCAPE, SDLK_AC_BACK}, {P::B, P::Back}},
         {Control::FullScreen, {SDLK_F11}, {}},
+        {Control::FrameStats, {SDLK_F3}, {}},
     };
     return table;
 }

@@ -65,7 +65,7 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
         } else {
             if (!Input::ParseControl(words[1], e.control))
                 return fail("unknown control '" + words[1] +
-                            "' (gas, turbo, left, right, pause, retry, back, confirm, up, down, fullscreen, tap or resize)");
+                            "' (gas, turbo, left, right, pause, retry, back, confirm, up, down, fullscreen, framestats, tap or resize)");
             if (words.size() != 3 || (words[2] != "down" && words[2] != "up"))
                 return fail("'" + words[1] + "' must be followed by 'down' or 'up', and nothing else");
             e.down = words[2] == "down";

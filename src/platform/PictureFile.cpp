@@ -16,7 +16,7 @@ std::uint32_t BigEndian32(const unsigned char* p) {
 
 }  // namespace
 
-bool PictureFile::CheckBeforeDecoding(const std::string& path, std::string& problem) {
+bool PictureFile::CheckBeforeDecoding(const std::string& path, std::string& problem, int* widthOut, int* heightOut) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problem = std::strerror(errno);
@@ -44,6 +44,8 @@ bool PictureFile::CheckBeforeDecoding(const std::string& path, std::string& prob
         problem = size + ", more than " + std::to_string(kMaxPixels) + " in all";
         return false;
     }
+    if (widthOut) *widthOut = static_cast<int>(width);
+    if (heightOut) *heightOut = static_cast<int>(height);
     return true;
 }
 

@@ -11,9 +11,11 @@ public:
     static constexpr int kMaxSide = 8192;             // pixels, either way
     static constexpr long long kMaxPixels = 1 << 24;  // 16 million pixels: 64 MiB decoded
 
-    // True when the file is a PNG of a size the game can take; otherwise `problem` says what is wrong
-    // ("60000x60000 pixels, more than 8192 a side").
-    static bool CheckBeforeDecoding(const std::string& path, std::string& problem);
+    // True when the file is a PNG of a size the game can take (given the pointers, its width and height
+    // in pixels go there); otherwise `problem` says what is wrong ("60000x60000 pixels, more than 8192 a
+    // side").
+    static bool CheckBeforeDecoding(const std::string& path, std::string& problem, int* width = nullptr,
+                                    int* height = nullptr);
 };
 
 }  // namespace hh

@@ -41,7 +41,9 @@ public:
     int Height() const;
 
     // Textures are cached by path; a file that cannot be read logs its name and gives a small magenta
-    // placeholder, never null.
+    // placeholder, never null. The texture has the size of the file's header at once; its pixels are
+    // decoded when it is first drawn, or ahead on worker threads when drawing into a window (and made
+    // into a texture at the start of the next frame).
     TexturePtr LoadTexture(const std::string& path);
     // Straight-alpha RGBA8 pixels, row by row from the top.
     TexturePtr CreateTexture(int width, int height, const std::vector<unsigned char>& rgba);
@@ -51,6 +53,12 @@ public:
     // The magenta stand-in for pictures that cannot be read.
     TexturePtr Placeholder();
     void ClearCache();
+
+    // Makes a texture's pixels now if they are still to be decoded (drawing does it anyway), so that what
+    // its pixels cover is known before its triangles are made.
+    void PrepareToDraw(const Texture& texture) {
+        if (texture.IsPending()) Realise(texture);
+    }
 
     void BeginFrame(Color clear);
     // Triangles with an optional texture (null: plain colour). indices may be empty (then vertices are
@@ -73,6 +81,10 @@ private:
     RenderDevice();
     ~RenderDevice();
     void ReleaseNative(Texture& texture);
+    // Makes a pending texture's pixels (waiting for its decoding if it runs).
+    void Realise(const Texture& texture);
+    // Makes the textures whose decoding has finished.
+    void RealiseDecoded();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -83,7 +83,7 @@ void RenderWorld::UpdateVisibility() {
 
     std::unordered_map<const Scene*, std::vector<WorldRect>> views;
     for (Renderer* r : snapshot) {
-        if (!r->registered_) continue;
+        if (!r->registered_ || !r->Object().HasVisibilityWatchers()) continue;
         const Scene* scene = &r->OwnerScene();
         auto it = views.find(scene);
         if (it == views.end()) {
@@ -125,7 +125,6 @@ void RenderWorld::RenderFrame(SceneManager& scenes, RenderDevice& device) {
 Renderer* RenderWorld::Pick(Vec2 pixel) {
     Renderer* best = nullptr;
     for (Renderer* r : Registry()) {
-        if (!r->visible_) continue;
         bool hit = false;
         for (Camera* c : CamerasOf(r->OwnerScene())) hit = hit || r->WorldBounds().Contains(c->ScreenToWorld(pixel));
         if (hit && (!best || DrawsBefore(best, r))) best = r;

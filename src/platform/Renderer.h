@@ -24,7 +24,7 @@ public:
     uint64_t CreationIndex() const { return creationIndex_; }
     float Depth() const;  // world z of the object
 
-    // Seen by a camera in the last visibility pass.
+    // Seen by a camera in the last visibility pass (kept for the objects whose behaviours watch visibility).
     bool IsVisible() const { return visible_; }
 
     // World-space box around what is drawn.

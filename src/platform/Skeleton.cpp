@@ -38,6 +38,12 @@ Skeleton::Skeleton(SkeletonDataPtr data) : data_(data ? std::move(data) : Skelet
     world_.resize(data_->Bones().size());
     worldRotation_.resize(data_->Bones().size());
     held_.assign(data_->Bones().size(), false);
+    for (const SlotData& s : data_->Slots()) {
+        const Vec2 h = s.size * 0.5f;
+        const Vec2 local[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+        std::array<Vec2, 4>& box = slotBoxes_.emplace_back();
+        for (int i = 0; i < 4; ++i) box[i] = s.position + Rotate(local[i], s.rotation);
+    }
     skin_ = data_->Skins().front();
     SetToSetupPose();
     UpdateWorld();
@@ -74,10 +80,8 @@ void Skeleton::HoldBone(int bone, const Affine2& boneToSkeleton) {
 void Skeleton::ReleaseBones() { held_.assign(held_.size(), false); }
 
 void Skeleton::SlotCorners(int slot, Vec2 (&corners)[4]) const {
-    const SlotData& s = data_->Slots()[slot];
-    const Vec2 h = s.size * 0.5f;
-    const Vec2 local[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-    for (int i = 0; i < 4; ++i) corners[i] = world_[s.bone].Apply(s.position + Rotate(local[i], s.rotation));
+    const Affine2& bone = world_[data_->Slots()[slot].bone];
+    for (int i = 0; i < 4; ++i) corners[i] = bone.Apply(slotBoxes_[slot][i]);
 }
 
 bool Skeleton::SetSkin(const std::string& name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ private:
     std::vector<Affine2> world_;
     std::vector<float> worldRotation_;
     std::vector<bool> held_;
+    std::vector<std::array<Vec2, 4>> slotBoxes_;  // each slot's corners in its bone's space, worked out once
     std::string skin_;
 };
 

@@ -12,8 +12,14 @@ SkeletonRenderer::SkeletonRenderer(SkeletonDataPtr data) : skeleton_(std::move(d
 
 std::vector<std::string> SkeletonRenderer::Advance(float dt) {
     std::vector<std::string> events = state_.Update(dt);
-    state_.Apply(skeleton_);
+    posed_ = false;
     return events;
+}
+
+void SkeletonRenderer::Pose() const {
+    if (posed_) return;
+    posed_ = true;
+    state_.Apply(skeleton_);
 }
 
 bool SkeletonRenderer::SetSkin(const std::string& name) { return skeleton_.SetSkin(name); }
@@ -47,6 +53,7 @@ Color SkeletonRenderer::BoxColor(int slot) {
 }
 
 WorldRect SkeletonRenderer::WorldBounds() const {
+    Pose();
     const Affine2 m = Affine2::Of(GetTransform());
     const auto& slots = skeleton_.Data().Slots();
     if (slots.empty()) return WorldRect::Around(m.origin);
@@ -62,6 +69,7 @@ WorldRect SkeletonRenderer::WorldBounds() const {
 void SkeletonRenderer::Draw(DrawContext& context) {
     if (color_.a <= 0.0f) return;
     LoadPictures();
+    Pose();
     const Affine2 m = Affine2::Of(GetTransform());
     for (int slot : skeleton_.Data().DrawOrder()) {
         if (hidden_[slot]) continue;

@@ -14,11 +14,15 @@ class SkeletonRenderer : public Renderer {
 public:
     explicit SkeletonRenderer(SkeletonDataPtr data);
 
-    Skeleton& GetSkeleton() { return skeleton_; }
-    const Skeleton& GetSkeleton() const { return skeleton_; }
-    SkeletonAnimationState& State() { return state_; }
+    // The skeleton in the pose of the animation's clock at the last Advance (posed on demand).
+    Skeleton& GetSkeleton() { Pose(); return skeleton_; }
+    const Skeleton& GetSkeleton() const { Pose(); return skeleton_; }
+    // Changing the animation leaves the pose of the last Advance as it was.
+    SkeletonAnimationState& State() { Pose(); return state_; }
+    const SkeletonAnimationState& State() const { return state_; }
 
-    // Moves the animation on and poses the skeleton; returns the events passed.
+    // Moves the animation on; returns the events passed. The skeleton is posed only when something looks
+    // at it (drawing, bounds, the ragdoll), so that a zombie nobody sees costs no posing.
     std::vector<std::string> Advance(float dt);
     bool SetSkin(const std::string& name);
 
@@ -36,8 +40,10 @@ public:
 
 private:
     void LoadPictures();
+    void Pose() const;
 
-    Skeleton skeleton_;
+    mutable Skeleton skeleton_;
+    mutable bool posed_ = true;
     SkeletonAnimationState state_;
     std::vector<SpritePtr> sprites_;
     std::vector<bool> hidden_;

@@ -5,7 +5,7 @@
 namespace hh {
 
 Texture::~Texture() {
-    if (native_) RenderDevice::Instance().ReleaseNative(*this);
+    if (native_ || pending_) RenderDevice::Instance().ReleaseNative(*this);
 }
 
 }  // namespace hh

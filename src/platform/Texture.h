@@ -5,6 +5,9 @@
 namespace hh {
 
 // A picture on the GPU (or in the software renderer of a headless run). Shared by the sprites that use it.
+// A picture file's texture knows its size from the file's header at once; its pixels are decoded when it is
+// first drawn (or ahead, in the background, when a window draws), so that a run that draws nothing decodes
+// nothing.
 class Texture {
 public:
     Texture(void* native, int width, int height) : native_(native), width_(width), height_(height) {}
@@ -14,16 +17,31 @@ public:
 
     int Width() const { return width_; }    // pixels
     int Height() const { return height_; }  // pixels
-    void* Native() const { return native_; }  // SDL_Texture*, for the platform folder only
+    void* Native() const { return native_; }  // SDL_Texture*, for the platform folder only (null until made)
     // The stand-in for a picture that could not be read.
     bool IsPlaceholder() const { return placeholder_; }
+    // Its pixels are still to be decoded from its file.
+    bool IsPending() const { return pending_; }
+    // The part of it, in texture coordinates, outside which every pixel is fully see-through (the whole
+    // until its pixels are decoded).
+    struct Box {
+        float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+    };
+    const Box& Content() const { return content_; }
+    // Its renderer has gone: it draws nothing, ever.
+    bool IsReleased() const { return released_; }
 
 private:
-    friend class RenderDevice;  // drops the native handle when the renderer goes away first
+    friend class RenderDevice;  // makes the pending pixels, drops the native handle when the renderer goes
     void* native_;
     int width_;
     int height_;
     bool placeholder_ = false;
+    bool pending_ = false;
+    bool opaque_ = false;  // no pixel of its picture lets anything through
+    Box content_;
+    bool released_ = false;
+    std::string source_;  // the picture file of a pending texture
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -31,7 +31,7 @@ long g_fontGeneration = 0;
 const InlineSprite* CoinSprite() {
     static InlineSprite coin;
     static bool tried = false;
-    if (coin.texture && !coin.texture->Native()) {
+    if (coin.texture && coin.texture->IsReleased()) {
         coin = {};
         tried = false;
     }

@@ -29,7 +29,7 @@ Window::~Window() {
     if (impl_->window) SDL_QuitSubSystem(kSubsystems);
 }
 
-bool Window::Open(const std::string& title, int width, int height, bool fullscreen) {
+bool Window::Open(const std::string& title, int width, int height, bool fullscreen, bool vsync) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Touches are pointers of their own; they must not also move the mouse pointer.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -46,7 +46,7 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
         SDL_QuitSubSystem(kSubsystems);
         return false;
     }
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->renderer) {
         Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());

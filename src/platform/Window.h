@@ -21,8 +21,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Opens a resizable, high-DPI aware window with vsync. Returns false (and logs why) when it cannot.
-    bool Open(const std::string& title, int width, int height, bool fullscreen);
+    // Opens a resizable, high-DPI aware window, drawing in step with the screen's refresh (vsync) unless
+    // told not to. Returns false (and logs why) when it cannot.
+    bool Open(const std::string& title, int width, int height, bool fullscreen, bool vsync = true);
     bool IsOpen() const;
     // Reads the pending events; each also goes to Input.
     Events PumpEvents();

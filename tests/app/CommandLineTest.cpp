@@ -8,7 +8,8 @@ namespace {
 TEST(CommandLine, ReadsOptionsAndValues) {
     ParseResult r = ParseCommandLine({"--headless", "--frames", "120", "--seed=7", "--windowed", "800x600",
                                       "--screenshot", "shot.png", "--at", "2.5", "--scene", "lvl_1_1",
-                                      "--data-dir", "/tmp/x", "--quit-after", "3"});
+                                      "--data-dir", "/tmp/x", "--quit-after", "3", "--fps-cap", "0",
+                                      "--frame-stats", "frames.txt"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -20,6 +21,9 @@ TEST(CommandLine, ReadsOptionsAndValues) {
     EXPECT_EQ(r.options.scene, "lvl_1_1");
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_FLOAT_EQ(r.options.quitAfter, 3.0f);
+    EXPECT_EQ(r.options.fpsCap, 0);
+    EXPECT_EQ(r.options.frameStatsFile, "frames.txt");
+    EXPECT_EQ(ParseCommandLine({}).options.fpsCap, -1) << "in step with the screen unless told otherwise";
 }
 
 TEST(CommandLine, BadOptionsAndValuesNameTheOption) {
@@ -35,6 +39,8 @@ TEST(CommandLine, BadOptionsAndValuesNameTheOption) {
                                            {{"--windowed", "0x0"}, "--windowed"},
                                            {{"--quit-after", "nan"}, "--quit-after"},
                                            {{"--seed", "12abc"}, "--seed"},
+                                           {{"--fps-cap", "-1"}, "--fps-cap"},
+                                           {{"--fps-cap", "fast"}, "--fps-cap"},
                                            {{"--headless=yes"}, "--headless"}}) {
         ParseResult r = ParseCommandLine(c.args);
         EXPECT_FALSE(r.ok()) << c.args[0];

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real binary plays the first section of stage 1 in a window (under Xvfb in CI) from a script that
-# holds the gas and taps the tilt now and then:
-# the stage draws, the run ends by itself, and the save records the run's best distance and the coins of
-# the result screen, and keeps the stock car's progress where it was.
+# The real binary plays the first section of stage 1 from a script that holds the gas and taps the tilt
+# now and then: in a window (under Xvfb in CI) the stage draws and the game ends cleanly; played through
+# (headless, where the clock does not depend on how busy the machine is) the run ends by itself, and the
+# save records the run's best distance and the coins of the result screen, and keeps the stock car's
+# progress where it was.
 set -u
 bin="$1"
 work="$(mktemp -d)"
@@ -23,10 +24,16 @@ cat >"$work/run.txt" <<'IN'
 IN
 window=(--windowed 1280x720)
 [ -n "${DISPLAY:-}" ] || window=(--headless)
-"$bin" "${window[@]}" --data-dir "$work/save" --scene lvl_1_1 --input "$work/run.txt" --seed 7 --mute \
-    --screenshot "$work/drive.png" --at 6 --quit-after 40 2>"$work/log" || fail "the run failed: $(tail -5 "$work/log")"
+cp -r "$work/save" "$work/window"
+"$bin" "${window[@]}" --data-dir "$work/window" --scene lvl_1_1 --input "$work/run.txt" --seed 7 --mute \
+    --screenshot "$work/drive.png" --at 6 --quit-after 7 2>"$work/window.log" ||
+    fail "the run in a window failed: $(tail -5 "$work/window.log")"
 [ -s "$work/drive.png" ] || fail "no screenshot"
-grep -q "section length: 448" "$work/log" || fail "the section is not 448 units long: $(grep 'section length' "$work/log")"
+grep -q "section length: 448" "$work/window.log" || fail "the section is not 448 units long: $(grep 'section length' "$work/window.log")"
+grep -q "quit after" "$work/window.log" || fail "the game in a window did not end cleanly"
+# The pickup runs dry and the run is lost at about 19 s; the result screen pays at about 21 s.
+"$bin" --headless --data-dir "$work/save" --scene lvl_1_1 --input "$work/run.txt" --seed 7 --mute --quit-after 40 \
+    2>"$work/log" || fail "the run failed: $(tail -5 "$work/log")"
 
 # The picture is a stage, not a blank frame: many colours, sky on top, ground below.
 python3 - "$work/drive.png" <<'PY' || fail "the screenshot does not look like a stage"

@@ -79,7 +79,7 @@ TEST(AudioClip, DecodesEveryWavSampleFormatTo16Bits) {
         ASSERT_FALSE(clip.IsEmpty());
         EXPECT_EQ(clip.Channels(), 1);
         EXPECT_EQ(clip.SampleRate(), 22050);
-        const std::vector<int16_t>& pcm = clip.Data()->pcm;
+        const std::vector<int16_t>& pcm = clip.Data()->Pcm();
         ASSERT_EQ(pcm.size(), 4u);
         const int expected[] = {0, 16384, -16384, -32768};
         for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(pcm[i], expected[i], 1) << "sample " << i;
@@ -99,10 +99,13 @@ TEST(AudioClip, DecodesOggVorbis) {
         EXPECT_EQ(clip.Channels(), c.channels);
         EXPECT_EQ(clip.SampleRate(), c.rate);
         EXPECT_NEAR(clip.Length(), 0.25f, 0.002f);
+        // The length is read from the stream; the samples are decoded when first asked for, exactly as many.
+        EXPECT_FALSE(clip.Data()->IsDecoded());
+        EXPECT_EQ(clip.Data()->Pcm().size(), size_t(clip.Frames()) * size_t(c.channels));
         // A 441 Hz sine at half scale: RMS 0.5 / sqrt(2), give or take the encoder's loss.
         double sum = 0.0;
-        for (int16_t s : clip.Data()->pcm) sum += double(s) * s;
-        double rms = std::sqrt(sum / double(clip.Data()->pcm.size())) / 32768.0;
+        for (int16_t s : clip.Data()->Pcm()) sum += double(s) * s;
+        double rms = std::sqrt(sum / double(clip.Data()->Pcm().size())) / 32768.0;
         EXPECT_NEAR(rms, 0.3536, 0.02);
     }
 }
@@ -172,7 +175,7 @@ TEST(AudioClip, FromSamplesRejectsBadShapesAndClipsFloats) {
     EXPECT_TRUE(AudioClip::FromSamples(std::vector<int16_t>{7}, 2, 44100).IsEmpty());
     AudioClip clip = AudioClip::FromSamples(std::vector<float>{2.0f, -2.0f, 0.5f, NAN}, 2, 8000, "made");
     ASSERT_EQ(clip.Frames(), 2);
-    EXPECT_EQ(clip.Data()->pcm, (std::vector<int16_t>{32767, -32767, 16384, 0}));
+    EXPECT_EQ(clip.Data()->Pcm(), (std::vector<int16_t>{32767, -32767, 16384, 0}));
     EXPECT_FLOAT_EQ(clip.Length(), 2.0f / 8000.0f);
     EXPECT_EQ(clip.Name(), "made");
 }

@@ -77,7 +77,19 @@ TEST_F(AudioDeviceTest, NullDeviceAcceptsEveryCallAndKeepsTime) {
     AudioClip recorded = AudioClip::Load(dir / "null.wav");
     ASSERT_FALSE(recorded.IsEmpty());
     EXPECT_EQ(recorded.Frames(), std::lround((0.15 + 1.0 + 0.03 + 3.0) * kRate));
-    for (int16_t s : recorded.Data()->pcm) ASSERT_EQ(s, 0);
+    for (int16_t s : recorded.Data()->Pcm()) ASSERT_EQ(s, 0);
+}
+
+TEST_F(AudioDeviceTest, NullDeviceKeepsTheTimeOfAFileClipWithoutDecodingIt) {
+    AudioClip tone = AudioClip::Load(HILLHAVOC_TEST_FIXTURES "/audio/tone.ogg");
+    AudioSource source;
+    source.SetClip(tone);
+    source.Play();
+    device.RenderFrame(0.2);
+    EXPECT_TRUE(source.IsPlaying());
+    device.RenderFrame(0.1);
+    EXPECT_FALSE(source.IsPlaying()) << "the 0.25 s tone has ended";
+    EXPECT_FALSE(tone.Data()->IsDecoded()) << "a muted run decodes no sound";
 }
 
 TEST_F(AudioDeviceTest, MasterVolumeAndMuteScaleTheWholeMix) {
@@ -125,8 +137,8 @@ TEST_F(AudioDeviceTest, RecordingHoldsTheMixForExactlyTheRunTime) {
         EXPECT_EQ(recorded.SampleRate(), kRate);
         EXPECT_EQ(recorded.Frames(), c.expectedFrames);
         double sum = 0.0;
-        for (int16_t s : recorded.Data()->pcm) sum += double(s) * s;
-        EXPECT_NEAR(std::sqrt(sum / double(recorded.Data()->pcm.size())) / 32767.0, kSineRms, 0.002);
+        for (int16_t s : recorded.Data()->Pcm()) sum += double(s) * s;
+        EXPECT_NEAR(std::sqrt(sum / double(recorded.Data()->Pcm().size())) / 32767.0, kSineRms, 0.002);
     }
 }
 

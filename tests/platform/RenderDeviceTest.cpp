@@ -75,5 +75,44 @@ TEST(RenderDevice, APictureClaimingAHugeSizeIsRefusedBeforeItIsDecoded) {
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
+TEST(RenderDevice, APictureIsDecodedOnlyWhenFirstDrawnAndADamagedOneThenDrawsThePlaceholder) {
+    RenderDevice& device = RenderDevice::Instance();
+    ASSERT_TRUE(device.CreateOffscreen(4, 2));
+    const auto folder = std::filesystem::temp_directory_path();
+    const auto good = folder / ("hh_lazy_good_" + std::to_string(::getpid()) + ".png");
+    const auto damaged = folder / ("hh_lazy_damaged_" + std::to_string(::getpid()) + ".png");
+    device.BeginFrame(Color::Hex(0x3366cc));
+    ASSERT_TRUE(device.SavePng(good.string()));
+    std::ofstream(damaged, std::ios::binary) << PngHeader(3, 5) << "these bytes are no picture data";
+
+    test::LogCapture log;
+    const struct {
+        std::filesystem::path file;
+        int width, height;
+        bool readable;
+    } cases[] = {{good, 4, 2, true}, {damaged, 3, 5, false}};
+    for (const auto& c : cases) {
+        TexturePtr texture = device.LoadTexture(c.file.string());
+        // The size comes from the header; nothing is decoded or logged until something draws it.
+        EXPECT_EQ(texture->Width(), c.width);
+        EXPECT_EQ(texture->Height(), c.height);
+        EXPECT_TRUE(texture->IsPending());
+        EXPECT_EQ(log.Text().find(c.file.string()), std::string::npos);
+
+        const std::vector<Vertex> triangle = {{{0, 0}, Color::White(), {0, 0}}, {{4, 0}, Color::White(), {1, 0}},
+                                              {{0, 2}, Color::White(), {0, 1}}};
+        device.DrawTriangles(texture.get(), triangle);
+        EXPECT_FALSE(texture->IsPending());
+        EXPECT_NE(texture->Native(), nullptr);
+        EXPECT_EQ(texture->IsPlaceholder(), !c.readable);
+        EXPECT_EQ(texture->Width(), c.width);  // a damaged picture keeps the size its sprites were laid out with
+        EXPECT_EQ(log.Text().find(c.file.string()) != std::string::npos, !c.readable) << log.Text();
+    }
+    std::filesystem::remove(good);
+    std::filesystem::remove(damaged);
+    device.Shutdown();
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+}
+
 }  // namespace
 }  // namespace hh

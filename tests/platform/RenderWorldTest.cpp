@@ -28,6 +28,7 @@ struct Watcher : Behaviour {
     std::vector<std::string>* log = nullptr;
     void OnBecameVisible() override { log->push_back(Object().Name() + " visible"); }
     void OnBecameInvisible() override { log->push_back(Object().Name() + " invisible"); }
+    bool WatchesVisibility() const override { return true; }
     void OnTap() override { log->push_back(Object().Name() + " tapped"); }
 };
 

@@ -57,7 +57,7 @@ TEST(WavWriter, ReopeningStartsAFreshFile) {
     ASSERT_TRUE(writer.Close());
     EXPECT_FALSE(writer.Close());
     AudioClip clip = AudioClip::Load(dir / "a.wav");
-    EXPECT_EQ(clip.Data()->pcm, (std::vector<int16_t>{5, 6}));
+    EXPECT_EQ(clip.Data()->Pcm(), (std::vector<int16_t>{5, 6}));
     EXPECT_EQ(clip.SampleRate(), 8000);
 }
 

@@ -17,6 +17,7 @@ public:
     bool isPlaying = false;
 
     void Start() override;
+    bool WatchesVisibility() const override { return true; }
     void OnBecameVisible() override;
     void StartGeyser();
     void StopGeyserSound();

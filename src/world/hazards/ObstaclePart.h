@@ -27,6 +27,7 @@ public:
     void DestroyPart() { HidePart(); }
 
     void Update() override;
+    bool WatchesVisibility() const override { return true; }
     void OnBecameInvisible() override;
     // Taken away by anything else while in flight (the collector behind the car): still counted once, so
     // that the crate comes back.

@@ -29,6 +29,7 @@ public:
     void HitZombie(Vec2 force) override { Hit(force, Coins()); }
 
     void Start() override;
+    bool WatchesVisibility() const override { return true; }
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
 

@@ -13,6 +13,7 @@ public:
     bool roarSoundPlayed = false;
 
     void Start() override;
+    bool WatchesVisibility() const override { return true; }
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
 
