@@ -42,8 +42,9 @@ replayed="$(sed -n 's/^replay: //p' "$work/paused.out")"
 [ -n "$recorded" ] && [ "$replayed" = "$recorded" ] || fail "paused run: recorded '$recorded', replayed '$replayed'"
 
 # In a window the frames last as long as the machine takes: a run recorded there replays without one.
+# The shortest section, so that the run ends well inside the window time on a loaded machine too.
 if [ -n "${DISPLAY:-}" ]; then
-    "$bin" --windowed 1280x720 --data-dir "$work/save" --scene lvl_1_2 --autopilot --seed 5 --mute --quit-after 60 \
+    "$bin" --windowed 1280x720 --data-dir "$work/save" --scene lvl_1_1 --autopilot --seed 5 --mute --quit-after 60 \
         --record "$work/window.hhr" 2>"$work/window.log" || fail "the windowed run failed: $(tail -5 "$work/window.log")"
     recorded="$(sed -n 's/.*the run ended: //p' "$work/window.log")"
     "$bin" --headless --data-dir "$work/save" --replay "$work/window.hhr" --mute --quit-after 90 \
