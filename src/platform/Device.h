@@ -23,7 +23,7 @@ public:
     static std::string LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
 
     static std::string ApplicationName();     // "Hill Havoc"
-    static std::string ApplicationVersion();  // "0.1.0"
+    static std::string ApplicationVersion();  // "1.0.0"
 
     // The game asks for full screen or a window; the main loop applies it at the start of the next frame
     // (a run without a window keeps only the wish). Take returns the last wish once.
