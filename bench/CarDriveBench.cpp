@@ -4,14 +4,14 @@
 
 #include "content/StageSceneBuilder.h"
 #include "core/GameData.h"
-#include "platform/AudioDevice.h"
-#include "platform/GameLoop.h"
-#include "platform/Log.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/PhysicsWorld2D.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/TweenService.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/scene/GameLoop.h"
+#include "platform/os/Log.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/physics/PhysicsWorld2D.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/TweenService.h"
 #include "vehicle/Autopilot.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/BoxCollider2D.h"
-#include "platform/EdgeCollider2D.h"
-#include "platform/Log.h"
-#include "platform/PhysicsWorld2D.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/os/Log.h"
+#include "platform/physics/PhysicsWorld2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Random.h"
-#include "platform/RenderDevice.h"
-#include "platform/RenderWorld.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/math/Random.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/os/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Time.h"
 
 namespace hh {
 namespace {

@@ -2,9 +2,9 @@
 // on the way back to the garage. The time should grow with n, not with its square.
 #include <benchmark/benchmark.h>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace hh {
 namespace {

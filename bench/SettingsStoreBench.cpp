@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/SqliteSettingsStore.h"
+#include "platform/os/Log.h"
+#include "platform/store/SqliteSettingsStore.h"
 
 // One durable SetInt on a settings file: what each coin or upgrade change costs the frame it happens in.
 static void SettingsStoreSetInt(benchmark::State& state) {

@@ -1,4 +1,4 @@
-#include "platform/TweenService.h"
+#include "platform/tween/TweenService.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
-#include "platform/UIButton.h"
-#include "platform/UIEventSystem.h"
-#include "platform/UIImage.h"
-#include "platform/UIMesh.h"
-#include "platform/UIRenderer.h"
-#include "platform/UIText.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/os/Screen.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIMesh.h"
+#include "platform/ui/UIRenderer.h"
+#include "platform/ui/UIText.h"
 
 namespace hh {
 namespace {

@@ -3,17 +3,17 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Camera.h"
-#include "platform/DrawContext.h"
-#include "platform/Font.h"
-#include "platform/GameObject.h"
-#include "platform/LineRenderer.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PolygonRenderer.h"
-#include "platform/RenderDevice.h"
-#include "platform/SceneManager.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/StripRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawContext.h"
+#include "platform/render/Font.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PolygonRenderer.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/StripRenderer.h"
 
 namespace hh {
 

@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
-#include "platform/Log.h"
+#include "platform/os/Log.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

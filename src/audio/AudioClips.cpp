@@ -1,7 +1,7 @@
 #include "audio/AudioClips.h"
 
-#include "platform/AudioClipCache.h"
-#include "platform/Resources.h"
+#include "platform/audio/AudioClipCache.h"
+#include "platform/files/Resources.h"
 
 namespace hh {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 namespace hh {
 

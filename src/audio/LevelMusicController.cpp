@@ -4,7 +4,7 @@
 #include "audio/MusicFade.h"
 #include "audio/SoundVariants.h"
 #include "core/GameData.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 namespace hh {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "audio/SoundChangeEvent.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Behaviour.h"
-#include "platform/SingleInstance.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SingleInstance.h"
 
 namespace hh {
 

@@ -4,8 +4,8 @@
 #include "audio/MusicFade.h"
 #include "audio/SoundVariants.h"
 #include "core/GameData.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Random.h"
 
 namespace hh {
 

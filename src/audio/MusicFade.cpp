@@ -1,7 +1,7 @@
 #include "audio/MusicFade.h"
 
-#include "platform/AudioSource.h"
-#include "platform/TweenService.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/tween/TweenService.h"
 
 namespace hh {
 

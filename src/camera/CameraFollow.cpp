@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "flow/LevelController.h"
-#include "platform/Camera.h"
-#include "platform/Device.h"
-#include "platform/GameObject.h"
-#include "platform/SmoothDamp.h"
-#include "platform/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/os/Device.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/SmoothDamp.h"
+#include "platform/scene/Time.h"
 #include "vehicle/CarController.h"
 
 namespace hh {

@@ -1,9 +1,9 @@
 #include "camera/CameraShake.h"
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/PerlinNoise.h"
-#include "platform/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/PerlinNoise.h"
+#include "platform/scene/Time.h"
 
 namespace hh {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/AnimationCurve.h"
-#include "platform/Behaviour.h"
-#include "platform/SingleInstance.h"
+#include "platform/tween/AnimationCurve.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SingleInstance.h"
 
 namespace hh {
 

@@ -2,11 +2,11 @@
 
 #include "camera/CameraFollow.h"
 #include "flow/LevelController.h"
-#include "platform/Camera.h"
-#include "platform/Device.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/os/Device.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Time.h"
 
 namespace hh {
 namespace {

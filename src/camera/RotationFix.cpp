@@ -1,6 +1,6 @@
 #include "camera/RotationFix.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace hh {
 

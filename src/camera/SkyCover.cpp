@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/os/Screen.h"
 
 namespace hh {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Vec2.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "content/CarTemplate.h"
 #include "core/RunRecording.h"
-#include "platform/Prefab.h"
+#include "platform/scene/Prefab.h"
 
 namespace hh {
 

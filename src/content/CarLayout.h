@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

@@ -3,7 +3,7 @@
 #include "content/FlowScenes.h"
 #include "content/GarageSceneBuilder.h"
 #include "content/StageSceneBuilder.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 namespace hh {
 

@@ -7,14 +7,14 @@
 #include "flow/GameController.h"
 #include "flow/SceneLoader.h"
 #include "flow/SplashLoader.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/UIImage.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/UIImage.h"
 
 namespace hh {
 namespace {

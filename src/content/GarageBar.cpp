@@ -1,10 +1,10 @@
 #include "content/GarageParts.h"
 
 #include "content/WidgetKit.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/UIButton.h"
-#include "platform/UIText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIText.h"
 #include "text/TextManager.h"
 #include "ui/garage/MenuController.h"
 

@@ -6,12 +6,12 @@
 
 #include "content/CarLayout.h"
 #include "content/WidgetKit.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/Resources.h"
-#include "platform/Sprite.h"
-#include "platform/UIImage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/os/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/files/Resources.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/UIImage.h"
 #include "ui/garage/CarUIObject.h"
 
 namespace hh::garage {

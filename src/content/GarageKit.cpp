@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "content/WidgetKit.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Sprite.h"
-#include "platform/UIButton.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 #include "ui/garage/MenuController.h"
 #include "ui/garage/TutorialArrowAnimation.h"
 

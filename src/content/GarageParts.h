@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Vec2.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

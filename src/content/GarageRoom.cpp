@@ -2,10 +2,10 @@
 
 #include "content/WidgetKit.h"
 #include "core/GameData.h"
-#include "platform/CoverScaler.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/UIImage.h"
+#include "platform/ui/CoverScaler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
 #include "ui/garage/MenuController.h"
 
 namespace hh::garage {

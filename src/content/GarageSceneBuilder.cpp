@@ -4,11 +4,11 @@
 #include "content/FlowScenes.h"
 #include "content/GarageParts.h"
 #include "content/WidgetKit.h"
-#include "platform/Camera.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/UIImage.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UIImage.h"
 #include "ui/garage/MenuController.h"
 
 namespace hh {

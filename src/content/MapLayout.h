@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Prefab.h"
-#include "platform/TiledMap.h"
-#include "platform/Vec2.h"
+#include "platform/scene/Prefab.h"
+#include "platform/files/TiledMap.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace hh {
 

@@ -1,13 +1,13 @@
 #include "content/WidgetKit.h"
 
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Sprite.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 
 namespace hh {
 

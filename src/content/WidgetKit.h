@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/RichText.h"
-#include "platform/Vec2.h"
+#include "platform/math/Color.h"
+#include "platform/ui/RichText.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

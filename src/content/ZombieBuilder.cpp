@@ -3,15 +3,15 @@
 #include <map>
 #include <sstream>
 
-#include "platform/BoxCollider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Ragdoll.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/Scene.h"
-#include "platform/SkeletonRenderer.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/os/Log.h"
+#include "platform/anim/Ragdoll.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Scene.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "world/hazards/Explosion.h"
-#include "platform/HingeJoint2D.h"
+#include "platform/physics/HingeJoint2D.h"
 #include "world/zombies/BigZombie.h"
 #include "world/zombies/BossZombie.h"
 #include "world/zombies/HangingZombie.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/SkeletonData.h"
-#include "platform/TiledMap.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/files/TiledMap.h"
 
 namespace hh {
 

@@ -4,7 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/RunRecordingCodec.h"
-#include "platform/Log.h"
+#include "platform/os/Log.h"
 
 namespace hh {
 

@@ -6,8 +6,8 @@
 
 #include "core/GameData.h"
 #include "core/SaveKeys.h"
-#include "platform/Log.h"
-#include "platform/SettingsStore.h"
+#include "platform/os/Log.h"
+#include "platform/store/SettingsStore.h"
 
 namespace hh {
 

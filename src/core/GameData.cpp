@@ -5,9 +5,9 @@
 
 #include "core/PrefsCodec.h"
 #include "core/SaveKeys.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/MemorySettingsStore.h"
+#include "platform/input/Input.h"
+#include "platform/os/Log.h"
+#include "platform/store/MemorySettingsStore.h"
 
 namespace hh {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/CarUpdateData.h"
-#include "platform/ObjectRef.h"
-#include "platform/SettingsStore.h"
-#include "platform/SettingsWriteGroup.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/store/SettingsWriteGroup.h"
 
 namespace hh {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/Base64.h"
-#include "platform/Log.h"
-#include "platform/SettingsStore.h"
+#include "platform/os/Log.h"
+#include "platform/store/SettingsStore.h"
 
 namespace hh {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/CarUpgrades.h"
-#include "platform/Time.h"
-#include "platform/Vec2.h"
+#include "platform/scene/Time.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

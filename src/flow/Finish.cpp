@@ -2,8 +2,8 @@
 
 #include "core/GameData.h"
 #include "flow/LevelController.h"
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/GameObject.h"
 #include "vehicle/CarController.h"
 
 namespace hh {

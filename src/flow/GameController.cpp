@@ -3,8 +3,8 @@
 #include "core/CoinManager.h"
 #include "core/GameData.h"
 #include "flow/SceneController.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/os/Log.h"
 
 namespace hh {
 

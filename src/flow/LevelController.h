@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/SingleInstance.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SingleInstance.h"
 
 namespace hh {
 

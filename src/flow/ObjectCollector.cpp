@@ -1,8 +1,8 @@
 #include "flow/ObjectCollector.h"
 
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/ParticleSystem.h"
 #include "world/hazards/Geyser.h"
 
 namespace hh {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace hh {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/RunRecording.h"
-#include "platform/Behaviour.h"
-#include "platform/ObjectRef.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace hh {
 

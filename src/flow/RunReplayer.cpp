@@ -1,7 +1,7 @@
 #include "flow/RunReplayer.h"
 
 #include "flow/LevelController.h"
-#include "platform/Time.h"
+#include "platform/scene/Time.h"
 #include "ui/level/LevelUIController.h"
 #include "vehicle/CarController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/RunRecording.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace hh {
 

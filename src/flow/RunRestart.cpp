@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/GameData.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/TweenService.h"
-#include "platform/UIEventSystem.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UIEventSystem.h"
 
 namespace hh {
 

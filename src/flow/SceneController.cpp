@@ -1,7 +1,7 @@
 #include "flow/SceneController.h"
 
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/os/Log.h"
+#include "platform/scene/SceneManager.h"
 
 namespace hh {
 

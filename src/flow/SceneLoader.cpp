@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "flow/SceneController.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/Time.h"
-#include "platform/TweenService.h"
-#include "platform/UIImage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Mathf.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UIImage.h"
 
 namespace hh {
 

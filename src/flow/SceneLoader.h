@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneManager.h"
 
 namespace hh {
 

@@ -1,9 +1,9 @@
 #include "flow/TurboTutorialTrigger.h"
 
 #include "flow/LevelController.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/UIButton.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIButton.h"
 #include "ui/level/LevelUIController.h"
 #include "vehicle/CarController.h"
 

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Device.h"
+#include "platform/os/Log.h"
+#include "platform/files/Resources.h"
+#include "platform/os/Device.h"
 #include "text/XMLLocalizedStringContainer.h"
 
 namespace hh {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/SettingsStore.h"
+#include "platform/os/Log.h"
+#include "platform/store/SettingsStore.h"
 #include "text/LString.h"
 #include "text/LocalizationManager.h"
 #include "text/TextCase.h"

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/Log.h"
-#include "platform/XmlDocument.h"
+#include "platform/os/Log.h"
+#include "platform/files/XmlDocument.h"
 
 namespace hh {
 

@@ -5,10 +5,10 @@
 
 #include "core/RunRecording.h"
 
-#include "platform/AudioSource.h"
-#include "platform/Behaviour.h"
-#include "platform/Sprite.h"
-#include "platform/Vec2.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/render/Sprite.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Prefab.h"
-#include "platform/SingleInstance.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/SingleInstance.h"
 
 namespace hh {
 

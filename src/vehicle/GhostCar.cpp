@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "flow/LevelController.h"
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 #include "ui/level/LevelUIController.h"
 
 namespace hh {

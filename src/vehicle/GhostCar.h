@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/RunRecording.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace hh {
 

@@ -2,11 +2,11 @@
 
 #include "audio/LevelMusicController.h"
 #include "flow/LevelController.h"
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TweenService.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenService.h"
 #include "world/zombies/Zombie.h"
 
 namespace hh {

@@ -10,10 +10,10 @@
 #include "audio/MenuMusicController.h"
 #include "core/GameData.h"
 #include "platform/AudioTestSupport.h"
-#include "platform/GameObject.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Scene.h"
 #include "support/EngineHarness.h"
 
 // The audio controllers on the loopback mix, with sine clips of known pitch: the music a low tone, every

@@ -2,7 +2,7 @@
 
 #include "AudioControllerFixture.h"
 #include "audio/MusicFade.h"
-#include "platform/TweenService.h"
+#include "platform/tween/TweenService.h"
 
 namespace hh::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "audio/MusicFade.h"
 
 #include "AudioControllerFixture.h"
-#include "platform/TweenService.h"
+#include "platform/tween/TweenService.h"
 
 namespace hh::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Resources.h"
+#include "platform/files/Resources.h"
 
 namespace hh {
 namespace {

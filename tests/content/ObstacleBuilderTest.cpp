@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/GameData.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Scene.h"
 #include "support/EngineHarness.h"
 #include "support/LogCapture.h"
 #include "world/hazards/Explosion.h"

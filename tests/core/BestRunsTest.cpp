@@ -7,8 +7,8 @@
 
 #include "core/GameData.h"
 #include "core/RunRecordingCodec.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/SqliteSettingsStore.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/store/SqliteSettingsStore.h"
 #include "support/LogCapture.h"
 
 namespace hh {

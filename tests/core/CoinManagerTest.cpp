@@ -7,7 +7,7 @@
 
 #include "core/GameData.h"
 #include "support/LogCapture.h"
-#include "platform/MemorySettingsStore.h"
+#include "platform/store/MemorySettingsStore.h"
 
 using hh::CoinManager;
 using hh::GameData;

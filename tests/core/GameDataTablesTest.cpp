@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameData.h"
-#include "platform/MemorySettingsStore.h"
+#include "platform/store/MemorySettingsStore.h"
 
 using hh::CarUpgrades;
 using hh::GameData;

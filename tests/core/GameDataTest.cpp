@@ -15,9 +15,9 @@
 #include "core/CoinManager.h"
 #include "core/PrefsCodec.h"
 #include "support/LogCapture.h"
-#include "platform/Input.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/SqliteSettingsStore.h"
+#include "platform/input/Input.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/store/SqliteSettingsStore.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemorySettingsStore.h"
+#include "platform/store/MemorySettingsStore.h"
 #include "support/LogCapture.h"
 
 using hh::PrefsCodec;

@@ -5,8 +5,8 @@
 #include "core/CoinManager.h"
 #include "core/GameData.h"
 #include "flow/SceneController.h"
-#include "platform/GameObject.h"
-#include "platform/MemorySettingsStore.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/MemorySettingsStore.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

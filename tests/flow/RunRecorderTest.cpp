@@ -4,8 +4,8 @@
 
 #include "core/BestRuns.h"
 #include "flow/RunReplayer.h"
-#include "platform/Random.h"
-#include "platform/Transform.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Transform.h"
 #include "vehicle/CarFixture.h"
 #include "vehicle/GhostCar.h"
 

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "platform/Log.h"
+#include "platform/os/Log.h"
 
 // Helpers shared by the fuzz targets. Each target is one libFuzzer program that hands its input to one
 // loader the way the game does; a crash, hang, leak or sanitizer report is a fault in that loader.

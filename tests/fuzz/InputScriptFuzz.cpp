@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "FuzzSupport.h"
-#include "platform/Input.h"
-#include "platform/InputScript.h"
-#include "platform/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/os/Screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace hh;

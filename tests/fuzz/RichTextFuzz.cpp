@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "FuzzSupport.h"
-#include "platform/RichText.h"
+#include "platform/ui/RichText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/GameData.h"
 #include "core/PrefsCodec.h"
 #include "core/SaveKeys.h"
-#include "platform/MemorySettingsStore.h"
+#include "platform/store/MemorySettingsStore.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "FuzzSupport.h"
 #include "content/StageSceneBuilder.h"
 #include "core/GameData.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/Resources.h"
-#include "platform/TiledMap.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/files/Resources.h"
+#include "platform/files/TiledMap.h"
 #include "support/EngineHarness.h"
 #include "vehicle/Autopilot.h"
 

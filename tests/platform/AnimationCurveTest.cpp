@@ -1,4 +1,4 @@
-#include "platform/AnimationCurve.h"
+#include "platform/tween/AnimationCurve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/AudioClip.h"
-#include "platform/AudioClipCache.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClipCache.h"
 
 #include "AudioTestSupport.h"
 

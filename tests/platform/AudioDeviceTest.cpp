@@ -1,5 +1,5 @@
-#include "platform/AudioDevice.h"
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
 
 #include "AudioTestSupport.h"
 

@@ -1,9 +1,9 @@
-#include "platform/AudioMixer.h"
+#include "platform/audio/AudioMixer.h"
 
 #include "AudioTestSupport.h"
-#include "platform/AudioDevice.h"
-#include "platform/AudioSource.h"
-#include "platform/Random.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/math/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 #include "AudioTestSupport.h"
 

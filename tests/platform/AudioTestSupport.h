@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/AudioClip.h"
-#include "platform/AudioDevice.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 
-#include "platform/Log.h"
+#include "platform/os/Log.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/CanvasScaler.h"
+#include "platform/ui/CanvasScaler.h"
 #include "support/EngineHarness.h"
 #include "UITestKit.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/CoverScaler.h"
+#include "platform/ui/CoverScaler.h"
 
 namespace hh {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/Device.h"
+#include "platform/os/Device.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/DigitsPattern.h"
+#include "platform/math/DigitsPattern.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/FocusGroup.h"
-#include "platform/FocusNavigator.h"
-#include "platform/Input.h"
-#include "platform/UIButton.h"
-#include "platform/UIImage.h"
+#include "platform/ui/FocusGroup.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
 #include "support/EngineHarness.h"
 #include "UITestKit.h"
 

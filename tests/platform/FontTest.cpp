@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Font.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/render/Font.h"
+#include "platform/os/Log.h"
+#include "platform/files/Resources.h"
 #include "support/LogCapture.h"
 
 #include <stdlib.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FrameStats.h"
+#include "platform/os/FrameStats.h"
 
 namespace hh {
 namespace {

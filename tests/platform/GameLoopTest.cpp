@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Time.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/HorizontalLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "support/EngineHarness.h"
 #include "UITestKit.h"
 

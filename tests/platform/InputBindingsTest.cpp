@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/InputBindings.h"
+#include "platform/input/InputBindings.h"
 
 namespace hh {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Input.h"
-#include "platform/InputScript.h"
-#include "platform/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/os/Screen.h"
 
 namespace hh {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/Log.h"
+#include "platform/os/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Random.h"
-#include "platform/RenderWorld.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/math/Random.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/Time.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

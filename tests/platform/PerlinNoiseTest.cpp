@@ -1,4 +1,4 @@
-#include "platform/PerlinNoise.h"
+#include "platform/math/PerlinNoise.h"
 
 #include <gtest/gtest.h>
 

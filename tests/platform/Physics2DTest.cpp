@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/BoxCollider2D.h"
-#include "platform/Physics2D.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/CircleCollider2D.h"
-#include "platform/Collision2D.h"
-#include "platform/EdgeCollider2D.h"
-#include "platform/Physics2D.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/PolygonRenderer.h"
+#include "platform/render/PolygonRenderer.h"
 
 namespace hh {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/BoxCollider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Ragdoll.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/SkeletonRenderer.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/anim/Ragdoll.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

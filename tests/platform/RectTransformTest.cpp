@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/RectTransform.h"
-#include "platform/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/Transform.h"
 #include "support/EngineHarness.h"
 #include "UITestKit.h"
 

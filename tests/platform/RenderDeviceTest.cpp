@@ -5,9 +5,9 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "platform/Log.h"
-#include "platform/RenderDevice.h"
-#include "platform/Screen.h"
+#include "platform/os/Log.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/os/Screen.h"
 #include "support/LogCapture.h"
 
 namespace hh {

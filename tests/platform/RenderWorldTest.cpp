@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/LineRenderer.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PolygonRenderer.h"
-#include "platform/RenderDevice.h"
-#include "platform/Screen.h"
-#include "platform/StripRenderer.h"
-#include "platform/RenderWorld.h"
-#include "platform/SortingLayer.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PolygonRenderer.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/os/Screen.h"
+#include "platform/render/StripRenderer.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
-#include "platform/RichText.h"
+#include "platform/math/Random.h"
+#include "platform/ui/RichText.h"
 #include "UITestKit.h"
 
 namespace hh {

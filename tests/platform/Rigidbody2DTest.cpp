@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/CircleCollider2D.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

@@ -2,9 +2,9 @@
 
 #include <atomic>
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/SingleInstance.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SingleInstance.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

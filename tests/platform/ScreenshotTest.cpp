@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/RenderDevice.h"
-#include "platform/RenderWorld.h"
-#include "platform/Screen.h"
-#include "platform/Screenshot.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/os/Screen.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ScrollRect.h"
-#include "platform/UIEventSystem.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UIEventSystem.h"
 #include "support/EngineHarness.h"
 #include "UITestKit.h"
 

@@ -1,8 +1,8 @@
-#include "platform/SettingsListing.h"
+#include "platform/store/SettingsListing.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/MemorySettingsStore.h"
+#include "platform/store/MemorySettingsStore.h"
 
 TEST(SettingsListing, OneLinePerKeySortedWithKindAndValue) {
     hh::MemorySettingsStore store;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
-#include "platform/SkeletonRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/anim/SkeletonRenderer.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

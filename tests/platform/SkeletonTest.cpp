@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Skeleton.h"
+#include "platform/anim/Skeleton.h"
 #include "support/LogCapture.h"
 
 namespace hh {

@@ -1,4 +1,4 @@
-#include "platform/SmoothDamp.h"
+#include "platform/math/SmoothDamp.h"
 
 #include <gtest/gtest.h>
 

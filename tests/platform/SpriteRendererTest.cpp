@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/Log.h"
-#include "platform/RenderDevice.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteAtlas.h"
+#include "platform/os/Log.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/files/Resources.h"
+#include "platform/os/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAtlas.h"
 
 namespace hh {
 namespace {

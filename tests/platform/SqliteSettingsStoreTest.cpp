@@ -1,4 +1,4 @@
-#include "platform/SqliteSettingsStore.h"
+#include "platform/store/SqliteSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/Log.h"
-#include "platform/SettingsWriteGroup.h"
+#include "platform/os/Log.h"
+#include "platform/store/SettingsWriteGroup.h"
 
 namespace fs = std::filesystem;
 using hh::SettingsStore;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/TiledMap.h"
+#include "platform/files/TiledMap.h"
 #include "support/LogCapture.h"
 
 namespace hh {

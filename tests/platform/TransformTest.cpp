@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

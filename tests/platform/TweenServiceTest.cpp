@@ -1,6 +1,6 @@
-#include "platform/TweenService.h"
+#include "platform/tween/TweenService.h"
 
-#include "platform/Log.h"
+#include "platform/os/Log.h"
 
 #include <gtest/gtest.h>
 

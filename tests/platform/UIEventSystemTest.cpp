@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Input.h"
-#include "platform/ScrollRect.h"
-#include "platform/UIButton.h"
-#include "platform/UIEventSystem.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/input/Input.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIEventSystem.h"
 #include "support/EngineHarness.h"
 #include "UITestKit.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/RenderDevice.h"
-#include "platform/ScrollRect.h"
-#include "platform/UIButton.h"
-#include "platform/UIRenderer.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIRenderer.h"
 #include "support/EngineHarness.h"
 #include "UITestKit.h"
 

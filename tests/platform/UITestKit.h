@@ -2,15 +2,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Font.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/render/Font.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/os/Screen.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 
 namespace hh::test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/UIRenderer.h"
+#include "platform/ui/UIRenderer.h"
 #include "support/EngineHarness.h"
 #include "UITestKit.h"
 

@@ -1,4 +1,4 @@
-#include "platform/WavWriter.h"
+#include "platform/audio/WavWriter.h"
 
 #include "AudioTestSupport.h"
 

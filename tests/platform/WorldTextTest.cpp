@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/WorldText.h"
+#include "platform/ui/WorldText.h"
 #include "support/EngineHarness.h"
 #include "UITestKit.h"
 

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioDevice.h"
-#include "platform/FocusNavigator.h"
-#include "platform/GameLoop.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Physics2D.h"
-#include "platform/PhysicsWorld2D.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
-#include "platform/TweenService.h"
-#include "platform/UIEventSystem.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/scene/GameLoop.h"
+#include "platform/input/Input.h"
+#include "platform/os/Log.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld2D.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UIEventSystem.h"
 
 namespace hh::test {
 

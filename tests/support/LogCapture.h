@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/os/Log.h"
 
 namespace hh::test {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/SettingsStore.h"
+#include "platform/store/SettingsStore.h"
 
 namespace hh::test {
 

@@ -4,7 +4,7 @@
 
 #include "support/LogCapture.h"
 #include "TextFixtures.h"
-#include "platform/MemorySettingsStore.h"
+#include "platform/store/MemorySettingsStore.h"
 #include "text/LocalizationManager.h"
 
 using namespace hh;

@@ -6,7 +6,7 @@
 
 #include "support/LogCapture.h"
 #include "TextFixtures.h"
-#include "platform/Resources.h"
+#include "platform/files/Resources.h"
 #include "text/LString.h"
 #include "text/LocalizationManager.h"
 #include "text/XMLLocalizedStringContainer.h"

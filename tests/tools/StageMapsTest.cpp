@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "platform/TiledMap.h"
+#include "platform/files/TiledMap.h"
 
 namespace hh {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "core/GameData.h"
 #include "flow/LevelController.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/RectTransform.h"
-#include "platform/UIImage.h"
+#include "platform/ui/Canvas.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
 #include "support/EngineHarness.h"
 #include "vehicle/CarController.h"
 

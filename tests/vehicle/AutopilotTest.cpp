@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CarFixture.h"
-#include "platform/BoxCollider2D.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "ui/level/LevelUIController.h"
 
 namespace hh {

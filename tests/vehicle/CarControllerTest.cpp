@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "CarFixture.h"
-#include "platform/CircleCollider2D.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Time.h"
-#include "platform/WheelJoint2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Time.h"
+#include "platform/physics/WheelJoint2D.h"
 
 namespace hh {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CarFixture.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "vehicle/Gun.h"
 
 namespace hh {

@@ -3,12 +3,12 @@
 #include "audio/MenuMusicController.h"
 #include "core/CarUpgrades.h"
 #include "core/GameData.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/Transform.h"
-#include "platform/TweenService.h"
-#include "platform/UIImage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/os/Screen.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UIImage.h"
 
 namespace hh {
 namespace {

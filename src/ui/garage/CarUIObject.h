@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Sprite.h"
-#include "platform/Vec2.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/render/Sprite.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

@@ -2,8 +2,8 @@
 
 #include "audio/MenuMusicController.h"
 #include "core/GameData.h"
-#include "platform/TweenService.h"
-#include "platform/UIImage.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UIImage.h"
 #include "ui/garage/MapController.h"
 #include "ui/garage/MenuController.h"
 

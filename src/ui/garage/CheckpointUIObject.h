@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/math/Color.h"
 
 namespace hh {
 

@@ -1,9 +1,9 @@
 #include "ui/garage/ControlsWindow.h"
 
 #include "audio/MenuMusicController.h"
-#include "platform/Input.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 #include "text/TextManager.h"
 
 namespace hh {

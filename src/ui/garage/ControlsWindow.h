@@ -2,9 +2,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Controls.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/input/Controls.h"
+#include "platform/render/Sprite.h"
 
 namespace hh {
 

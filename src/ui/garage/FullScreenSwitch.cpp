@@ -2,9 +2,9 @@
 
 #include "audio/MenuMusicController.h"
 #include "core/GameData.h"
-#include "platform/Device.h"
-#include "platform/GameObject.h"
-#include "platform/UIImage.h"
+#include "platform/os/Device.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UIImage.h"
 
 namespace hh {
 

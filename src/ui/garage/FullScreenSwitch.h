@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "platform/Behaviour.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/render/Sprite.h"
 
 namespace hh {
 

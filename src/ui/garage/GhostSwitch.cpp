@@ -2,8 +2,8 @@
 
 #include "audio/MenuMusicController.h"
 #include "core/GameData.h"
-#include "platform/GameObject.h"
-#include "platform/UIImage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UIImage.h"
 
 namespace hh {
 

@@ -1,9 +1,9 @@
 #include "ui/garage/LineAnimator.h"
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/TweenService.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenService.h"
 
 namespace hh {
 

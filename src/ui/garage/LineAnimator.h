@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Vec2.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/math/Vec2.h"
 #include "ui/garage/RouteLine.h"
 
 namespace hh {

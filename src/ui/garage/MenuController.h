@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "audio/MenuMusicController.h"
-#include "platform/Behaviour.h"
-#include "platform/Sprite.h"
-#include "platform/Vec2.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/render/Sprite.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

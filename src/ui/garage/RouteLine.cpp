@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
-#include "platform/UIImage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/UIImage.h"
 
 namespace hh {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Vec2.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

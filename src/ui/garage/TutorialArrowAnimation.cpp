@@ -1,7 +1,7 @@
 #include "ui/garage/TutorialArrowAnimation.h"
 
-#include "platform/RectTransform.h"
-#include "platform/TweenService.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/tween/TweenService.h"
 
 namespace hh {
 

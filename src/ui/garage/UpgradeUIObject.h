@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/render/Sprite.h"
 
 namespace hh {
 

@@ -1,7 +1,7 @@
 #include "ui/level/ControlHint.h"
 
-#include "platform/Input.h"
-#include "platform/UIText.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UIText.h"
 
 namespace hh {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Controls.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/input/Controls.h"
 
 namespace hh {
 

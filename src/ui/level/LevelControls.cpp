@@ -1,12 +1,12 @@
 #include "ui/level/LevelControls.h"
 
 #include "flow/LevelController.h"
-#include "platform/FocusNavigator.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/UIButton.h"
-#include "platform/UIEventSystem.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIEventSystem.h"
 #include "ui/level/LevelUIController.h"
 
 namespace hh {

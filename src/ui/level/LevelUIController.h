@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/RunRecording.h"
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/math/Color.h"
+#include "platform/render/Sprite.h"
 
 namespace hh {
 

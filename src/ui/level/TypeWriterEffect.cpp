@@ -1,10 +1,10 @@
 #include "ui/level/TypeWriterEffect.h"
 
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/TweenService.h"
-#include "platform/UIButton.h"
-#include "platform/UIText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Random.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIText.h"
 #include "ui/level/LevelUIController.h"
 
 namespace hh {

@@ -1,9 +1,9 @@
 #include "ui/level/WarningTexts.h"
 
 #include "flow/LevelController.h"
-#include "platform/GameObject.h"
-#include "platform/TweenService.h"
-#include "platform/UIText.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UIText.h"
 #include "text/TextManager.h"
 
 namespace hh {

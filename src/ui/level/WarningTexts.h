@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace hh {
 

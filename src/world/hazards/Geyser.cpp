@@ -2,9 +2,9 @@
 
 #include "audio/LevelMusicController.h"
 #include "core/GameData.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
-#include "platform/TweenService.h"
+#include "platform/scene/GameObject.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/tween/TweenService.h"
 
 namespace hh {
 

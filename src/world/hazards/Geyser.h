@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/AudioSource.h"
-#include "platform/Behaviour.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Behaviour.h"
 
 namespace hh {
 

@@ -2,9 +2,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/SingleInstance.h"
-#include "platform/Sprite.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SingleInstance.h"
+#include "platform/render/Sprite.h"
 
 namespace hh {
 

@@ -1,6 +1,6 @@
 #include "world/hazards/ObjectPooler.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace hh {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Prefab.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Prefab.h"
 
 namespace hh {
 

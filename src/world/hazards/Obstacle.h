@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Vec2.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/math/Vec2.h"
 
 namespace hh {
 

@@ -1,9 +1,9 @@
 #include "world/hazards/ObstaclePart.h"
 
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Random.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Time.h"
 #include "world/hazards/Obstacle.h"
 
 namespace hh {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/GameData.h"
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Random.h"
+#include "platform/render/SpriteRenderer.h"
 #include "world/hazards/HazardLayers.h"
 #include "world/hazards/LevelObjectPooler.h"
 #include "world/hazards/ObjectPooler.h"

@@ -1,6 +1,6 @@
 #include "world/zombies/BossZombie.h"
 
-#include "platform/SkeletonRenderer.h"
+#include "platform/anim/SkeletonRenderer.h"
 
 namespace hh {
 

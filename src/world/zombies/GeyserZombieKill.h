@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/GameObject.h"
 #include "world/zombies/Zombie.h"
 
 namespace hh {

@@ -4,13 +4,13 @@
 
 #include "audio/LevelMusicController.h"
 #include "flow/LevelController.h"
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Ragdoll.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/SkeletonRenderer.h"
-#include "platform/SmoothDamp.h"
-#include "platform/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/anim/Ragdoll.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/anim/SkeletonRenderer.h"
+#include "platform/math/SmoothDamp.h"
+#include "platform/scene/Time.h"
 
 namespace hh {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Routine.h"
-#include "platform/Vec2.h"
+#include "platform/scene/Routine.h"
+#include "platform/math/Vec2.h"
 #include "world/zombies/Zombie.h"
 
 namespace hh {

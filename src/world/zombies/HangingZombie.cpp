@@ -1,10 +1,10 @@
 #include "world/zombies/HangingZombie.h"
 
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Ragdoll.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/SkeletonRenderer.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/anim/Ragdoll.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/anim/SkeletonRenderer.h"
 
 namespace hh {
 

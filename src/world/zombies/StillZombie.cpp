@@ -2,10 +2,10 @@
 
 #include "audio/LevelMusicController.h"
 #include "flow/LevelController.h"
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Ragdoll.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/anim/Ragdoll.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace hh {
 

@@ -4,14 +4,14 @@
 
 #include "audio/LevelMusicController.h"
 #include "flow/LevelController.h"
-#include "platform/Collider2D.h"
-#include "platform/Collision2D.h"
-#include "platform/GameObject.h"
-#include "platform/Ragdoll.h"
-#include "platform/Random.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/SkeletonRenderer.h"
-#include "platform/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/anim/Ragdoll.h"
+#include "platform/math/Random.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/anim/SkeletonRenderer.h"
+#include "platform/scene/Time.h"
 #include "vehicle/CarController.h"
 
 namespace hh {

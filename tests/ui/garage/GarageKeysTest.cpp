@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "GarageFixture.h"
-#include "platform/Device.h"
-#include "platform/FocusNavigator.h"
-#include "platform/RectTransform.h"
+#include "platform/os/Device.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/garage/CheckpointUIObject.h"
 #include "ui/garage/MapController.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "GarageFixture.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/ScrollRect.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/os/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "ui/garage/CheckpointUIObject.h"
 #include "ui/garage/MapController.h"
 

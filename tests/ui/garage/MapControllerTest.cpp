@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "GarageFixture.h"
-#include "platform/RectTransform.h"
-#include "platform/ScrollRect.h"
-#include "platform/UIImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UIImage.h"
 #include "support/LogCapture.h"
 #include "ui/garage/CheckpointUIObject.h"
 #include "ui/garage/LineAnimator.h"

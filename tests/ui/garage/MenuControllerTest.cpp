@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "GarageFixture.h"
-#include "platform/CanvasScaler.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/TweenService.h"
-#include "platform/UIImage.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/os/Screen.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UIImage.h"
 
 namespace hh::test {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "GarageFixture.h"
-#include "platform/Device.h"
-#include "platform/FocusNavigator.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/UIImage.h"
+#include "platform/os/Device.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIImage.h"
 #include "text/LocalizationManager.h"
 #include "ui/garage/MapController.h"
 #include "ui/garage/TutorialArrowAnimation.h"

@@ -4,10 +4,10 @@
 
 #include "audio/AudioClips.h"
 #include "core/GameData.h"
-#include "platform/AudioClip.h"
-#include "platform/GameObject.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/ParticleSystem.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/GameObject.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/EngineHarness.h"
 
 namespace hh {

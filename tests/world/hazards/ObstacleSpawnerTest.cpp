@@ -6,11 +6,11 @@
 #include <set>
 
 #include "core/GameData.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/EngineHarness.h"
 #include "world/hazards/LevelObjectPooler.h"
 #include "world/hazards/ObjectPooler.h"

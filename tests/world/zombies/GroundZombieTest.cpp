@@ -2,9 +2,9 @@
 
 #include "content/ZombieBuilder.h"
 #include "flow/LevelController.h"
-#include "platform/BoxCollider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "support/EngineHarness.h"
 #include "world/zombies/GroundZombie.h"
 

@@ -1,0 +1,566 @@
+#include "platform/render/RenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+#include "platform/os/Log.h"
+#include "platform/render/PictureFile.h"
+#include "platform/os/Screen.h"
+#include "platform/render/Window.h"
+
+namespace hh {
+
+namespace {
+
+// What a picture's pixels cover. An opaque picture may be drawn without blending, which the software drawing
+// of a window does much faster, with the same pixels; the box around its visible pixels (one pixel more on
+// every side, for the filtering at its edge) is all that needs drawing. Pictures with a palette count as
+// see-through everywhere.
+struct Coverage {
+    bool opaque = false;
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+};
+
+Coverage CoverageOf(SDL_Surface* surface) {
+    Coverage result;
+    const SDL_PixelFormat* f = surface->format;
+    if (f->palette || SDL_HasColorKey(surface)) return result;
+    if (f->Amask == 0) {
+        result.opaque = true;
+        return result;
+    }
+    if (f->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0) return result;
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    bool opaque = true;
+    int left = surface->w, right = -1, top = surface->h, bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 alpha = row[x] & f->Amask;
+            if (alpha != f->Amask) opaque = false;
+            if (alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (locked) SDL_UnlockSurface(surface);
+    result.opaque = opaque;
+    if (right < 0) return result;  // nothing visible at all: left whole, it is rare
+    const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+    result.u0 = std::max(0, left - 1) / w;
+    result.u1 = std::min(surface->w, right + 2) / w;
+    result.v0 = std::max(0, top - 1) / h;
+    result.v1 = std::min(surface->h, bottom + 2) / h;
+    return result;
+}
+
+// A picture file being decoded on a worker thread.
+struct DecodeJob {
+    std::string path;
+    SDL_Surface* surface = nullptr;  // null after a failed decode
+    Coverage coverage;
+    bool done = false;
+    bool abandoned = false;  // its texture went away first: the worker frees the surface
+};
+
+// Decodes picture files on a few threads (never the renderer's work: textures are made on the main thread).
+class DecodePool {
+public:
+    ~DecodePool() { Stop(); }
+
+    std::shared_ptr<DecodeJob> Start(const std::string& path) {
+        auto job = std::make_shared<DecodeJob>();
+        job->path = path;
+        std::lock_guard lock(mutex_);
+        if (workers_.empty()) {
+            stopping_ = false;
+            for (int i = 0; i < WorkerCount(); ++i) workers_.emplace_back([this] { Work(); });
+        }
+        queue_.push_back(job);
+        wake_.notify_one();
+        return job;
+    }
+
+    // The job's picture, decoded here at once when no worker has started on it yet (the frame that needs it
+    // does not wait behind the pictures queued before it), else waited for; the caller owns the surface.
+    SDL_Surface* Take(DecodeJob& job, Coverage& coverage) {
+        std::unique_lock lock(mutex_);
+        const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j.get() == &job; });
+        if (queued != queue_.end()) {
+            queue_.erase(queued);
+            lock.unlock();
+            SDL_Surface* surface = IMG_Load(job.path.c_str());
+            if (surface) coverage = CoverageOf(surface);
+            job.done = true;
+            return surface;
+        }
+        finished_.wait(lock, [&] { return job.done; });
+        SDL_Surface* surface = job.surface;
+        job.surface = nullptr;
+        coverage = job.coverage;
+        return surface;
+    }
+
+    bool IsDone(DecodeJob& job) {
+        std::lock_guard lock(mutex_);
+        return job.done;
+    }
+
+    void Abandon(DecodeJob& job) {
+        std::lock_guard lock(mutex_);
+        job.abandoned = true;
+        if (job.done && job.surface) {
+            SDL_FreeSurface(job.surface);
+            job.surface = nullptr;
+        }
+        std::erase_if(queue_, [&](const std::shared_ptr<DecodeJob>& j) { return j.get() == &job; });
+    }
+
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            wake_.notify_all();
+        }
+        for (std::thread& t : workers_) t.join();
+        workers_.clear();
+    }
+
+private:
+    static int WorkerCount() {
+        int cores = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __linux__
+        cpu_set_t set;
+        if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
+#endif
+        return std::clamp(cores - 1, 1, 3);  // the main thread goes on building the scene meanwhile
+    }
+
+    void Work() {
+        for (;;) {
+            std::shared_ptr<DecodeJob> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+                if (stopping_ && queue_.empty()) return;
+                job = queue_.front();
+                queue_.pop_front();
+            }
+            SDL_Surface* surface = IMG_Load(job->path.c_str());
+            const Coverage coverage = surface ? CoverageOf(surface) : Coverage{};
+            std::lock_guard lock(mutex_);
+            if (job->abandoned) {
+                if (surface) SDL_FreeSurface(surface);
+            } else {
+                job->surface = surface;
+                job->coverage = coverage;
+            }
+            job->done = true;
+            finished_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    std::deque<std::shared_ptr<DecodeJob>> queue_;
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;
+};
+
+}  // namespace
+
+struct RenderDevice::Impl {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* offscreen = nullptr;  // owned: the target of a headless run
+    bool ownsRenderer = false;
+    bool imageReady = false;
+    bool decodeAhead = false;  // a window: pictures are decoded in the background as soon as they are loaded
+    std::unordered_map<std::string, TexturePtr> cache;
+    std::unordered_set<Texture*> live;
+    std::unordered_map<Texture*, std::shared_ptr<DecodeJob>> pending;  // every pending texture, and its job if any
+    DecodePool decoder;
+    TexturePtr placeholder;
+    std::vector<SDL_Vertex> scratch;
+    int drawCalls = 0;
+    bool geometryErrorLogged = false;
+};
+
+RenderDevice::RenderDevice() : impl_(std::make_unique<Impl>()) {}
+RenderDevice::~RenderDevice() = default;
+
+RenderDevice& RenderDevice::Instance() {
+    // Never freed: textures held by static caches may outlive every other static.
+    static RenderDevice* device = new RenderDevice();
+    return *device;
+}
+
+namespace {
+
+bool StartImageLoader() {
+    const int want = IMG_INIT_PNG;
+    if ((IMG_Init(want) & want) != want) {
+        Log::Error(std::string("cannot start the PNG loader: ") + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+void UpdateScreenSize(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0) Screen::SetSize(w, h);
+}
+
+}  // namespace
+
+bool RenderDevice::AttachWindow(Window& window) {
+    Shutdown();
+    auto* renderer = static_cast<SDL_Renderer*>(window.NativeRenderer());
+    if (!renderer) {
+        Log::Error("the window has no renderer to draw with");
+        return false;
+    }
+    impl_->renderer = renderer;
+    impl_->ownsRenderer = false;
+    impl_->decodeAhead = true;
+    impl_->imageReady = StartImageLoader();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    UpdateScreenSize(renderer);
+    return true;
+}
+
+bool RenderDevice::CreateOffscreen(int width, int height) {
+    Shutdown();
+    if (width <= 0 || height <= 0) {
+        Log::Error("an off-screen picture needs a positive size, not " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    impl_->offscreen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!impl_->offscreen) {
+        Log::Error(std::string("cannot make an off-screen picture: ") + SDL_GetError());
+        return false;
+    }
+    impl_->renderer = SDL_CreateSoftwareRenderer(impl_->offscreen);
+    if (!impl_->renderer) {
+        Log::Error(std::string("cannot draw off-screen: ") + SDL_GetError());
+        SDL_FreeSurface(impl_->offscreen);
+        impl_->offscreen = nullptr;
+        return false;
+    }
+    impl_->ownsRenderer = true;
+    impl_->imageReady = StartImageLoader();
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    UpdateScreenSize(impl_->renderer);
+    return true;
+}
+
+void RenderDevice::Shutdown() {
+    // Every texture made on this renderer dies with it; the objects stay valid and draw nothing.
+    for (Texture* t : impl_->live) {
+        if (t->native_) SDL_DestroyTexture(static_cast<SDL_Texture*>(t->native_));
+        t->native_ = nullptr;
+        t->released_ = true;
+    }
+    impl_->live.clear();
+    for (auto& [t, job] : impl_->pending) {
+        if (job) impl_->decoder.Abandon(*job);
+        t->pending_ = false;
+        t->released_ = true;
+    }
+    impl_->pending.clear();
+    impl_->decoder.Stop();
+    impl_->decodeAhead = false;
+    impl_->cache.clear();
+    impl_->placeholder.reset();
+    if (impl_->ownsRenderer && impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->offscreen) SDL_FreeSurface(impl_->offscreen);
+    impl_->renderer = nullptr;
+    impl_->offscreen = nullptr;
+    impl_->ownsRenderer = false;
+}
+
+bool RenderDevice::IsReady() const { return impl_->renderer != nullptr; }
+
+int RenderDevice::Width() const {
+    int w = 0, h = 0;
+    if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return w;
+}
+
+int RenderDevice::Height() const {
+    int w = 0, h = 0;
+    if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return h;
+}
+
+void RenderDevice::ReleaseNative(Texture& texture) {
+    if (impl_->live.erase(&texture) && texture.native_) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.native_));
+    texture.native_ = nullptr;
+    if (auto it = impl_->pending.find(&texture); it != impl_->pending.end()) {
+        if (it->second) impl_->decoder.Abandon(*it->second);
+        impl_->pending.erase(it);
+    }
+    texture.pending_ = false;
+}
+
+namespace {
+
+constexpr int kPlaceholderSide = 8;
+
+// Magenta and dark checks, so that a missing picture is obvious on screen and nothing crashes.
+std::vector<unsigned char> PlaceholderPixels() {
+    const int n = kPlaceholderSide;
+    std::vector<unsigned char> pixels(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            unsigned char* p = &pixels[(y * n + x) * 4];
+            const bool dark = ((x / 4) + (y / 4)) % 2 == 1;
+            p[0] = dark ? 40 : 255;
+            p[1] = 0;
+            p[2] = dark ? 40 : 255;
+            p[3] = 255;
+        }
+    return pixels;
+}
+
+TexturePtr Wrap(std::unordered_set<Texture*>& live, SDL_Texture* native, int w, int h) {
+    auto texture = std::make_shared<Texture>(native, w, h);
+    if (native) {
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        live.insert(texture.get());
+    }
+    return texture;
+}
+
+}  // namespace
+
+TexturePtr RenderDevice::CreateTexture(int width, int height, const std::vector<unsigned char>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
+        Log::Error("a texture of " + std::to_string(width) + "x" + std::to_string(height) + " got too few pixels");
+        return std::make_shared<Texture>(nullptr, std::max(width, 1), std::max(height, 1));
+    }
+    if (!impl_->renderer) return std::make_shared<Texture>(nullptr, width, height);
+    SDL_Texture* native = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!native) {
+        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        return std::make_shared<Texture>(nullptr, width, height);
+    }
+    // ABGR8888 is R,G,B,A in memory on little-endian machines, RGBA8888 on big-endian ones.
+    SDL_UpdateTexture(native, nullptr, rgba.data(), width * 4);
+    return Wrap(impl_->live, native, width, height);
+}
+
+bool RenderDevice::ReadPixels(const std::string& path, int& width, int& height, std::vector<unsigned char>& rgba) {
+    if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
+    std::string problem;
+    if (!PictureFile::CheckBeforeDecoding(path, problem)) {
+        Log::Error("cannot read the picture " + path + ": " + problem);
+        return false;
+    }
+    SDL_Surface* loaded = impl_->imageReady ? IMG_Load(path.c_str()) : nullptr;
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!surface) {
+        Log::Error("cannot read the picture " + path + ": " + (loaded ? SDL_GetError() : IMG_GetError()));
+        return false;
+    }
+    width = surface->w;
+    height = surface->h;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch,
+                    static_cast<size_t>(width) * 4);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+TexturePtr RenderDevice::LoadTexture(const std::string& path) {
+    if (auto it = impl_->cache.find(path); it != impl_->cache.end()) return it->second;
+    if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
+    // The header first: a file that claims a huge size must not reach the decoder, and its size is all a
+    // sprite needs until it is drawn.
+    std::string problem;
+    int width = 0, height = 0;
+    if (!PictureFile::CheckBeforeDecoding(path, problem, &width, &height)) {
+        Log::Error("cannot read the picture " + path + ": " + problem + "; drawing a placeholder");
+        return impl_->cache[path] = Placeholder();
+    }
+    auto texture = std::make_shared<Texture>(nullptr, width, height);
+    texture->pending_ = true;
+    texture->source_ = path;
+    std::shared_ptr<DecodeJob> job;
+    if (impl_->renderer && impl_->decodeAhead && impl_->imageReady) job = impl_->decoder.Start(path);
+    impl_->pending.emplace(texture.get(), std::move(job));
+    impl_->cache[path] = texture;
+    return texture;
+}
+
+void RenderDevice::Realise(const Texture& pendingTexture) {
+    auto& texture = const_cast<Texture&>(pendingTexture);
+    auto it = impl_->pending.find(&texture);
+    std::shared_ptr<DecodeJob> job = it != impl_->pending.end() ? it->second : nullptr;
+    if (it != impl_->pending.end()) impl_->pending.erase(it);
+    texture.pending_ = false;
+    if (!impl_->renderer) return;
+    Coverage coverage;
+    SDL_Surface* surface = nullptr;
+    if (job) {
+        surface = impl_->decoder.Take(*job, coverage);
+    } else if (impl_->imageReady) {
+        surface = IMG_Load(texture.source_.c_str());
+        if (surface) coverage = CoverageOf(surface);
+    }
+    SDL_Texture* native = nullptr;
+    if (!surface) {
+        Log::Error("cannot read the picture " + texture.source_ + ": " + IMG_GetError() + "; drawing a placeholder");
+    } else if (!(native = SDL_CreateTextureFromSurface(impl_->renderer, surface))) {
+        Log::Error("cannot make a texture of " + texture.source_ + ": " + SDL_GetError());
+    }
+    if (surface) SDL_FreeSurface(surface);
+    if (!native) {
+        // It keeps the size its header promised, drawn in the placeholder's checks.
+        native = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kPlaceholderSide,
+                                   kPlaceholderSide);
+        if (native) SDL_UpdateTexture(native, nullptr, PlaceholderPixels().data(), kPlaceholderSide * 4);
+        texture.placeholder_ = true;
+    }
+    if (native) {
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        if (!texture.placeholder_) {
+            texture.opaque_ = coverage.opaque;
+            // A window's drawing is spared the clear margins; the software target of a headless run (screenshots)
+            // draws a cut quad's two triangles with a visible seam, and speed matters little there.
+            if (impl_->decodeAhead) texture.content_ = {coverage.u0, coverage.v0, coverage.u1, coverage.v1};
+        }
+        texture.native_ = native;
+        impl_->live.insert(&texture);
+    }
+    texture.source_.clear();
+}
+
+void RenderDevice::RealiseDecoded() {
+    if (impl_->pending.empty()) return;
+    std::vector<Texture*> ready;
+    for (auto& [t, job] : impl_->pending)
+        if (job && impl_->decoder.IsDone(*job)) ready.push_back(t);
+    for (Texture* t : ready) Realise(*t);
+}
+
+TexturePtr RenderDevice::Placeholder() {
+    if (impl_->placeholder && (impl_->placeholder->Native() || !impl_->renderer)) return impl_->placeholder;
+    impl_->placeholder = CreateTexture(kPlaceholderSide, kPlaceholderSide, PlaceholderPixels());
+    impl_->placeholder->placeholder_ = true;
+    return impl_->placeholder;
+}
+
+void RenderDevice::ClearCache() { impl_->cache.clear(); }
+
+void RenderDevice::BeginFrame(Color clear) {
+    impl_->drawCalls = 0;
+    if (!impl_->renderer) return;
+    RealiseDecoded();
+    UpdateScreenSize(impl_->renderer);
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    SDL_SetRenderDrawColor(impl_->renderer, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
+                           Color::ToByte(clear.a));
+    SDL_RenderClear(impl_->renderer);
+}
+
+void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    if (!impl_->renderer || vertices.empty()) return;
+    auto& out = impl_->scratch;
+    out.resize(vertices.size());
+    bool solid = true;  // no vertex fades what it draws
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        out[i].position = {v.position.x, v.position.y};
+        out[i].color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b), Color::ToByte(v.color.a)};
+        solid = solid && out[i].color.a == 255;
+        // SDL refuses a whole batch when one coordinate strays outside 0..1, which clipping rounding can do.
+        out[i].tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
+    }
+    if (texture && texture->IsPending()) Realise(*texture);
+    auto* native = texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
+    if (texture && !native) return;  // its renderer is gone
+    if (texture && texture->opaque_)
+        SDL_SetTextureBlendMode(native, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const int vertexCount = static_cast<int>(out.size());
+    const int result = indices.empty()
+                           ? SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount - vertexCount % 3, nullptr, 0)
+                           : SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount, indices.data(),
+                                                static_cast<int>(indices.size()));
+    if (result != 0 && !impl_->geometryErrorLogged) {
+        impl_->geometryErrorLogged = true;
+        Log::Error(std::string("the renderer refused triangles: ") + SDL_GetError());
+    }
+    ++impl_->drawCalls;
+}
+
+void RenderDevice::SetClip(PixelRect rect) {
+    if (!impl_->renderer) return;
+    if (rect.w <= 0) {
+        SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    } else {
+        SDL_Rect r{rect.x, rect.y, rect.w, std::max(rect.h, 0)};
+        SDL_RenderSetClipRect(impl_->renderer, &r);
+    }
+}
+
+void RenderDevice::EndFrame() {
+    if (impl_->renderer && !impl_->offscreen) SDL_RenderPresent(impl_->renderer);
+}
+
+std::vector<unsigned char> RenderDevice::ReadPixels() {
+    std::vector<unsigned char> pixels;
+    if (!impl_->renderer) return pixels;
+    const int w = Width(), h = Height();
+    pixels.resize(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) != 0) {
+        Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
+        pixels.clear();
+    }
+    return pixels;
+}
+
+bool RenderDevice::SavePng(const std::string& path) {
+    if (!impl_->renderer) {
+        Log::Error("cannot write the screenshot " + path + ": nothing is being drawn");
+        return false;
+    }
+    std::vector<unsigned char> pixels = ReadPixels();
+    if (pixels.empty()) return false;
+    const int w = Width(), h = Height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        Log::Error("cannot write the screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Error("cannot write the screenshot " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+int RenderDevice::DrawCallsThisFrame() const { return impl_->drawCalls; }
+
+}  // namespace hh

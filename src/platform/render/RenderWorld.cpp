@@ -1,0 +1,144 @@
+#include "platform/render/RenderWorld.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawContext.h"
+#include "platform/scene/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+namespace hh {
+
+namespace {
+
+std::vector<Renderer*>& Registry() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
+RenderWorld::ScreenPass& ScreenPassSlot() {
+    static RenderWorld::ScreenPass pass;
+    return pass;
+}
+
+bool DrawsBefore(const Renderer* a, const Renderer* b) {
+    if (a->SortingLayerOrder() != b->SortingLayerOrder()) return a->SortingLayerOrder() < b->SortingLayerOrder();
+    if (a->OrderInLayer() != b->OrderInLayer()) return a->OrderInLayer() < b->OrderInLayer();
+    const float za = a->Depth(), zb = b->Depth();
+    if (za != zb) return za > zb;
+    return a->CreationIndex() < b->CreationIndex();
+}
+
+template <class Hook>
+void Notify(GameObject& object, Hook hook) {
+    for (Behaviour* b : object.GetComponents<Behaviour>())
+        if (b->IsActiveAndEnabled()) hook(*b);
+}
+
+}  // namespace
+
+void RenderWorld::Register(Renderer& renderer) {
+    if (renderer.registered_) return;
+    renderer.registered_ = true;
+    Registry().push_back(&renderer);
+}
+
+void RenderWorld::Unregister(Renderer& renderer) {
+    if (!renderer.registered_) return;
+    renderer.registered_ = false;
+    std::erase(Registry(), &renderer);
+}
+
+const std::vector<Renderer*>& RenderWorld::All() { return Registry(); }
+
+std::vector<Renderer*> RenderWorld::DrawList(const Scene& scene) {
+    std::vector<Renderer*> list;
+    for (Renderer* r : Registry())
+        if (&r->OwnerScene() == &scene) list.push_back(r);
+    std::stable_sort(list.begin(), list.end(), DrawsBefore);
+    return list;
+}
+
+std::vector<Camera*> RenderWorld::CamerasOf(const Scene& scene) {
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::AllEnabled())
+        if (&c->OwnerScene() == &scene) cameras.push_back(c);
+    if (cameras.empty())
+        if (Camera* main = Camera::Main()) cameras.push_back(main);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    return cameras;
+}
+
+void RenderWorld::UpdateVisibility() {
+    // A snapshot: hooks may enable, disable or destroy renderers.
+    const std::vector<Renderer*> snapshot = Registry();
+    for (Renderer* r : snapshot)
+        if (r->registered_) r->Tick();
+
+    std::unordered_map<const Scene*, std::vector<WorldRect>> views;
+    for (Renderer* r : snapshot) {
+        if (!r->registered_ || !r->Object().HasVisibilityWatchers()) continue;
+        const Scene* scene = &r->OwnerScene();
+        auto it = views.find(scene);
+        if (it == views.end()) {
+            std::vector<WorldRect> rects;
+            for (Camera* c : CamerasOf(*scene)) rects.push_back(c->ViewBounds());
+            it = views.emplace(scene, std::move(rects)).first;
+        }
+        const WorldRect bounds = r->WorldBounds();
+        bool seen = false;
+        for (const WorldRect& view : it->second) seen = seen || view.Overlaps(bounds);
+        const bool first = !r->everTested_;
+        r->everTested_ = true;
+        if (seen == r->visible_ && !(first && seen)) continue;
+        r->visible_ = seen;
+        if (seen) Notify(r->Object(), [](Behaviour& b) { b.OnBecameVisible(); });
+        else Notify(r->Object(), [](Behaviour& b) { b.OnBecameInvisible(); });
+    }
+}
+
+void RenderWorld::SetScreenSpacePass(ScreenPass pass) { ScreenPassSlot() = std::move(pass); }
+
+void RenderWorld::RenderFrame(SceneManager& scenes, RenderDevice& device) {
+    const Camera* main = Camera::Main();
+    device.BeginFrame(main ? main->BackgroundColor() : Color::Hex(0x2b2530));
+    for (Scene* scene : scenes.AllScenes()) {
+        std::vector<Renderer*> list = DrawList(*scene);
+        if (!list.empty()) {
+            for (Camera* camera : CamerasOf(*scene)) {
+                DrawContext context(device, *camera);
+                const WorldRect view = camera->ViewBounds();
+                for (Renderer* r : list)
+                    if (view.Overlaps(r->WorldBounds())) r->Draw(context);
+            }
+        }
+        if (ScreenPassSlot()) ScreenPassSlot()(*scene, device);
+    }
+}
+
+Renderer* RenderWorld::Pick(Vec2 pixel) {
+    Renderer* best = nullptr;
+    for (Renderer* r : Registry()) {
+        bool hit = false;
+        for (Camera* c : CamerasOf(r->OwnerScene())) hit = hit || r->WorldBounds().Contains(c->ScreenToWorld(pixel));
+        if (hit && (!best || DrawsBefore(best, r))) best = r;
+    }
+    return best;
+}
+
+void RenderWorld::DispatchTaps(Input& input) {
+    for (const Pointer& p : input.Pointers()) {
+        if (!p.releasedThisFrame || p.consumed) continue;
+        Renderer* released = Pick(p.position);
+        if (!released || Pick(p.pressPosition) != released) continue;
+        Notify(released->Object(), [](Behaviour& b) { b.OnTap(); });
+    }
+}
+
+}  // namespace hh

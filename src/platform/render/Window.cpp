@@ -1,0 +1,138 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/input/Input.h"
+#include "platform/os/Log.h"
+#include "platform/os/Screen.h"
+
+namespace hh {
+
+namespace {
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+}
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool focused = true;
+};
+
+Window::Window() : impl_(std::make_unique<Impl>()) {}
+
+Window::~Window() {
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    if (impl_->window) SDL_QuitSubSystem(kSubsystems);
+}
+
+bool Window::Open(const std::string& title, int width, int height, bool fullscreen, bool vsync) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Touches are pointers of their own; they must not also move the mouse pointer.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!impl_->window) {
+        Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(kSubsystems);
+        return false;
+    }
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl_->renderer) {
+        Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void Window::SetFullScreen(bool on) {
+    if (!impl_->window || on == IsFullScreen()) return;
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warn(std::string("cannot switch full screen: ") + SDL_GetError());
+}
+
+bool Window::IsFullScreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::Resize(int width, int height) {
+    if (!impl_->window || width <= 0 || height <= 0) return;
+    if (IsFullScreen()) SetFullScreen(false);
+    SDL_SetWindowSize(impl_->window, width, height);
+}
+
+bool Window::IsOpen() const { return impl_->renderer != nullptr; }
+
+Window::Events Window::PumpEvents() {
+    Events events;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        Input::Instance().HandleEvent(&e);
+        if (e.type == SDL_QUIT) events.quit = true;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                if (focused != impl_->focused) events.focusChanged = true;
+                impl_->focused = focused;
+            }
+        }
+    }
+    events.focused = impl_->focused;
+    // Every widget lays itself out for the size the renderer really draws (high-DPI screens have more
+    // pixels than the window has coordinates). Checked each frame: not every system reports each change.
+    const int w = PixelWidth(), h = PixelHeight();
+    if (w > 0 && h > 0 && (w != Screen::Width() || h != Screen::Height())) {
+        Screen::SetSize(w, h);
+        events.resized = true;
+    }
+    return events;
+}
+
+void Window::Clear(Color color) {
+    if (!impl_->renderer) return;
+    auto c = [](float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(impl_->renderer, c(color.r), c(color.g), c(color.b), c(color.a));
+    SDL_RenderClear(impl_->renderer);
+}
+
+void Window::Present() {
+    if (impl_->renderer) SDL_RenderPresent(impl_->renderer);
+}
+
+int Window::PixelWidth() const {
+    int w = 0, h = 0;
+    if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return w;
+}
+
+int Window::PixelHeight() const {
+    int w = 0, h = 0;
+    if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return h;
+}
+
+void* Window::NativeRenderer() const { return impl_->renderer; }
+void* Window::NativeWindow() const { return impl_->window; }
+
+double WallClockSeconds() {
+    using namespace std::chrono;
+    static const auto start = steady_clock::now();
+    return duration<double>(steady_clock::now() - start).count();
+}
+
+void SleepSeconds(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace hh

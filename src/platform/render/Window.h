@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/math/Color.h"
+
+namespace hh {
+
+// The game's window and its drawing surface. A headless run has none.
+class Window {
+public:
+    struct Events {
+        bool quit = false;          // the window was closed
+        bool focusChanged = false;  // input focus was gained or lost this frame
+        bool focused = true;
+        bool resized = false;       // the drawable size changed this frame (Screen has the new size)
+    };
+
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens a resizable, high-DPI aware window, drawing in step with the screen's refresh (vsync) unless
+    // told not to. Returns false (and logs why) when it cannot.
+    bool Open(const std::string& title, int width, int height, bool fullscreen, bool vsync = true);
+    bool IsOpen() const;
+    // Reads the pending events; each also goes to Input.
+    Events PumpEvents();
+    // Full screen on the current display (at its own resolution), or back to the window it was.
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const;
+    // Asks for a new window size in window coordinates (a scripted resize); the change arrives as an event.
+    void Resize(int width, int height);
+    void Clear(Color color);
+    void Present();
+    // Size of the drawable area in pixels.
+    int PixelWidth() const;
+    int PixelHeight() const;
+    // The SDL renderer, for the rendering layer inside the platform folder.
+    void* NativeRenderer() const;
+    void* NativeWindow() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Wall-clock seconds, for frame timing.
+double WallClockSeconds();
+void SleepSeconds(double seconds);
+
+}  // namespace hh

@@ -1,0 +1,98 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+
+namespace hh {
+
+class Behaviour;
+
+// A per-scene engine service (the physics world, the render lists). Created on first use, freed after the
+// scene's objects.
+class SceneService {
+public:
+    virtual ~SceneService() = default;
+};
+
+// A loaded scene: it owns its objects and runs their hooks in the phases the loop calls.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int BuildIndex() const { return buildIndex_; }
+    bool IsLoaded() const { return loaded_; }
+
+    // The object starts active unless told otherwise; create inactive to configure components before Awake.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr, bool active = true);
+    // Frees the object and its children at the end of the frame; it is deactivated at once.
+    void Destroy(GameObject& object);
+    // Frees at once (scene building and unloading).
+    void DestroyImmediate(GameObject& object);
+
+    GameObject* FindRoot(const std::string& name) const;
+    GameObject* Find(const std::string& name) const;  // any object by name, in creation order
+    std::vector<GameObject*> FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> Roots() const;
+    size_t ObjectCount() const { return objects_.size(); }
+    template <class T>
+    T* FindObjectOfType() const {
+        for (const auto& o : objects_)
+            if (o->ActiveInHierarchy())
+                if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    template <class T>
+    T& Service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>(*this);
+        return static_cast<T&>(*slot);
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Loop phases.
+    void RunPendingStarts();
+    void FixedUpdate();
+    void Update();
+    void StepRoutines(bool endOfFrame);
+    void LateUpdate();
+    void BroadcastFocus(bool focused);
+    void BroadcastScreenSizeChanged();
+    void FlushDestroyed();
+    // Behaviours in registration order; entries of destroyed ones are skipped until the end of the frame.
+    const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+
+    void Adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> Release(GameObject& object);
+    void RegisterComponent(Component& c);
+    void FreeObject(GameObject& object);
+    template <class Fn>
+    void ForEachLiveBehaviour(Fn&& fn);
+
+    std::string name_;
+    int buildIndex_;
+    bool loaded_ = true;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneService>> services_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<GameObject*> destroyQueue_;
+};
+
+}  // namespace hh
