@@ -62,6 +62,7 @@ void RunRecorder::Note(RunControl control) {
 }
 
 void RunRecorder::FixedUpdate() {
+    EndReplayPastItsFrames();
     CarController* car = car_.Get();
     if (closed_ || ended_ || !car || !car->_rigidbody2D || car->firstStart) return;
     started_ = true;
@@ -90,10 +91,19 @@ void RunRecorder::FixedUpdate() {
 
 void RunRecorder::Update() {
     if (closed_) return;
+    EndReplayPastItsFrames();
     const auto frame = static_cast<std::size_t>(FrameOfScene());
     if (run_.frameTimes.size() <= frame) run_.frameTimes.resize(frame + 1, Time::UnscaledDeltaTime());
     run_.frameTimes[frame] = Time::UnscaledDeltaTime();
     if (const LevelController* run = level_.Get()) lastTime_ = run->time;
+}
+
+void RunRecorder::EndReplayPastItsFrames() {
+    // A run left before its end (a retry, the garage, quitting) stops recording with the frame it was left
+    // in; its replay ends as the next frame begins, where the run was then, as a finished or lost one does.
+    if (replay && started_ && !ended_ && !replay->frameTimes.empty() &&
+        FrameOfScene() >= static_cast<int>(replay->frameTimes.size()))
+        End("left", false, lastDistance_, lastTime_);
 }
 
 void RunRecorder::RunEnded(bool finished, float distance, float time) { End(finished ? "finished" : "lost", finished, distance, time); }

@@ -44,6 +44,7 @@ private:
     // `how` the run ended, for the log: finished, lost, or left before its end.
     void End(const char* how, bool finished, float distance, float time);
     void Close();
+    void EndReplayPastItsFrames();
 
     // World units between a replayed car and its recorded place that are more than the recording's rounding.
     static constexpr float kSameCarDistance = 0.05f;

@@ -19,7 +19,8 @@ struct RecordedRun {
     bool kept = false;  // the save holds it as the section's best
 };
 
-RecordedRun Drive(const RunRecording* replay) {
+// leave: the run is left before its end (a retry, the garage, quitting) instead of being lost.
+RecordedRun Drive(const RunRecording* replay, bool leave = false) {
     Random::Seed(5);
     CarFixture f;
     GameObject& object = f.level->Object().OwnerScene().CreateObject("RunRecorder", nullptr, false);
@@ -42,6 +43,12 @@ RecordedRun Drive(const RunRecording* replay) {
     act(&CarController::TurnLeft, 0.4f);
     act(&CarController::TurnRight, 0.3f);
     act(&CarController::TurnUp, 1.0f);
+    if (leave) {
+        // The scene unloads under a run still going; a replay of it plays the same frames and stops.
+        if (!replay) recorder.OnDestroy();
+        else f.engine.Frames(1);
+        return {recorder.Recording(), recorder.Recording().distance, recorder.Recording().time, false};
+    }
     f.level->GameLost();
     const std::optional<RunRecording> best = BestRuns::Load(1, 1);
     return {recorder.Recording(), LevelController::distance, f.level->time, best && best->distance == LevelController::distance};
@@ -64,6 +71,19 @@ TEST(RunRecorder, ARecordedRunPlayedBackEndsAtTheSameDistanceAndTimeAndIsKeptAsT
     EXPECT_EQ(replayed.time, recorded.time);
     ASSERT_EQ(replayed.run.samples.size(), recorded.run.samples.size());
     EXPECT_EQ(replayed.run.samples.back().body.position, recorded.run.samples.back().body.position);
+}
+
+TEST(RunRecorder, AReplayOfARunLeftBeforeItsEndStopsWhereTheRecordingStops) {
+    const RecordedRun recorded = Drive(nullptr, true);
+    EXPECT_FALSE(recorded.run.finished);
+    EXPECT_GT(recorded.distance, 10.0f);
+    EXPECT_GT(recorded.time, 3.0f);
+
+    RunRecorder::replay = &recorded.run;
+    const RecordedRun replayed = Drive(&recorded.run, true);
+    RunRecorder::replay = nullptr;
+    EXPECT_EQ(replayed.distance, recorded.distance);
+    EXPECT_EQ(replayed.time, recorded.time);
 }
 
 TEST(GhostCar, IsDrawnWhereTheRecordedCarWasAtTheTimeOfTheRun) {
