@@ -48,9 +48,10 @@ if [ -n "${DISPLAY:-}" ]; then
         --record "$work/window.hhr" 2>"$work/window.log" || fail "the windowed run failed: $(tail -5 "$work/window.log")"
     recorded="$(sed -n 's/.*the run ended: //p' "$work/window.log")"
     "$bin" --headless --data-dir "$work/save" --replay "$work/window.hhr" --mute --quit-after 90 \
-        >"$work/window.out" 2>/dev/null || fail "the replay of the windowed run failed"
+        >"$work/window.out" 2>"$work/window-replay.log" || fail "the replay of the windowed run failed"
     replayed="$(sed -n 's/^replay: //p' "$work/window.out")"
-    [ -n "$recorded" ] && [ "$replayed" = "$recorded" ] || fail "windowed run: recorded '$recorded', replayed '$replayed'"
+    [ -n "$recorded" ] && [ "$replayed" = "$recorded" ] ||
+        fail "windowed run: recorded '$recorded', replayed '$replayed'; $(grep -m3 -e warn -e error "$work/window-replay.log")"
 fi
 
 # Damaged and foreign files.
