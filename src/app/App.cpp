@@ -38,6 +38,7 @@
 #include "platform/render/Window.h"
 #include "flow/Autoplay.h"
 #include "flow/RunRecorder.h"
+#include "flow/RunReplayer.h"
 #include "core/RunRecordingCodec.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "vehicle/Autopilot.h"
@@ -205,6 +206,7 @@ int App::Run() {
             if (!focused) UIEventSystem::Instance().CancelAll();
             for (Scene* s : scenes.AllScenes()) s->BroadcastFocus(focused);
         }
+        if (replay) RunReplayer::UseInputOfFrame();
     };
     loop.GetHooks().physicsStep = [&](Scene& s) {
         const double start = WallClockSeconds();

@@ -1,13 +1,25 @@
 #include "flow/RunReplayer.h"
 
 #include "flow/LevelController.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
 #include "ui/level/LevelUIController.h"
 #include "vehicle/CarController.h"
 
 namespace hh {
 
-void RunReplayer::Awake() { firstFrame_ = Time::FrameCount() + 1; }
+void RunReplayer::Awake() {
+    firstFrame_ = Time::FrameCount() + 1;
+    active_ = this;
+}
+
+void RunReplayer::OnDestroy() {
+    if (active_ == this) active_ = nullptr;
+}
+
+void RunReplayer::UseInputOfFrame() {
+    if (active_ && active_->Object().ActiveInHierarchy()) active_->UseDue(FramePhase::Input, 0);
+}
 
 void RunReplayer::FixedUpdate() { UseDue(FramePhase::FixedStep, Time::StepOfFrame()); }
 void RunReplayer::Update() { UseDue(FramePhase::Update, 0); }

@@ -16,7 +16,12 @@ public:
     const RunRecording* run = nullptr;
     LevelController* level = nullptr;
 
+    // Uses what the player did during the input pass (a focus change pausing the run), before the frame's
+    // physics steps are counted, as the recorded frame did; the app's input pass calls it in a replay.
+    static void UseInputOfFrame();
+
     void Awake() override;
+    void OnDestroy() override;
     void FixedUpdate() override;
     void Update() override;
     void LateUpdate() override;
@@ -27,6 +32,7 @@ private:
     // The pause window and the sound switches, as the player used them.
     void UseSwitch(RunControl control);
 
+    static inline RunReplayer* active_ = nullptr;  // the replayer of the stage being replayed
     long firstFrame_ = 0;
     std::size_t next_ = 0;
 };

@@ -52,6 +52,19 @@ if [ -n "${DISPLAY:-}" ]; then
     replayed="$(sed -n 's/^replay: //p' "$work/window.out")"
     [ -n "$recorded" ] && [ "$replayed" = "$recorded" ] ||
         fail "windowed run: recorded '$recorded', replayed '$replayed'; $(grep -m3 -e warn -e error "$work/window-replay.log")"
+
+    # Another window taking the focus pauses the run before that frame's physics steps; the replay
+    # pauses at the same point, not a frame's steps later.
+    ( sleep 4; "$bin" --windowed 640x360 --data-dir "$work/other" --scene menu --mute --quit-after 3 >/dev/null 2>&1 ) &
+    "$bin" --windowed 1280x720 --data-dir "$work/save" --scene lvl_1_1 --autopilot --seed 6 --mute --quit-after 10 \
+        --record "$work/focus.hhr" 2>"$work/focus.log" || fail "the run losing the focus failed"
+    wait
+    recorded="$(sed -n 's/.*the run ended: //p' "$work/focus.log")"
+    "$bin" --headless --data-dir "$work/save" --replay "$work/focus.hhr" --mute --quit-after 60 \
+        >"$work/focus.out" 2>/dev/null || fail "the replay of the run losing the focus failed"
+    replayed="$(sed -n 's/^replay: //p' "$work/focus.out")"
+    [ -n "$recorded" ] && [ "$replayed" = "$recorded" ] ||
+        fail "run losing the focus: recorded '$recorded', replayed '$replayed'"
 fi
 
 # Damaged and foreign files.
