@@ -45,36 +45,17 @@ shot with
 sqlite3 "$work/save/settings.db" "INSERT OR REPLACE INTO prefs VALUES('isGhostEnabled', 'int', 0)"
 shot without
 grep -q "drives along" "$work/without.log" && fail "the ghost drives along with the switch off"
-count_pale() {
-    python3 - "$1" <<'PY'
-import sys, zlib, struct
-data = open(sys.argv[1], "rb").read()
-pos, idat = 8, b""
-while pos < len(data):
-    n, tag = struct.unpack(">I4s", data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + n]
-    if tag == b"IHDR":
-        width, height, depth, kind = struct.unpack(">IIBB", body[:10])
-    if tag == b"IDAT":
-        idat += body
-    pos += 12 + n
-ch = {2: 3, 6: 4}[kind]
-raw = zlib.decompress(idat)
-stride = width * ch
-prev, pale = bytearray(stride), 0
-for y in range(height):
-    f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for i in range(stride):
-        a = line[i - ch] if i >= ch else 0
-        b, c = prev[i], prev[i - ch] if i >= ch else 0
-        p = a + b - c
-        pred = a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else (b if abs(p - b) <= abs(p - c) else c)
-        line[i] = (line[i] + (0, a, b, (a + b) // 2, pred)[f]) & 255
-    if y > height // 3:
-        for x in range(0, width, 2):
-            r, g, bl = line[x * ch:x * ch + 3]
-            pale += bl > 150 and bl >= r + 15 and bl >= g and r > 90
-    prev = line
+count_pale() {  # pale blue pixels below the top third, every second column
+    python3 - "$1" "$(dirname "$0")" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[2])
+from png_colour import read_png
+width, height, ch, rows = read_png(sys.argv[1])
+pale = 0
+for line in rows[height // 3 + 1:]:
+    for x in range(0, width, 2):
+        r, g, bl = line[x * ch:x * ch + 3]
+        pale += bl > 150 and bl >= r + 15 and bl >= g and r > 90
 print(pale)
 PY
 }

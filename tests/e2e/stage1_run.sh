@@ -36,33 +36,11 @@ grep -q "quit after" "$work/window.log" || fail "the game in a window did not en
     2>"$work/log" || fail "the run failed: $(tail -5 "$work/log")"
 
 # The picture is a stage, not a blank frame: many colours, sky on top, ground below.
-python3 - "$work/drive.png" <<'PY' || fail "the screenshot does not look like a stage"
-import sys, zlib, struct
-data = open(sys.argv[1], "rb").read()
-assert data[:8] == b"\x89PNG\r\n\x1a\n"
-pos, idat, width, height, kind = 8, b"", 0, 0, 0
-while pos < len(data):
-    n, tag = struct.unpack(">I4s", data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + n]
-    if tag == b"IHDR":
-        width, height, depth, kind = struct.unpack(">IIBB", body[:10])
-    if tag == b"IDAT":
-        idat += body
-    pos += 12 + n
-channels = {2: 3, 6: 4}[kind]
-raw = zlib.decompress(idat)
-stride = width * channels
-rows, prev = [], bytearray(stride)
-for y in range(height):
-    f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for i in range(stride):
-        a = line[i - channels] if i >= channels else 0
-        b, c = prev[i], prev[i - channels] if i >= channels else 0
-        p = a + b - c
-        pred = a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else (b if abs(p - b) <= abs(p - c) else c)
-        line[i] = (line[i] + (0, a, b, (a + b) // 2, pred)[f]) & 255
-    rows.append(line)
-    prev = line
+python3 - "$work/drive.png" "$(dirname "$0")" <<'PY' || fail "the screenshot does not look like a stage"
+import sys
+sys.path.insert(0, sys.argv[2])
+from png_colour import read_png
+width, height, channels, rows = read_png(sys.argv[1])
 colours = {tuple(rows[y][x * channels:x * channels + 3]) for y in range(0, height, 9) for x in range(0, width, 9)}
 assert len(colours) > 200, len(colours)
 PY
