@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "flow/RunRestart.h"
+#include "flow/SceneController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/input/Controls.h"
@@ -165,6 +167,10 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     auto& ui = root.AddComponent<LevelUIController>();
     WindowButtons windowButtons;
     ui.uiCanvasScaler = &scaler;
+    ui.exits.restart = [] { RunRestart::Restart(); };
+    ui.exits.retryOffered = [] { return RunRestart::RetryOffered(); };
+    ui.exits.toGarage = [] { SceneController::LoadScene("menu", LoadingScene::GameToMenu); };
+    ui.restarted = RunRestart::TakeRestarted();
 
     // Dashboard, top left: fuel, speed, turbo.
     ui.fuelHand = &Gauge(scene, root, "fuel", {78.0f, -80.0f}, 0.72f);

@@ -77,6 +77,7 @@ struct BarFixture {
         ui->bestDistanceMarker = marker("best");
         canvas.SetActive(true);
         level.levelUIController = ui;
+        ui->run = &level;
         ui->Init();
     }
 };

@@ -1,6 +1,6 @@
 #include "ui/level/LevelControls.h"
 
-#include "flow/LevelController.h"
+#include "core/RunResults.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/input/Input.h"
@@ -36,7 +36,7 @@ void LevelControls::Retry() {
     const bool introShown = ui.intro && ui.intro->ActiveInHierarchy();
     if (resultShown) {
         if (ui.resScrn_retryButton) UIEventSystem::Press(*ui.resScrn_retryButton);
-    } else if (!introShown && !LevelController::gameLost) {
+    } else if (!introShown && !RunResults::gameLost) {
         // Once the run is over only the result screen restarts it: a finished section has moved on.
         ui.RestartGame();
     }

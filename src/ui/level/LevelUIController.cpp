@@ -5,11 +5,9 @@
 
 #include "audio/LevelMusicController.h"
 #include "core/GameData.h"
-#include "flow/SceneController.h"
 #include "platform/scene/Time.h"
 #include "core/SaveKeys.h"
-#include "flow/LevelController.h"
-#include "flow/RunRestart.h"
+#include "core/RunResults.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/os/Device.h"
 #include "platform/scene/GameObject.h"
@@ -27,22 +25,19 @@
 #include "ui/level/TypeWriterEffect.h"
 #include "ui/level/WarningTexts.h"
 #include "vehicle/CarController.h"
+#include "vehicle/CarRun.h"
 #include "vehicle/Gun.h"
 
 namespace hh {
 namespace {
 
-CarController* Car() {
-    LevelController* level = LevelController::Instance();
-    return level ? level->carController : nullptr;
-}
+bool TurboFitted(const CarController* car) { return car && car->turbo && car->turbo->ActiveInHierarchy(); }
 
-bool TurboFitted() {
-    CarController* car = Car();
-    return car && car->turbo && car->turbo->ActiveInHierarchy();
-}
+bool Shown(const GameObject* object) { return object && object->ActiveInHierarchy(); }
 
 }  // namespace
+
+CarController* LevelUIController::Car() const { return run ? run->Car() : nullptr; }
 
 float LevelUIController::HandAngle(const std::array<float, 2>& leftRight, float unit, float value) {
     return std::clamp(leftRight[0] - unit * value, leftRight[1], leftRight[0]);
@@ -56,7 +51,6 @@ void LevelUIController::Init() {
     const float r = static_cast<float>(Device::ScreenWidth()) / static_cast<float>(std::max(1, Device::ScreenHeight()));
     if (uiCanvasScaler && r > 1.3f && r < 1.4f) uiCanvasScaler->SetMatchWidthOrHeight(0.0f);
     // A restart shows the road again at once; in the tutorial the intro, once read, is not shown again.
-    const bool restarted = RunRestart::TakeRestarted();
     const bool introDue = !(restarted && !GameData::ShowIntro());
     if (GameData::ShowTutorial()) {
         if (intro) intro->SetActive(introDue);
@@ -67,12 +61,11 @@ void LevelUIController::Init() {
     }
     SetDashboard();
     SetPauseWindow();
-    if (turboButton) turboButton->Object().SetActive(TurboFitted());
+    if (turboButton) turboButton->Object().SetActive(TurboFitted(Car()));
     CarController* car = Car();
     const bool gunFitted = car && car->gun && car->gun->Object().ActiveInHierarchy();
     if (bulletBar) bulletBar->SetActive(gunFitted);
-    if (gunFitted)
-        if (LevelController* level = LevelController::Instance()) level->UpdateBulletCounter(car->gun->bullets);
+    if (gunFitted && run) run->UpdateBulletCounter(car->gun->bullets);
     Object().SetActive(true);
 
     SettingsStore& store = GameData::Store();
@@ -105,7 +98,7 @@ void LevelUIController::SetDashboard() {
     fuelAngleUnit = car->maxFuelAmount > 0.0f ? sweep(fuelHandLeftRightAngle) / car->maxFuelAmount : 0.0f;
     turboAngleUnit = car->maxTurboAmount > 0.0f ? sweep(turboHandLeftRightAngle) / car->maxTurboAmount : 0.0f;
     speedAngleUnit = sweep(speedHandLeftRightAngle) / 120.0f;
-    SetHandAngle(turboHand, TurboFitted() ? turboHandLeftRightAngle[1] : turboHandLeftRightAngle[0]);
+    SetHandAngle(turboHand, TurboFitted(car) ? turboHandLeftRightAngle[1] : turboHandLeftRightAngle[0]);
     SetHandAngle(speedHand, speedHandLeftRightAngle[0]);
     SetHandAngle(fuelHand, fuelHandLeftRightAngle[1]);
 }
@@ -144,10 +137,9 @@ void LevelUIController::SetDistanceBar() {
     if (distanceBarActualDistanceMarker) distanceBarActualDistanceMarker->SetAnchoredPosition({markerX, 0.0f});
     if (bestDistanceMarker && sectionLength > 0.0f)
         bestDistanceMarker->SetAnchoredPosition({e / sectionLength * GameData::GetBestDistance(s, c) + markerX, 0.0f});
-    if (LevelController* level = LevelController::Instance())
-        if (level->startPosition && level->finishPosition)
-            Log::Info("section length: " +
-                      std::to_string(level->finishPosition->Position().x - level->startPosition->Position().x));
+    if (run && run->SectionStart() && run->SectionEnd())
+        Log::Info("section length: " +
+                  std::to_string(run->SectionEnd()->Position().x - run->SectionStart()->Position().x));
 }
 
 void LevelUIController::SetTurorialDistanceBar() {
@@ -155,9 +147,8 @@ void LevelUIController::SetTurorialDistanceBar() {
     const float w = distanceBar->Rect() ? distanceBar->Rect()->Size().x : 0.0f;
     distanceBarLength = w;
     if (distanceBarActualDistanceMarker) distanceBarActualDistanceMarker->SetAnchoredPosition({0.0f, 0.0f});
-    LevelController* level = LevelController::Instance();
-    sectionLength = level && level->startPosition && level->finishPosition
-                        ? level->finishPosition->Position().x - level->startPosition->Position().x
+    sectionLength = run && run->SectionStart() && run->SectionEnd()
+                        ? run->SectionEnd()->Position().x - run->SectionStart()->Position().x
                         : 0.0f;
     startFillAmount = 0.0f;
     distanceBar->SetFillAmount(0.0f);
@@ -174,9 +165,8 @@ void LevelUIController::SetTurorialDistanceBar() {
 }
 
 void LevelUIController::PlaceGhostMarker(float worldX) {
-    LevelController* level = LevelController::Instance();
-    if (!ghostDistanceMarker || !distanceBar || !level || sectionLength <= 0.0f) return;
-    const float startX = level->startPosition ? level->startPosition->Position().x : 0.0f;
+    if (!ghostDistanceMarker || !distanceBar || !run || sectionLength <= 0.0f) return;
+    const float startX = run->SectionStart() ? run->SectionStart()->Position().x : 0.0f;
     const float driven = std::clamp(worldX - startX, 0.0f, sectionLength);
     const float fill = Mathf::Clamp01(startFillAmount + driven / sectionLength * sectionLevelBarLengthRate);
     ghostDistanceMarker->SetAnchoredPosition({fill * distanceBarLength, 0.0f});
@@ -185,9 +175,8 @@ void LevelUIController::PlaceGhostMarker(float worldX) {
 
 void LevelUIController::LateUpdate() {
     CarController* car = Car();
-    LevelController* level = LevelController::Instance();
-    if (!car || !level) return;
-    const float startX = level->startPosition ? level->startPosition->Position().x : 0.0f;
+    if (!car) return;
+    const float startX = run->SectionStart() ? run->SectionStart()->Position().x : 0.0f;
     if (distanceBar && sectionLength > 0.0f) {
         const float driven = std::clamp(car->GetTransform().Position().x - startX, 0.0f, sectionLength);
         distanceBar->SetFillAmount(Mathf::Clamp01(startFillAmount + driven / sectionLength * sectionLevelBarLengthRate));
@@ -197,7 +186,7 @@ void LevelUIController::LateUpdate() {
     SetHandAngle(fuelHand, HandAngle(fuelHandLeftRightAngle, fuelAngleUnit, car->fuelAmount));
     const float speed = car->_rigidbody2D ? car->_rigidbody2D->Velocity().Length() : 0.0f;
     SetHandAngle(speedHand, HandAngle(speedHandLeftRightAngle, speedAngleUnit, speed * 2.2f));
-    if (TurboFitted()) SetHandAngle(turboHand, HandAngle(turboHandLeftRightAngle, turboAngleUnit, car->turboAmount));
+    if (TurboFitted(car)) SetHandAngle(turboHand, HandAngle(turboHandLeftRightAngle, turboAngleUnit, car->turboAmount));
 }
 
 void LevelUIController::UpdateBulletCounterText(int bullets) {
@@ -283,6 +272,39 @@ void LevelUIController::AnimateText(UIText* text) {
 void LevelUIController::StopTextAnimation(UIText* text) {
     if (warnings) warnings->StopPulse(text);
 }
+UIText* LevelUIController::HintText(DrivingHint hint) const {
+    switch (hint) {
+        case DrivingHint::Gas: return gasHoldText;
+        case DrivingHint::TurnLeft: return leftTurnHoldText;
+        case DrivingHint::TurnRight: return rightTurnHoldText;
+        case DrivingHint::Turbo: return turboHoldText;
+    }
+    return nullptr;
+}
+
+bool LevelUIController::HintShown(DrivingHint hint) const { return WarningTexts::IsPulsing(HintText(hint)); }
+
+bool LevelUIController::IntroShown() const { return Shown(intro); }
+
+UIButton* LevelUIController::IntroButton() const {
+    if (!introTW) return nullptr;
+    const bool nextShown = introTW->nextButton && introTW->nextButton->Object().ActiveInHierarchy();
+    return nextShown ? introTW->nextButton : introTW->typing ? introTW->skipButton : nullptr;
+}
+
+bool LevelUIController::TurboLessonShown() const {
+    return turboTutorialWindow && Shown(&turboTutorialWindow->Object());
+}
+
+UIButton* LevelUIController::TurboLessonButton() const {
+    if (!turboTutorialWindow || !(std::fabs(turboTutorialWindow->AnchoredPosition().y) < 1.0f)) return nullptr;
+    return turboTutorialWindow->Object().GetComponentInChildren<UIButton>();
+}
+
+UIButton* LevelUIController::ResultSkipButton() const {
+    return resultScreenSkipGO ? resultScreenSkipGO->GetComponent<UIButton>() : nullptr;
+}
+
 void LevelUIController::GameLostRC() {
     SetResultScreen();
     if (resScrn_headerText)
@@ -319,7 +341,7 @@ void LevelUIController::OnApplicationFocus(bool) {
     const bool introShown = intro && intro->ActiveInHierarchy();
     // Once the run is over there is nothing to pause, and a restart from the window would replay a
     // section the progress has already left.
-    if (!resultShown && !introShown && !LevelController::gameLost) CallPauseMenu();
+    if (!resultShown && !introShown && !RunResults::gameLost) CallPauseMenu();
 }
 
 void LevelUIController::SlideWindow(RectTransform* window, float y, float seconds, float delay,
@@ -342,7 +364,7 @@ void LevelUIController::PauseButtonPressed() {
     if (replaying) return;  // a replay pauses where its run did, and only there
     const bool open = pauseWindow && pauseWindow->Object().ActiveSelf();
     const bool resultShown = resultScreenWindow && resultScreenWindow->Object().ActiveInHierarchy();
-    if (!open && !resultShown && !LevelController::gameLost) CallPauseMenu();
+    if (!open && !resultShown && !RunResults::gameLost) CallPauseMenu();
 }
 
 void LevelUIController::CallPauseMenu() {
@@ -411,7 +433,9 @@ void LevelUIController::SoundButtonPressed() {
 }
 
 // A restart is quick: no slide, no fade to black and no long fade in (see RunRestart).
-void LevelUIController::RestartGame() { RunRestart::Restart(); }
+void LevelUIController::RestartGame() {
+    if (exits.restart) exits.restart();
+}
 void LevelUIController::BackToGarage() { LeaveRun(); }
 
 void LevelUIController::LeaveRun() {
@@ -431,9 +455,9 @@ void LevelUIController::LeaveRun() {
         Time::SetTimeScale(1.0f);
     });
     if (fader)
-        FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [] {
+        FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [toGarage = exits.toGarage] {
             TweenService::Instance().KillAll();
-            SceneController::LoadScene("menu", LoadingScene::GameToMenu);
+            if (toGarage) toGarage();
         });
 }
 
@@ -463,7 +487,7 @@ void SetText(UIText* text, const std::string& value) {
 void LevelUIController::SetResultScreen() {
     const float wr = resScrn_distanceBar && resScrn_distanceBar->Rect() ? resScrn_distanceBar->Rect()->Size().x : 0.0f;
     if (resScrn_bestDistanceMarker && sectionLength > 0.0f)
-        resScrn_bestDistanceMarker->SetAnchoredPosition({wr / sectionLength * LevelController::bestDistance, 0.0f});
+        resScrn_bestDistanceMarker->SetAnchoredPosition({wr / sectionLength * RunResults::bestDistance, 0.0f});
     if (resScrn_distanceBar) resScrn_distanceBar->SetFillAmount(0.0f);
     SetText(resScrn_distanceText, "0 m");
     for (UIText* t : {resScrn_distanceCoinsText, resScrn_zombiesHitCoinsText, resScrn_averageSpeedCoinsText, resScrn_totalCoinsText})
@@ -471,9 +495,9 @@ void LevelUIController::SetResultScreen() {
     SetText(resScrn_zombiesHitText, "0");
     // Rows that have not started counting show their zero, the speed row too.
     SetText(resScrn_averageSpeedText, Kmh("", 0.0f));
-    distanceDiff = LevelController::distance - LevelController::bestDistance;
-    zombiesHitDiff = static_cast<float>(LevelController::zombiesHit - LevelController::mostZombiesHit);
-    avgSpeedDiff = (LevelController::averageSpeed - LevelController::bestAverageSpeed) * 2.2f;
+    distanceDiff = RunResults::distance - RunResults::bestDistance;
+    zombiesHitDiff = static_cast<float>(RunResults::zombiesHit - RunResults::mostZombiesHit);
+    avgSpeedDiff = (RunResults::averageSpeed - RunResults::bestAverageSpeed) * 2.2f;
     auto colour = [this](UIText* text, float diff, std::string& prefix) {
         if (diff > 0.0f) prefix = "+";
         if (text) text->SetColor(diff < 0.0f ? negativeColor : diff > 0.0f ? positiveColor : neutralColor);
@@ -481,7 +505,7 @@ void LevelUIController::SetResultScreen() {
     colour(resScrn_distanceDiffText, distanceDiff, distDiffPrefix);
     colour(resScrn_zombiesHitDiffText, zombiesHitDiff, zombiesHitPrefix);
     colour(resScrn_averageSpeedDiffText, avgSpeedDiff, avgSpeedPrefix);
-    if (resScrn_retryButton) resScrn_retryButton->Object().SetActive(RunRestart::RetryOffered());
+    if (resScrn_retryButton) resScrn_retryButton->Object().SetActive(RetryOffered());
 }
 
 void LevelUIController::ResultScreenIn() {
@@ -516,31 +540,31 @@ void LevelUIController::CountUp(UIText* text, float target, float delay, float d
 
 void LevelUIController::AnimateResultScreen() {
     const float wr = resScrn_distanceBar && resScrn_distanceBar->Rect() ? resScrn_distanceBar->Rect()->Size().x : 0.0f;
-    const float f = wr > 0.0f && sectionLength > 0.0f ? (wr / sectionLength * LevelController::distance) / wr : 0.0f;
+    const float f = wr > 0.0f && sectionLength > 0.0f ? (wr / sectionLength * RunResults::distance) / wr : 0.0f;
     distBarfillAmount = f;
     if (UIImage* bar = resScrn_distanceBar)
         TweenService::Instance().FromTo(0.0f, f, f, [bar](float v) { bar->SetFillAmount(v); }).SetLink(bar->AliveToken());
 
     const bool tutorial = GameData::ShowTutorial();
     // A run on a stand-in section pays nothing.
-    const float carFactor = LevelController::runCounts ? CoinManager::CarCoinsCoef(LevelController::carIndex) : 0.0f;
-    distanceCoins = static_cast<int>(LevelController::distance * CoinManager::distanceCoinUnit * carFactor);
+    const float carFactor = RunResults::runCounts ? CoinManager::CarCoinsCoef(RunResults::carIndex) : 0.0f;
+    distanceCoins = static_cast<int>(RunResults::distance * CoinManager::distanceCoinUnit * carFactor);
     if (tutorial) distanceCoins = static_cast<int>(static_cast<float>(distanceCoins) * 0.35f);
-    CountUp(resScrn_distanceText, LevelController::distance, f, f, [](float v) { return Metres("", v); }, false);
+    CountUp(resScrn_distanceText, RunResults::distance, f, f, [](float v) { return Metres("", v); }, false);
     CountUp(resScrn_distanceDiffText, distanceDiff, f, f, [this](float v) { return Metres(distDiffPrefix, v); }, false);
     CountUp(resScrn_distanceCoinsText, static_cast<float>(distanceCoins), f, f, Coins, true);
     coinIteration = 0;
     IterationMod = 10;
 
-    zombieCoins = static_cast<int>(carFactor * static_cast<float>(LevelController::zombieCoins));
+    zombieCoins = static_cast<int>(carFactor * static_cast<float>(RunResults::zombieCoins));
     if (tutorial) zombieCoins = static_cast<int>(static_cast<float>(zombieCoins) * 0.3f);
-    CountUp(resScrn_zombiesHitText, static_cast<float>(LevelController::zombiesHit), 2 * f, f,
+    CountUp(resScrn_zombiesHitText, static_cast<float>(RunResults::zombiesHit), 2 * f, f,
             [](float v) { return Whole(v); }, false);
     CountUp(resScrn_zombiesHitDiffText, zombiesHitDiff, 2 * f, f, [this](float v) { return zombiesHitPrefix + Whole(v); }, false);
     CountUp(resScrn_zombiesHitCoinsText, static_cast<float>(zombieCoins), 2 * f, f, Coins, true);
 
-    LevelController::averageSpeed *= 2.2f;
-    const float shownSpeed = LevelController::averageSpeed;
+    RunResults::averageSpeed *= 2.2f;
+    const float shownSpeed = RunResults::averageSpeed;
     averageSpeedCoins = static_cast<int>(shownSpeed * CoinManager::averageSpeedCoinUnit * carFactor);
     if (tutorial) averageSpeedCoins = static_cast<int>(static_cast<float>(averageSpeedCoins) * 0.6f);
     CountUp(resScrn_averageSpeedText, shownSpeed, 3 * f, f, [](float v) { return Kmh("", v); }, false);
@@ -564,19 +588,19 @@ void LevelUIController::GarageButtonReady() {
 }
 
 void LevelUIController::RetryFromResultScreen() {
-    if (!RunRestart::RetryOffered()) return;
-    RunRestart::Restart();
+    if (!RetryOffered()) return;
+    if (exits.restart) exits.restart();
 }
 
 void LevelUIController::WriteFinalFigures() {
     if (resScrn_distanceBar) resScrn_distanceBar->SetFillAmount(distBarfillAmount);
-    SetText(resScrn_distanceText, Metres("", LevelController::distance));
+    SetText(resScrn_distanceText, Metres("", RunResults::distance));
     SetText(resScrn_distanceDiffText, Metres(distDiffPrefix, distanceDiff));
     SetText(resScrn_distanceCoinsText, Coins(static_cast<float>(distanceCoins)));
-    SetText(resScrn_zombiesHitText, Whole(static_cast<float>(LevelController::zombiesHit)));
+    SetText(resScrn_zombiesHitText, Whole(static_cast<float>(RunResults::zombiesHit)));
     SetText(resScrn_zombiesHitDiffText, zombiesHitPrefix + Whole(zombiesHitDiff));
     SetText(resScrn_zombiesHitCoinsText, Coins(static_cast<float>(zombieCoins)));
-    SetText(resScrn_averageSpeedText, Kmh("", LevelController::averageSpeed));
+    SetText(resScrn_averageSpeedText, Kmh("", RunResults::averageSpeed));
     SetText(resScrn_averageSpeedDiffText, Kmh(avgSpeedPrefix, avgSpeedDiff));
     SetText(resScrn_averageSpeedCoinsText, Coins(static_cast<float>(averageSpeedCoins)));
     SetText(resScrn_totalCoinsText, Coins(static_cast<float>(totalCoins)));
@@ -603,9 +627,9 @@ void LevelUIController::BackToGarageFromResultScreen() {
         Time::SetTimeScale(1.0f);
     });
     if (fader)
-        FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [] {
+        FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [toGarage = exits.toGarage] {
             TweenService::Instance().KillAll();
-            SceneController::LoadScene("menu", LoadingScene::GameToMenu);
+            if (toGarage) toGarage();
         });
 }
 

@@ -8,10 +8,15 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/math/Color.h"
 #include "platform/render/Sprite.h"
+#include "ui/level/RunExits.h"
+#include "vehicle/DriverScreen.h"
+#include "vehicle/DrivingHints.h"
 
 namespace hh {
 
 class CanvasScaler;
+class CarController;
+class CarRun;
 class RectTransform;
 class TypeWriterEffect;
 class Transform;
@@ -23,8 +28,12 @@ class WarningTexts;
 // The stage's screen-space interface: the fuel, speed and turbo gauges, the distance bar with its section
 // tents and best-distance marker, the bullet counter, the touch buttons, the fader, and the windows that
 // open over the run (warnings, the end-of-run panel).
-class LevelUIController : public Behaviour {
+class LevelUIController : public Behaviour, public DrivingHints, public DriverScreen {
 public:
+    // The run it shows, how it leaves it, and whether a restart opened it; set by the scene builder.
+    CarRun* run = nullptr;
+    RunExits exits;
+    bool restarted = false;
     // Widgets, set by the interface builder.
     CanvasScaler* uiCanvasScaler = nullptr;
     GameObject* intro = nullptr;
@@ -137,13 +146,30 @@ public:
     void UpdateBulletCounterText(int bullets);
 
     // The touch buttons (and the keys and gamepad that press them).
-    void GasDown();
-    void GasUp();
-    void TurboDown();
-    void TurboUp();
-    void TurnLeft();
-    void TurnRight();
-    void TurnUp();
+    void GasDown() override;
+    void GasUp() override;
+    void TurboDown() override;
+    void TurboUp() override;
+    void TurnLeft() override;
+    void TurnRight() override;
+    void TurnUp() override;
+
+    // The tutorial's hold hints, as the car asks for them.
+    void ShowHint(DrivingHint hint) override { AnimateText(HintText(hint)); }
+    void HideHint(DrivingHint hint) override { StopTextAnimation(HintText(hint)); }
+    bool HintShown(DrivingHint hint) const override;
+    UIText* HintText(DrivingHint hint) const;
+
+    // What the bot sees.
+    bool IntroShown() const override;
+    UIButton* IntroButton() const override;
+    bool TurboLessonShown() const override;
+    UIButton* TurboLessonButton() const override;
+    bool ResultsCounting() const override { return canSkip; }
+    UIButton* ResultSkipButton() const override;
+    UIButton* ResultGarageButton() const override { return resScrn_garageButton; }
+    int RunCoins() const override { return totalCoins; }
+    bool TurboHintShown() const override { return HintShown(DrivingHint::Turbo); }
 
     // Shows an image and tweens its colour; runs the action when done.
     void FadeInImage(UIImage* image, Color colorToFade, float delay, std::function<void()> OnTweenEnd = nullptr);
@@ -184,6 +210,8 @@ public:
     static void SetHandAngle(Transform* hand, float degrees);
 
 private:
+    CarController* Car() const;
+    bool RetryOffered() const { return exits.retryOffered && exits.retryOffered(); }
     // Tweens a window's anchored y; `done` runs when it arrives (at once when there is no window).
     void SlideWindow(RectTransform* window, float y, float seconds, float delay, std::function<void()> done);
     void LeaveRun();
