@@ -19,6 +19,7 @@
 #include "support/EngineHarness.h"
 #include "support/StoreKilledMidway.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/ResultScreen.h"
 #include "vehicle/CarFixture.h"
 #include "world/RunCar.h"
 
@@ -212,9 +213,9 @@ TEST(LevelController, AStandInSectionMovesNothingOnAndPaysNothing) {
     ASSERT_NE(level, nullptr);
     level->time = 30.0f;
     level->SectionFinished();
-    LevelUIController* ui = level->levelUIController;
-    ui->SetResultScreen();
-    ui->AnimateResultScreen();
+    ResultScreen* results = level->levelUIController->results;
+    results->SetResultScreen();
+    results->AnimateResultScreen();
 
     EXPECT_EQ(GameData::ActualLevelId(), 2);
     EXPECT_EQ(GameData::ActualSectionId(), 3);

@@ -14,6 +14,7 @@
 #include "platform/ui/UIText.h"
 #include "support/EngineHarness.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/ResultScreen.h"
 #include "ui/level/TypeWriterEffect.h"
 #include "ui/level/WarningTexts.h"
 #include "flow/TurboTutorialTrigger.h"
@@ -136,11 +137,11 @@ TEST(TutorialHints, AControllerAloneLeadsThroughTheIntroTheHintsAndTheResultScre
     EXPECT_FALSE(LevelController::Instance()->carController->firstStart);
 
     LevelController::Instance()->SectionFinished();
-    for (int i = 0; i < 600 && !f.ui->canSkip; ++i) f.engine.Frames(1);
-    ASSERT_TRUE(f.ui->canSkip);
+    for (int i = 0; i < 600 && !f.ui->results->canSkip; ++i) f.engine.Frames(1);
+    ASSERT_TRUE(f.ui->results->canSkip);
     pad(PadInput::RightTrigger, false);
     press(PadInput::A);  // the final figures at once
-    ASSERT_TRUE(f.ui->resScrn_garageButton->Interactable());
+    ASSERT_TRUE(f.ui->results->resScrn_garageButton->Interactable());
     press(PadInput::A);  // GARAGE, the tutorial's only way on
     f.engine.Seconds(1.0f);
     EXPECT_EQ(SceneController::sceneToLoad, "menu");

@@ -8,6 +8,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIEventSystem.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/ResultScreen.h"
 
 namespace hh {
 
@@ -32,10 +33,11 @@ void LevelControls::Update() {
 
 void LevelControls::Retry() {
     LevelUIController& ui = *levelUIController;
-    const bool resultShown = ui.resultScreenWindow && ui.resultScreenWindow->Object().ActiveInHierarchy();
+    ResultScreen* results = ui.results;
+    const bool resultShown = results && results->resultScreenWindow && results->resultScreenWindow->Object().ActiveInHierarchy();
     const bool introShown = ui.intro && ui.intro->ActiveInHierarchy();
     if (resultShown) {
-        if (ui.resScrn_retryButton) UIEventSystem::Press(*ui.resScrn_retryButton);
+        if (results->resScrn_retryButton) UIEventSystem::Press(*results->resScrn_retryButton);
     } else if (!introShown && !RunResults::gameLost) {
         // Once the run is over only the result screen restarts it: a finished section has moved on.
         ui.RestartGame();
