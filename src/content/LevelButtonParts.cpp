@@ -15,6 +15,7 @@
 #include "text/TextManager.h"
 #include "ui/level/ControlHint.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/TutorialOverlay.h"
 #include "ui/level/WarningTexts.h"
 
 namespace hh::level_ui {
@@ -75,21 +76,23 @@ TouchButtons BuildTouchButtons(Scene& scene, GameObject& root, LevelUIController
 }
 
 // The tutorial's dimming layer, under which the buttons draw until a hint lifts one, and the hints.
-void BuildTutorialHints(Scene& scene, GameObject& root, LevelUIController& ui, const TouchButtons& b) {
+void BuildTutorialHints(Scene& scene, GameObject& root, TutorialOverlay& tutorial, const TouchButtons& b) {
     RectTransform& dimRect = Widget(scene, root, "tutorialFader", {0.5f, 0.5f}, {}, {1280.0f, 720.0f}, {0.5f, 0.5f});
     dimRect.SetStretch();
     UIImage& dim = dimRect.Object().AddComponent<UIImage>();
     dim.SetColor(Color::Hex(0x000000, 0.0f));
     dim.SetRaycastTarget(false);
     dimRect.Object().SetActive(false);
-    ui.tutorialFader = &dim;
+    tutorial.tutorialFader = &dim;
     for (UIButton* button : {b.left, b.right, b.gas, b.turbo})
         button->GetTransform().SetSiblingIndex(dimRect.GetTransform().SiblingIndex() - 1);
 
-    ui.gasHoldText = &Hint(scene, root, "gasHold", *ui.gasButton, Control::Gas);
-    ui.turboHoldText = &Hint(scene, root, "turboHold", *ui.turboButton, Control::Turbo);
-    ui.leftTurnHoldText = &Hint(scene, root, "leftTurnHold", *b.left->Object().GetComponent<RectTransform>(), Control::Left);
-    ui.rightTurnHoldText = &Hint(scene, root, "rightTurnHold", *b.right->Object().GetComponent<RectTransform>(), Control::Right);
+    tutorial.gasButton = b.gas->Object().GetComponent<RectTransform>();
+    tutorial.turboButton = b.turbo->Object().GetComponent<RectTransform>();
+    tutorial.gasHoldText = &Hint(scene, root, "gasHold", *tutorial.gasButton, Control::Gas);
+    tutorial.turboHoldText = &Hint(scene, root, "turboHold", *tutorial.turboButton, Control::Turbo);
+    tutorial.leftTurnHoldText = &Hint(scene, root, "leftTurnHold", *b.left->Object().GetComponent<RectTransform>(), Control::Left);
+    tutorial.rightTurnHoldText = &Hint(scene, root, "rightTurnHold", *b.right->Object().GetComponent<RectTransform>(), Control::Right);
 }
 
 // Warnings, centre.

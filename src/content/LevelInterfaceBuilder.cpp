@@ -22,6 +22,7 @@
 #include "ui/level/LevelUIController.h"
 #include "ui/level/PauseWindow.h"
 #include "ui/level/ResultScreen.h"
+#include "ui/level/TutorialOverlay.h"
 #include "ui/level/WarningTexts.h"
 
 namespace hh {
@@ -63,19 +64,20 @@ using namespace level_ui;
 
 // Each window takes the keys while it is open; the pause window over the intro and the turbo window.
 void AddWindowFocus(LevelUIController& ui, const WindowButtons& b) {
-    auto& intro = ui.intro->AddComponent<FocusGroup>();
+    TutorialOverlay& tutorial = *ui.tutorial;
+    auto& intro = tutorial.intro->AddComponent<FocusGroup>();
     intro.priority = 10;
     intro.SetButtons({b.introNext});
     intro.SetDefaultButton(b.introNext);
     UIButton* skip = b.introSkip;
     intro.SetConfirmAction([skip] { skip->Click(); });  // while the text types, confirm shows it all
 
-    auto& turbo = ui.turboTutorialWindow->Object().AddComponent<FocusGroup>();
+    auto& turbo = tutorial.turboTutorialWindow->Object().AddComponent<FocusGroup>();
     turbo.priority = 10;
     turbo.SetButtons({b.turboClose});
     turbo.SetDefaultButton(b.turboClose);
-    turbo.SetBackAction([&ui] { ui.CloseTutorialWindow(); });
-    turbo.SetOpenWhen(FocusGroup::RestingAt(*ui.turboTutorialWindow, {0.0f, 0.0f}));
+    turbo.SetBackAction([&tutorial] { tutorial.CloseTutorialWindow(); });
+    turbo.SetOpenWhen(FocusGroup::RestingAt(*tutorial.turboTutorialWindow, {0.0f, 0.0f}));
 
     auto& pause = ui.pause->pauseWindow->Object().AddComponent<FocusGroup>();
     pause.priority = 20;
@@ -151,11 +153,13 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     auto& distance = root.AddComponent<DistanceBar>();
     auto& results = root.AddComponent<ResultScreen>();
     auto& pause = root.AddComponent<PauseWindow>();
+    auto& tutorial = root.AddComponent<TutorialOverlay>();
     ui.uiCanvasScaler = root.GetComponent<CanvasScaler>();
     ui.dashboard = &dashboard;
     ui.distance = &distance;
     ui.results = &results;
     ui.pause = &pause;
+    ui.tutorial = &tutorial;
     ConnectExits(ui);
     WindowButtons windowButtons;
 
@@ -163,10 +167,10 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     BuildDistanceBar(scene, root, distance);
     BuildBulletCounter(scene, root, dashboard);
     const TouchButtons touch = BuildTouchButtons(scene, root, ui);
-    BuildTutorialHints(scene, root, ui, touch);
-    ui.warnings = &BuildWarnings(scene, root);
-    RectTransform& introRect = BuildIntro(scene, root, ui, windowButtons);
-    RectTransform& turboWindow = BuildTurboLesson(scene, root, ui, windowButtons);
+    BuildTutorialHints(scene, root, tutorial, touch);
+    ui.warnings = tutorial.warnings = &BuildWarnings(scene, root);
+    RectTransform& introRect = BuildIntro(scene, root, ui, tutorial, windowButtons);
+    RectTransform& turboWindow = BuildTurboLesson(scene, root, tutorial, windowButtons);
     RectTransform& result = BuildResultScreen(scene, root, results, windowButtons);
     RectTransform& skip = BuildResultSkip(scene, root, results);
 
@@ -176,7 +180,7 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     pauseRect.Object().AddComponent<UIButton>().AddListener([&ui] { ui.PauseButtonPressed(); });
 
     UIImage& fader = BuildFader(scene, root);
-    ui.fader = pause.fader = results.fader = &fader;
+    ui.fader = pause.fader = results.fader = tutorial.fader = &fader;
     // The intro, the turbo window, the result screen and its skip area draw over the fader, like the
     // pause window made next.
     introRect.GetTransform().SetAsLastSibling();

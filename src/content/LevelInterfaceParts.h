@@ -13,6 +13,7 @@ class LevelUIController;
 class PauseWindow;
 class RectTransform;
 class ResultScreen;
+class TutorialOverlay;
 class Scene;
 class UIButton;
 class UIImage;
@@ -57,11 +58,12 @@ void BuildBulletCounter(Scene& scene, GameObject& root, Dashboard& dashboard);
 // Tilt buttons under the left thumb, gas and turbo under the right one; then the tutorial's dimming
 // layer with its hints over them, and the warnings.
 TouchButtons BuildTouchButtons(Scene& scene, GameObject& root, LevelUIController& ui);
-void BuildTutorialHints(Scene& scene, GameObject& root, LevelUIController& ui, const TouchButtons& b);
+void BuildTutorialHints(Scene& scene, GameObject& root, TutorialOverlay& tutorial, const TouchButtons& b);
 WarningTexts& BuildWarnings(Scene& scene, GameObject& root);
 // The tutorial's intro and the turbo lesson's window.
-RectTransform& BuildIntro(Scene& scene, GameObject& root, LevelUIController& ui, WindowButtons& windowButtons);
-RectTransform& BuildTurboLesson(Scene& scene, GameObject& root, LevelUIController& ui, WindowButtons& windowButtons);
+RectTransform& BuildIntro(Scene& scene, GameObject& root, LevelUIController& ui, TutorialOverlay& tutorial,
+                          WindowButtons& windowButtons);
+RectTransform& BuildTurboLesson(Scene& scene, GameObject& root, TutorialOverlay& tutorial, WindowButtons& windowButtons);
 // The result screen and the skip area over it.
 RectTransform& BuildResultScreen(Scene& scene, GameObject& root, ResultScreen& results, WindowButtons& windowButtons);
 RectTransform& BuildResultSkip(Scene& scene, GameObject& root, ResultScreen& results);

@@ -13,12 +13,14 @@
 #include "text/TextManager.h"
 #include "ui/level/LevelUIController.h"
 #include "ui/level/PauseWindow.h"
+#include "ui/level/TutorialOverlay.h"
 #include "ui/level/TypeWriterEffect.h"
 
 namespace hh::level_ui {
 
 // The intro of the tutorial: a panel whose text types itself out; a tap skips, NEXT closes it.
-RectTransform& BuildIntro(Scene& scene, GameObject& root, LevelUIController& ui, WindowButtons& windowButtons) {
+RectTransform& BuildIntro(Scene& scene, GameObject& root, LevelUIController& ui, TutorialOverlay& tutorial,
+                          WindowButtons& windowButtons) {
     RectTransform& introRect = Widget(scene, root, "intro", {0.5f, 0.5f}, {0.0f, 20.0f}, {900.0f, 460.0f}, {0.5f, 0.5f});
     Panel(introRect);
     auto& introSkip = introRect.Object().AddComponent<UIButton>();
@@ -39,13 +41,13 @@ RectTransform& BuildIntro(Scene& scene, GameObject& root, LevelUIController& ui,
     windowButtons.introNext = &next;
     typewriter.levelUIController = &ui;
     introRect.Object().SetActive(false);
-    ui.intro = &introRect.Object();
-    ui.introTW = &typewriter;
+    tutorial.intro = &introRect.Object();
+    tutorial.introTW = &typewriter;
     return introRect;
 }
 
 // The turbo lesson's window, shown once after the first turbo is fitted.
-RectTransform& BuildTurboLesson(Scene& scene, GameObject& root, LevelUIController& ui, WindowButtons& windowButtons) {
+RectTransform& BuildTurboLesson(Scene& scene, GameObject& root, TutorialOverlay& tutorial, WindowButtons& windowButtons) {
     RectTransform& turboWindow = Widget(scene, root, "turboTutorialWindow", {0.5f, 0.5f}, {0.0f, PauseWindow::kHiddenY},
                                         {820.0f, 420.0f}, {0.5f, 0.5f});
     Panel(turboWindow);
@@ -57,10 +59,10 @@ RectTransform& BuildTurboLesson(Scene& scene, GameObject& root, LevelUIControlle
         text.SetWrap(true);
     }
     UIButton& close = GreenButton(scene, turboWindow.Object(), "close", {220.0f, 90.0f}, "OK", 36.0f);
-    close.AddListener([&ui] { ui.CloseTutorialWindow(); });
+    close.AddListener([&tutorial] { tutorial.CloseTutorialWindow(); });
     windowButtons.turboClose = &close;
     turboWindow.Object().SetActive(false);
-    ui.turboTutorialWindow = &turboWindow;
+    tutorial.turboTutorialWindow = &turboWindow;
     return turboWindow;
 }
 

@@ -35,7 +35,7 @@ void LevelControls::Retry() {
     LevelUIController& ui = *levelUIController;
     ResultScreen* results = ui.results;
     const bool resultShown = results && results->resultScreenWindow && results->resultScreenWindow->Object().ActiveInHierarchy();
-    const bool introShown = ui.intro && ui.intro->ActiveInHierarchy();
+    const bool introShown = ui.IntroShown();
     if (resultShown) {
         if (results->resScrn_retryButton) UIEventSystem::Press(*results->resScrn_retryButton);
     } else if (!introShown && !RunResults::gameLost) {

@@ -22,6 +22,7 @@
 #include "ui/level/PauseWindow.h"
 #include "ui/level/ResultScreen.h"
 #include "ui/level/ScreenTweens.h"
+#include "ui/level/TutorialOverlay.h"
 #include "ui/level/TypeWriterEffect.h"
 #include "ui/level/WarningTexts.h"
 #include "vehicle/CarController.h"
@@ -29,12 +30,6 @@
 #include "vehicle/Gun.h"
 
 namespace hh {
-namespace {
-
-bool Shown(const GameObject* object) { return object && object->ActiveInHierarchy(); }
-
-}  // namespace
-
 CarController* LevelUIController::Car() const { return run ? run->Car() : nullptr; }
 
 void LevelUIController::Init() {
@@ -42,6 +37,7 @@ void LevelUIController::Init() {
     if (uiCanvasScaler && r > 1.3f && r < 1.4f) uiCanvasScaler->SetMatchWidthOrHeight(0.0f);
     // A restart shows the road again at once; in the tutorial the intro, once read, is not shown again.
     const bool introDue = !(restarted && !GameData::ShowIntro());
+    GameObject* intro = tutorial ? tutorial->intro : nullptr;
     if (GameData::ShowTutorial()) {
         if (intro) intro->SetActive(introDue);
         if (distance) distance->SetTurorialDistanceBar(run);
@@ -63,14 +59,14 @@ void LevelUIController::Init() {
     if (fader) {
         if (turboTutorialDue) {
             ScreenTweens::FadeIn(fader, fader->GetColor().WithAlpha(0.75f), 1.5f);
-            if (turboTutorialWindow) {
-                turboTutorialWindow->Object().SetActive(true);
-                ScreenTweens::Slide(turboTutorialWindow, 0.0f, 0.3f, 1.5f, nullptr);
+            if (RectTransform* window = tutorial ? tutorial->turboTutorialWindow : nullptr) {
+                window->Object().SetActive(true);
+                ScreenTweens::Slide(window, 0.0f, 0.3f, 1.5f, nullptr);
             }
             store.SetInt(SaveKeys::kShowTurboTutorial, 0);
         } else {
             UIImage* image = fader;
-            TypeWriterEffect* typewriter = GameData::ShowTutorial() && introDue ? introTW : nullptr;
+            TypeWriterEffect* typewriter = GameData::ShowTutorial() && introDue && tutorial ? tutorial->introTW : nullptr;
             const float delay = restarted ? 0.0f : 1.5f;
             ScreenTweens::FadeOut(fader, fader->GetColor().WithAlpha(0.0f), delay, [image, typewriter] {
                 image->Object().SetActive(false);
@@ -102,21 +98,14 @@ void LevelUIController::UpdateBulletCounterText(int bullets) {
 // ---- Touch buttons ----
 
 void LevelUIController::GasDown() {
-    if (GameData::ShowTutorial()) {
-        if (tutorialFader && tutorialFader->Object().ActiveInHierarchy()) StopTextAnimationWithFade(gasButton, gasHoldText);
-        else StopTextAnimation(gasHoldText);
-    }
+    if (GameData::ShowTutorial() && tutorial) tutorial->GasPressed();
     if (CarController* car = Car(); car && !replaying) car->GasDown();
 }
 void LevelUIController::GasUp() {
     if (CarController* car = Car(); car && !replaying) car->GasUp();
 }
 void LevelUIController::TurboDown() {
-    if (GameData::ShowTutorial()) {
-        if (tutorialFader && tutorialFader->Object().ActiveInHierarchy()) StopTextAnimationWithFade(turboButton, turboHoldText);
-        else StopTextAnimation(turboHoldText);
-        StopSlowMotionEffect();
-    }
+    if (GameData::ShowTutorial() && tutorial) tutorial->TurboPressed();
     if (CarController* car = Car(); car && !replaying) car->TurboDown();
 }
 void LevelUIController::TurboUp() {
@@ -146,40 +135,27 @@ void LevelUIController::ShowTooSlowText() {
 void LevelUIController::HideTooSlowTexT() {
     if (warnings) warnings->HideTooSlow();
 }
-void LevelUIController::AnimateText(UIText* text) {
-    if (warnings) warnings->Pulse(text);
-}
-void LevelUIController::StopTextAnimation(UIText* text) {
-    if (warnings) warnings->StopPulse(text);
+
+void LevelUIController::ShowHint(DrivingHint hint) {
+    if (tutorial) tutorial->AnimateText(tutorial->HintText(hint));
 }
 
-UIText* LevelUIController::HintText(DrivingHint hint) const {
-    switch (hint) {
-        case DrivingHint::Gas: return gasHoldText;
-        case DrivingHint::TurnLeft: return leftTurnHoldText;
-        case DrivingHint::TurnRight: return rightTurnHoldText;
-        case DrivingHint::Turbo: return turboHoldText;
-    }
-    return nullptr;
+void LevelUIController::HideHint(DrivingHint hint) {
+    if (tutorial) tutorial->StopTextAnimation(tutorial->HintText(hint));
 }
 
-bool LevelUIController::HintShown(DrivingHint hint) const { return WarningTexts::IsPulsing(HintText(hint)); }
+bool LevelUIController::HintShown(DrivingHint hint) const { return tutorial && tutorial->HintShown(hint); }
 
-bool LevelUIController::IntroShown() const { return Shown(intro); }
+bool LevelUIController::IntroShown() const { return tutorial && tutorial->IntroShown(); }
 
-UIButton* LevelUIController::IntroButton() const {
-    if (!introTW) return nullptr;
-    const bool nextShown = introTW->nextButton && introTW->nextButton->Object().ActiveInHierarchy();
-    return nextShown ? introTW->nextButton : introTW->typing ? introTW->skipButton : nullptr;
-}
+UIButton* LevelUIController::IntroButton() const { return tutorial ? tutorial->IntroButton() : nullptr; }
 
-bool LevelUIController::TurboLessonShown() const {
-    return turboTutorialWindow && Shown(&turboTutorialWindow->Object());
-}
+bool LevelUIController::TurboLessonShown() const { return tutorial && tutorial->TurboLessonShown(); }
 
-UIButton* LevelUIController::TurboLessonButton() const {
-    if (!turboTutorialWindow || !(std::fabs(turboTutorialWindow->AnchoredPosition().y) < 1.0f)) return nullptr;
-    return turboTutorialWindow->Object().GetComponentInChildren<UIButton>();
+UIButton* LevelUIController::TurboLessonButton() const { return tutorial ? tutorial->TurboLessonButton() : nullptr; }
+
+void LevelUIController::IntroOut() {
+    if (tutorial) tutorial->IntroOut(Car());
 }
 
 bool LevelUIController::ResultsCounting() const { return results && results->canSkip; }
@@ -209,7 +185,7 @@ bool LevelUIController::ResultShown() const {
 
 void LevelUIController::OnApplicationFocus(bool) {
     if (replaying) return;
-    const bool introShown = intro && intro->ActiveInHierarchy();
+    const bool introShown = tutorial && tutorial->intro && tutorial->intro->ActiveInHierarchy();
     // Once the run is over there is nothing to pause, and a restart from the window would replay a
     // section the progress has already left.
     if (!ResultShown() && !introShown && !RunResults::gameLost) CallPauseMenu();
@@ -248,94 +224,6 @@ void LevelUIController::RestartGame() {
 
 void LevelUIController::BackToGarage() {
     if (pause) pause->LeaveRun(Car(), exits.toGarage);
-}
-
-// ---- The tutorial ----
-
-void LevelUIController::AnimateTextWithFade(float delay, RectTransform* buttonRT, UIText* text) {
-    if (!text || WarningTexts::IsPulsing(text)) return;
-    if (buttonRT && tutorialFader) buttonRT->GetTransform().SetSiblingIndex(tutorialFader->GetTransform().SiblingIndex() + 1);
-    AnimateText(text);
-    if (!tutorialFader) return;
-    UIImage* dim = tutorialFader;
-    TweenService::Instance()
-        .To([dim] { return dim->GetColor(); }, [dim](Color c) { dim->SetColor(c); }, dim->GetColor().WithAlpha(0.65f), 0.4f)
-        .SetDelay(delay)
-        .SetLink(dim->AliveToken())
-        .OnStart([dim] { dim->Object().SetActive(true); });
-}
-
-void LevelUIController::StopTextAnimationWithFade(RectTransform* buttonRT, UIText* text) {
-    if (!text || !WarningTexts::IsPulsing(text)) return;
-    if (warnings) warnings->StopPulse(text, 0.2f);
-    if (buttonRT && tutorialFader) buttonRT->GetTransform().SetSiblingIndex(tutorialFader->GetTransform().SiblingIndex() - 1);
-    if (!tutorialFader) return;
-    UIImage* dim = tutorialFader;
-    TweenService::Instance()
-        .To([dim] { return dim->GetColor(); }, [dim](Color c) { dim->SetColor(c); }, dim->GetColor().WithAlpha(0.0f), 0.4f)
-        .SetLink(dim->AliveToken())
-        .OnComplete([dim] { dim->Object().SetActive(false); });
-}
-
-void LevelUIController::IntroOut() {
-    if (!intro || !intro->ActiveInHierarchy() || !fader) return;
-    UIImage* image = fader;
-    ScreenTweens::FadeIn(fader, fader->GetColor().WithAlpha(1.0f), 0.0f, [this, image] {
-        intro->SetActive(false);
-        if (CarController* car = Car()) car->PlayEngineSound();
-        AnimateTextWithFade(0.0f, gasButton, gasHoldText);
-        ScreenTweens::FadeOut(image, image->GetColor().WithAlpha(0.0f), 0.4f, [image] { image->Object().SetActive(false); });
-    });
-    GameData::SetIntro(false);
-}
-
-void LevelUIController::SetIntro() {
-    if (intro) intro->SetActive(true);
-    if (!fader) return;
-    fader->Object().SetActive(true);
-    fader->SetAlpha(1.0f);
-    UIImage* image = fader;
-    TypeWriterEffect* typewriter = introTW;
-    ScreenTweens::FadeOut(fader, fader->GetColor().WithAlpha(0.0f), 3.0f, [image, typewriter] {
-        image->Object().SetActive(false);
-        if (typewriter) typewriter->StartTyping();
-    });
-}
-
-void LevelUIController::SlowMotionEffect() {
-    auto& tweens = TweenService::Instance();
-    const float scale = Time::TimeScale();
-    tweens.NewSequence()
-        .Append(tweens.FromTo(1.0f, 0.15f, 0.4f, [](float p) {
-            if (LevelMusicController* music = LevelMusicController::Instance()) music->SetPitch(p);
-        }))
-        .Join(tweens.FromTo(scale, 0.15f, 0.4f, [](float s) { Time::SetTimeScale(s); }))
-        .SetId("TUTSLOW")
-        .SetLink(AliveToken());
-}
-
-void LevelUIController::StopSlowMotionEffect() {
-    auto& tweens = TweenService::Instance();
-    if (tweens.IsTweening("TUTSLOW")) tweens.Kill("TUTSLOW");
-    const float scale = Time::TimeScale();
-    tweens.NewSequence()
-        .Append(tweens.FromTo(0.15f, 1.0f, 0.4f, [](float p) {
-            if (LevelMusicController* music = LevelMusicController::Instance()) music->SetPitch(p);
-        }))
-        .Join(tweens.FromTo(scale, 1.0f, 0.4f, [](float s) { Time::SetTimeScale(s); }))
-        .SetLink(AliveToken());
-}
-
-void LevelUIController::CloseTutorialWindow() {
-    if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayClickSound();
-    if (fader) {
-        UIImage* image = fader;
-        ScreenTweens::FadeOut(fader, fader->GetColor().WithAlpha(0.0f), 0.1f, [image] { image->Object().SetActive(false); });
-    }
-    RectTransform* window = turboTutorialWindow;
-    ScreenTweens::Slide(window, PauseWindow::kHiddenY, 0.35f, 0.0f, [window] {
-        if (window) window->Object().SetActive(false);
-    });
 }
 
 }  // namespace hh

@@ -19,15 +19,14 @@ class DistanceBar;
 class PauseWindow;
 class RectTransform;
 class ResultScreen;
-class TypeWriterEffect;
+class TutorialOverlay;
 class UIButton;
 class UIImage;
-class UIText;
 class WarningTexts;
 
 // The stage's screen-space interface, as the run controller, the car and the bot meet it: it sets up and
-// runs its parts (the dashboard, the distance bar, the pause window, the result screen), takes the touch
-// buttons, shows the warnings and the tutorial's hints and windows, and lifts the fader as the run opens.
+// runs its parts (the dashboard, the distance bar, the pause window, the result screen, the tutorial),
+// takes the touch buttons, shows the warnings, and lifts the fader as the run opens.
 class LevelUIController : public Behaviour, public DrivingHints, public DriverScreen {
 public:
     // The run it shows, how it leaves it, and whether a restart opened it; set by the scene builder.
@@ -40,19 +39,12 @@ public:
     DistanceBar* distance = nullptr;
     PauseWindow* pause = nullptr;
     ResultScreen* results = nullptr;
+    TutorialOverlay* tutorial = nullptr;
     WarningTexts* warnings = nullptr;
     CanvasScaler* uiCanvasScaler = nullptr;
-    GameObject* intro = nullptr;
-    TypeWriterEffect* introTW = nullptr;
     RectTransform* turboButton = nullptr;
     RectTransform* gasButton = nullptr;
-    UIText* gasHoldText = nullptr;
-    UIText* turboHoldText = nullptr;
-    UIText* leftTurnHoldText = nullptr;
-    UIText* rightTurnHoldText = nullptr;
     UIImage* fader = nullptr;
-    UIImage* tutorialFader = nullptr;
-    RectTransform* turboTutorialWindow = nullptr;
 
     void Awake() override { SetEnabled(false); }
     void Init();
@@ -86,27 +78,17 @@ public:
     void TurnRight() override;
     void TurnUp() override;
 
-    // Warnings and hints.
+    // Warnings.
     void ShowNoFuelText();
     void ShowNoTurboText();
     void ShowTooSlowText();
     void HideTooSlowTexT();
-    void AnimateText(UIText* text);
-    void StopTextAnimation(UIText* text);
-    // A hint over a button, with the rest of the screen dimmed behind it.
-    void AnimateTextWithFade(float delay, RectTransform* buttonRT, UIText* text);
-    void StopTextAnimationWithFade(RectTransform* buttonRT, UIText* text);
     // The tutorial's hold hints, as the car asks for them.
-    void ShowHint(DrivingHint hint) override { AnimateText(HintText(hint)); }
-    void HideHint(DrivingHint hint) override { StopTextAnimation(HintText(hint)); }
+    void ShowHint(DrivingHint hint) override;
+    void HideHint(DrivingHint hint) override;
     bool HintShown(DrivingHint hint) const override;
-    UIText* HintText(DrivingHint hint) const;
-    // The tutorial: the intro, the turbo lesson's slow motion and the turbo window.
+    // The intro's next button: the intro closes and the car's engine starts.
     void IntroOut();
-    void SetIntro();
-    void SlowMotionEffect();
-    void StopSlowMotionEffect();
-    void CloseTutorialWindow();
     // The end of the run: the result screen.
     void GameLostRC();
     void SectionFinishedRC(float delay);
