@@ -1,22 +1,17 @@
 #include "ui/level/LevelUIController.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "audio/LevelMusicController.h"
 #include "core/GameData.h"
 #include "core/RunResults.h"
 #include "core/SaveKeys.h"
 #include "platform/os/Device.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Time.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/tween/TweenService.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
-#include "platform/ui/UIText.h"
 #include "ui/level/Dashboard.h"
 #include "ui/level/DistanceBar.h"
 #include "ui/level/PauseWindow.h"
@@ -30,6 +25,7 @@
 #include "vehicle/Gun.h"
 
 namespace hh {
+
 CarController* LevelUIController::Car() const { return run ? run->Car() : nullptr; }
 
 void LevelUIController::Init() {
