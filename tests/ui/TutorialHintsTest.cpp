@@ -57,13 +57,18 @@ TEST(TutorialHints, TheIntroTypesItselfOutAndASkipShowsItAll) {
     f.engine.Seconds(0.5f);
     EXPECT_GT(text.MaxVisibleCharacters(), 0);
     EXPECT_LT(text.MaxVisibleCharacters(), text.CharacterCount());
+    // The bot sees what a player would tap: the text while it types, then NEXT.
+    EXPECT_TRUE(f.ui->IntroShown());
+    EXPECT_EQ(f.ui->IntroButton(), f.tutorial->introTW->skipButton);
     f.tutorial->introTW->SkipWriting();
     EXPECT_EQ(text.MaxVisibleCharacters(), text.CharacterCount());
     f.engine.Seconds(1.5f);
     EXPECT_TRUE(f.tutorial->introTW->nextButton->Object().ActiveSelf());
+    EXPECT_EQ(f.ui->IntroButton(), f.tutorial->introTW->nextButton);
     f.tutorial->introTW->IntroOut();
     f.engine.Seconds(1.0f);
     EXPECT_FALSE(f.tutorial->intro->ActiveSelf());
+    EXPECT_FALSE(f.ui->IntroShown());
     EXPECT_TRUE(WarningTexts::IsPulsing(f.tutorial->gasHoldText));  // the first hint: hold the gas
     EXPECT_TRUE(f.tutorial->tutorialFader->Object().ActiveSelf());
     f.ui->GasDown();
