@@ -99,7 +99,7 @@ void ResultScreen::CoinTick() {
 }
 
 void ResultScreen::CountUp(UIText* text, float target, float delay, float duration,
-                                std::function<std::string(float)> format, bool coins, std::function<void()> done) {
+                           std::function<std::string(float)> format, bool coins, std::function<void()> done) {
     TweenService::Instance()
         .FromTo(0.0f, target, duration,
                 [this, text, format, coins](float v) {
