@@ -433,7 +433,7 @@ def stack_width(markers):
 def write_tileset(stage):
     """An image-collection tileset of the stage's scenery pictures."""
     name = f"scenery_stage{stage}"
-    lines = [f'<?xml version="1.0" encoding="UTF-8"?>',
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              f'<tileset version="1.8" tiledversion="1.8.2" name="{name}" tilewidth="512" tileheight="640" '
              f'tilecount="{len(SCENERY[stage])}" columns="0">',
              ' <grid orientation="orthogonal" width="1" height="1"/>']

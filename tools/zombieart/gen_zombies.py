@@ -359,7 +359,6 @@ def draw_torso(c, B, s):
 
 
 def draw_pelvis(c, B, s):
-    rnd = random.Random(zlib.crc32((B.name + s["name"] + "pelvis").encode()))
     k = B.height / 1.7
     y = B.hipY
     w = B.torsoWb / 2 + 0.005 * k
@@ -384,7 +383,6 @@ def draw_upper_arm(c, B, s, side):
     p = Part(c, d, far=side == "L")
     sl = s.get("sleeve", 0)
     if s.get("shirt") and sl > 0 and not s.get("tank"):
-        L = B.ua + B.la
         cut = ya - min(sl * B.ua, B.ua + B.foreR * 0.5)
         top = ya + 1
         pts = [(x - 1, top), (x + 1, top)] + zig(rnd, x + 0.3, x - 0.3, cut, 0.035 * B.height / 1.7, 6)
