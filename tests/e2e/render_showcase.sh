@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The developer scene with sprites, a tiled ground, a line, particles and Cyrillic text, shot headless and,
 # where Xvfb is installed, through a real window. Each picture must show many colours, not a cleared screen.
-set -u
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 
 # Distinct colours in a PNG (8-bit RGB or RGBA, no interlace), decoded with the standard library only.
 colours() {
