@@ -134,6 +134,86 @@ CRATES = {
 }
 
 
+def ice_crate(c, r, h, wood):
+    """A block of ice with a wooden crate frozen inside; returns the colour of its cut faces."""
+    c.rect(-h, -h, h, h, wood, "#2f6f8f", LW, r=0.08)
+    c.rect(-h + 0.06, -h + 0.06, h - 0.06, h - 0.06, tone(wood, 1.12), r=0.06)
+    c.poly([(-h + 0.06, h - 0.06), (h - 0.06, h - 0.06), (h - 0.2, h - 0.2), (-h + 0.2, h - 0.2)], "#e6f7fd")
+    c.poly([(h - 0.06, -h + 0.06), (h - 0.06, h - 0.06), (h - 0.2, h - 0.2), (h - 0.2, -h + 0.2)], tone(wood, 0.9))
+    # a wooden crate frozen inside
+    c.rect(-0.24, -0.24, 0.24, 0.24, "#9fb7c0", "#5f8ea3", 2.5, r=0.03)
+    c.line([(-0.2, -0.2), (0.2, 0.2)], "#5f8ea3", 5)
+    for k in range(5):
+        x0, y0 = r.uniform(-0.35, 0.35), r.uniform(-0.35, 0.35)
+        c.line([(x0, y0), (x0 + r.uniform(-0.15, 0.15), y0 + r.uniform(-0.15, 0.15))], "#ffffff", 2.5,
+               extra='opacity="0.8"')
+    c.poly([(-0.38, 0.3), (-0.3, 0.38), (-0.12, 0.38), (-0.38, 0.12)], "#ffffff", extra='opacity="0.85"')
+    c.rect(-h, -h, h, h, "none", "#2f6f8f", LW, r=0.08)
+    return "#5aa6c8"
+
+
+def steel_crate(c, r, h, fw, wood, frame):
+    """A riveted steel crate, rusty here and there; returns the colour of its cut faces."""
+    c.rect(-h, -h, h, h, wood, INK, LW, r=0.05)
+    for k in range(3):
+        y = -h + fw + k * (2 * h - 2 * fw) / 3
+        c.rect(-h + fw, y + 0.01, h - fw, y + (2 * h - 2 * fw) / 3 - 0.01, tone(wood, 0.92 if k % 2 else 1.0))
+        c.line([(-h + fw, y + 0.03), (h - fw, y + 0.03)], tone(wood, 1.2), 2.5)
+    c.rect(-h, -h, h, h, "none", frame, fw * PPU * 0.9, r=0.05)
+    c.rect(-h, -h, h, h, "none", INK, LW, r=0.05)
+    c.rect(-h + fw, -h + fw, h - fw, h - fw, "none", INK, 2.5)
+    for x in (-h + fw / 2, h - fw / 2):
+        for y in (-h + fw / 2, h - fw / 2, 0):
+            c.circle(x, y, 0.025, tone(wood, 1.35), INK, 1.5)
+    for k in range(4):
+        x, y = r.uniform(-0.35, 0.35), r.uniform(-0.35, 0.35)
+        c.blob(blob_ring(x, y, 0.07, 0.05, r, 8, 0.3), "#a0522d", extra='opacity="0.8"')
+    c.poly([(-0.12, -0.12), (0.12, -0.12), (0, 0.12)], "#f2c531", INK, 2.5, r=0.02)
+    return tone(wood, 0.6)
+
+
+def wooden_crate(c, r, h, fw, wood, frame, style, extra):
+    """A crate of planks in a frame, braced, bracketed, stencilled or mossy; returns the colour of its cut faces."""
+    c.rect(-h, -h, h, h, wood, INK, LW, r=0.05)
+    n = 4
+    ph = (2 * h - 2 * fw) / n
+    for k in range(n):
+        y = -h + fw + k * ph
+        col = tone(wood, [1.0, 0.94, 1.04, 0.97][k])
+        c.rect(-h + fw, y, h - fw, y + ph, col)
+        c.line([(-h + fw, y), (h - fw, y)], tone(wood, 0.7), 2.5)
+        # grain
+        gx = r.uniform(-0.25, 0.2)
+        c.line([(gx, y + ph * 0.45), (gx + 0.15, y + ph * 0.5)], tone(wood, 0.8), 2)
+    if style == "brace":
+        c.poly([(-h + fw, -h + fw), (-h + fw + 0.14, -h + fw), (h - fw, h - fw - 0.14 + 0.0), (h - fw, h - fw),
+                (h - fw - 0.14, h - fw), (-h + fw, -h + fw + 0.14)], tone(frame, 1.1), INK, 2.5)
+    # the frame
+    for (x0, y0, x1, y1) in ((-h, h - fw, h, h), (-h, -h, h, -h + fw), (-h, -h, -h + fw, h), (h - fw, -h, h, h)):
+        c.rect(x0, y0, x1, y1, frame, INK, 2.5)
+    c.line([(-h + 0.04, h - 0.035), (h - 0.04, h - 0.035)], tone(frame, 1.3), 3)
+    for x in (-h + fw / 2, h - fw / 2):
+        for y in (-h + fw / 2, h - fw / 2):
+            if extra == "brackets":
+                c.rect(x - 0.09, y - 0.09, x + 0.09, y + 0.09, "#8f969a", INK, 2.5, r=0.02)
+                c.circle(x, y, 0.025, "#d8dde0", INK, 1.5)
+            else:
+                c.circle(x, y, 0.022, "#5b5550", INK, 1.5)
+    if extra == "stencil":
+        # "this way up" arrows, stencilled
+        for ax in (-0.13, 0.13):
+            c.poly([(ax - 0.035, -0.2), (ax + 0.035, -0.2), (ax + 0.035, 0.02), (ax + 0.08, 0.02), (ax, 0.14),
+                    (ax - 0.08, 0.02), (ax - 0.035, 0.02)], "#8a4d2a", extra='opacity="0.75"')
+        c.rect(-0.24, -0.26, 0.24, -0.22, "#8a4d2a", extra='opacity="0.75"')
+    if extra == "moss":
+        for k in range(3):
+            x = r.uniform(-0.35, 0.35)
+            c.blob(blob_ring(x, h - 0.03, 0.12, 0.05, r, 8, 0.25), "#6f8f3c", "#3d5421", 2)
+        c.blob(blob_ring(-0.38, -0.4, 0.1, 0.07, r, 8, 0.25), "#6f8f3c", "#3d5421", 2)
+    c.rect(-h, -h, h, h, "none", INK, LW, r=0.05)
+    return tone(wood, 0.55)
+
+
 def crate(name):
     wood, frame, style, extra = CRATES[name]
     r = rng(name)
@@ -142,76 +222,11 @@ def crate(name):
     h = 0.5 - lw / 2
     fw = 0.13
     if style == "ice":
-        c.rect(-h, -h, h, h, wood, "#2f6f8f", LW, r=0.08)
-        c.rect(-h + 0.06, -h + 0.06, h - 0.06, h - 0.06, tone(wood, 1.12), r=0.06)
-        c.poly([(-h + 0.06, h - 0.06), (h - 0.06, h - 0.06), (h - 0.2, h - 0.2), (-h + 0.2, h - 0.2)], "#e6f7fd")
-        c.poly([(h - 0.06, -h + 0.06), (h - 0.06, h - 0.06), (h - 0.2, h - 0.2), (h - 0.2, -h + 0.2)], tone(wood, 0.9))
-        # a wooden crate frozen inside
-        c.rect(-0.24, -0.24, 0.24, 0.24, "#9fb7c0", "#5f8ea3", 2.5, r=0.03)
-        c.line([(-0.2, -0.2), (0.2, 0.2)], "#5f8ea3", 5)
-        for k in range(5):
-            x0, y0 = r.uniform(-0.35, 0.35), r.uniform(-0.35, 0.35)
-            c.line([(x0, y0), (x0 + r.uniform(-0.15, 0.15), y0 + r.uniform(-0.15, 0.15))], "#ffffff", 2.5,
-                   extra='opacity="0.8"')
-        c.poly([(-0.38, 0.3), (-0.3, 0.38), (-0.12, 0.38), (-0.38, 0.12)], "#ffffff", extra='opacity="0.85"')
-        c.rect(-h, -h, h, h, "none", "#2f6f8f", LW, r=0.08)
-        cut_col = "#5aa6c8"
+        cut_col = ice_crate(c, r, h, wood)
     elif style == "steel":
-        c.rect(-h, -h, h, h, wood, INK, LW, r=0.05)
-        for k in range(3):
-            y = -h + fw + k * (2 * h - 2 * fw) / 3
-            c.rect(-h + fw, y + 0.01, h - fw, y + (2 * h - 2 * fw) / 3 - 0.01, tone(wood, 0.92 if k % 2 else 1.0))
-            c.line([(-h + fw, y + 0.03), (h - fw, y + 0.03)], tone(wood, 1.2), 2.5)
-        c.rect(-h, -h, h, h, "none", frame, fw * PPU * 0.9, r=0.05)
-        c.rect(-h, -h, h, h, "none", INK, LW, r=0.05)
-        c.rect(-h + fw, -h + fw, h - fw, h - fw, "none", INK, 2.5)
-        for x in (-h + fw / 2, h - fw / 2):
-            for y in (-h + fw / 2, h - fw / 2, 0):
-                c.circle(x, y, 0.025, tone(wood, 1.35), INK, 1.5)
-        for k in range(4):
-            x, y = r.uniform(-0.35, 0.35), r.uniform(-0.35, 0.35)
-            c.blob(blob_ring(x, y, 0.07, 0.05, r, 8, 0.3), "#a0522d", extra='opacity="0.8"')
-        c.poly([(-0.12, -0.12), (0.12, -0.12), (0, 0.12)], "#f2c531", INK, 2.5, r=0.02)
-        cut_col = tone(wood, 0.6)
+        cut_col = steel_crate(c, r, h, fw, wood, frame)
     else:
-        c.rect(-h, -h, h, h, wood, INK, LW, r=0.05)
-        n = 4
-        ph = (2 * h - 2 * fw) / n
-        for k in range(n):
-            y = -h + fw + k * ph
-            col = tone(wood, [1.0, 0.94, 1.04, 0.97][k])
-            c.rect(-h + fw, y, h - fw, y + ph, col)
-            c.line([(-h + fw, y), (h - fw, y)], tone(wood, 0.7), 2.5)
-            # grain
-            gx = r.uniform(-0.25, 0.2)
-            c.line([(gx, y + ph * 0.45), (gx + 0.15, y + ph * 0.5)], tone(wood, 0.8), 2)
-        if style == "brace":
-            c.poly([(-h + fw, -h + fw), (-h + fw + 0.14, -h + fw), (h - fw, h - fw - 0.14 + 0.0), (h - fw, h - fw),
-                    (h - fw - 0.14, h - fw), (-h + fw, -h + fw + 0.14)], tone(frame, 1.1), INK, 2.5)
-        # the frame
-        for (x0, y0, x1, y1) in ((-h, h - fw, h, h), (-h, -h, h, -h + fw), (-h, -h, -h + fw, h), (h - fw, -h, h, h)):
-            c.rect(x0, y0, x1, y1, frame, INK, 2.5)
-        c.line([(-h + 0.04, h - 0.035), (h - 0.04, h - 0.035)], tone(frame, 1.3), 3)
-        for x in (-h + fw / 2, h - fw / 2):
-            for y in (-h + fw / 2, h - fw / 2):
-                if extra == "brackets":
-                    c.rect(x - 0.09, y - 0.09, x + 0.09, y + 0.09, "#8f969a", INK, 2.5, r=0.02)
-                    c.circle(x, y, 0.025, "#d8dde0", INK, 1.5)
-                else:
-                    c.circle(x, y, 0.022, "#5b5550", INK, 1.5)
-        if extra == "stencil":
-            # "this way up" arrows, stencilled
-            for ax in (-0.13, 0.13):
-                c.poly([(ax - 0.035, -0.2), (ax + 0.035, -0.2), (ax + 0.035, 0.02), (ax + 0.08, 0.02), (ax, 0.14),
-                        (ax - 0.08, 0.02), (ax - 0.035, 0.02)], "#8a4d2a", extra='opacity="0.75"')
-            c.rect(-0.24, -0.26, 0.24, -0.22, "#8a4d2a", extra='opacity="0.75"')
-        if extra == "moss":
-            for k in range(3):
-                x = r.uniform(-0.35, 0.35)
-                c.blob(blob_ring(x, h - 0.03, 0.12, 0.05, r, 8, 0.25), "#6f8f3c", "#3d5421", 2)
-            c.blob(blob_ring(-0.38, -0.4, 0.1, 0.07, r, 8, 0.25), "#6f8f3c", "#3d5421", 2)
-        c.rect(-h, -h, h, h, "none", INK, LW, r=0.05)
-        cut_col = tone(wood, 0.55)
+        cut_col = wooden_crate(c, r, h, fw, wood, frame, style, extra)
     rel = save(c, name, 1.0, 1.0, "whole crate")
     box = [(-h, -h), (h, -h), (h, h), (-h, h)]
     cut(c, rel, pie_cuts(0.5, 0.5, 5, r, 0.05), cut_col, rel, (box, 0.08 if style == "ice" else 0.05))
