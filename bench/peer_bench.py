@@ -24,7 +24,6 @@ Needs Xvfb and a C compiler; X-Moto is optional (apt-get install xmoto). It inst
 import argparse
 import os
 import platform
-import resource
 import shutil
 import signal
 import statistics
