@@ -44,8 +44,8 @@ UIButton& HoldButton(Scene& scene, GameObject& parent, const std::string& name, 
 // A "hold" hint over a button; for keys and controllers it names the input too, on a line above.
 UIText& Hint(Scene& scene, GameObject& parent, const std::string& name, RectTransform& over, Control control) {
     const UIRect r = over.Rect();
-    RectTransform& rect = Widget(scene, parent, name, over.AnchorMin(), over.AnchoredPosition() + Vec2{0.0f, r.height + 20.0f},
-                                 {220.0f, 50.0f});
+    RectTransform& rect = Widget(scene, parent, name, over.AnchorMin(),
+                                 over.AnchoredPosition() + Vec2{0.0f, r.height + 20.0f}, {220.0f, 50.0f});
     rect.SetPivot(over.Pivot());
     UIText& text = AddLabel(rect, TextManager::holdText, 34.0f);
     text.SetAlignment(TextAlignH::Center, TextAlignV::Bottom);
@@ -91,16 +91,18 @@ void BuildTutorialHints(Scene& scene, GameObject& root, TutorialOverlay& tutoria
     tutorial.turboButton = b.turbo->Object().GetComponent<RectTransform>();
     tutorial.gasHoldText = &Hint(scene, root, "gasHold", *tutorial.gasButton, Control::Gas);
     tutorial.turboHoldText = &Hint(scene, root, "turboHold", *tutorial.turboButton, Control::Turbo);
-    tutorial.leftTurnHoldText = &Hint(scene, root, "leftTurnHold", *b.left->Object().GetComponent<RectTransform>(), Control::Left);
-    tutorial.rightTurnHoldText = &Hint(scene, root, "rightTurnHold", *b.right->Object().GetComponent<RectTransform>(), Control::Right);
+    tutorial.leftTurnHoldText = &Hint(scene, root, "leftTurnHold", *b.left->Object().GetComponent<RectTransform>(),
+                                      Control::Left);
+    tutorial.rightTurnHoldText = &Hint(scene, root, "rightTurnHold", *b.right->Object().GetComponent<RectTransform>(),
+                                       Control::Right);
 }
 
 // Warnings, centre.
 WarningTexts& BuildWarnings(Scene& scene, GameObject& root) {
     auto& warnings = root.AddComponent<WarningTexts>();
     for (int i = 0; i < 2; ++i) {
-        RectTransform& slot = Widget(scene, root, "warning_" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 150.0f - i * 70.0f},
-                                     {900.0f, 64.0f}, {0.5f, 0.5f});
+        RectTransform& slot = Widget(scene, root, "warning_" + std::to_string(i), {0.5f, 0.5f},
+                                     {0.0f, 150.0f - i * 70.0f}, {900.0f, 64.0f}, {0.5f, 0.5f});
         UIText& text = AddLabel(slot, "", 52.0f);
         text.SetColor(Color::Hex(0xff5a3c));
         slot.Object().SetActive(false);

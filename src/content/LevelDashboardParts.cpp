@@ -19,7 +19,8 @@ namespace {
 // A gauge face with its hand turning about the face's centre.
 Transform& Gauge(Scene& scene, GameObject& parent, const std::string& name, Vec2 position, float scale) {
     const std::string face = "ui/gauge_" + name + ".png", hand = "ui/hand_" + name + ".png";
-    RectTransform& dial = Widget(scene, parent, "gauge_" + name, {0.0f, 1.0f}, position, PictureSize(face), {0.5f, 0.5f});
+    RectTransform& dial = Widget(scene, parent, "gauge_" + name, {0.0f, 1.0f}, position, PictureSize(face),
+                                 {0.5f, 0.5f});
     AddPicture(dial, face).SetRaycastTarget(false);
     dial.GetTransform().SetLocalScale(scale);
     SpritePtr handSprite = Sprite::Load(hand);
@@ -43,12 +44,14 @@ void BuildGauges(Scene& scene, GameObject& root, Dashboard& dashboard) {
 
 // Distance bar, top right of the gauges.
 void BuildDistanceBar(Scene& scene, GameObject& root, DistanceBar& bar) {
-    RectTransform& track = Widget(scene, root, "distanceTrack", {0.5f, 1.0f}, {215.0f, -64.0f}, {560.0f, 40.0f}, {0.5f, 0.5f});
+    RectTransform& track = Widget(scene, root, "distanceTrack", {0.5f, 1.0f}, {215.0f, -64.0f}, {560.0f, 40.0f},
+                                  {0.5f, 0.5f});
     UIImage& trackImage = AddPicture(track, "ui/distance_track.png");
     trackImage.SetType(UIImageType::Sliced);
     trackImage.SetBorder(20, 20, 20, 20);
     trackImage.SetRaycastTarget(false);
-    RectTransform& fillRect = Widget(scene, track.Object(), "distanceBar", {0.5f, 0.5f}, {0.0f, 0.0f}, {542.0f, 22.0f}, {0.5f, 0.5f});
+    RectTransform& fillRect = Widget(scene, track.Object(), "distanceBar", {0.5f, 0.5f}, {0.0f, 0.0f}, {542.0f, 22.0f},
+                                     {0.5f, 0.5f});
     UIImage& fill = AddPicture(fillRect, "ui/distance_fill.png");
     fill.SetType(UIImageType::Filled);
     fill.SetFillAmount(0.0f);
@@ -56,12 +59,14 @@ void BuildDistanceBar(Scene& scene, GameObject& root, DistanceBar& bar) {
     bar.distanceBar = &fill;
     auto marker = [&](const std::string& name, const std::string& sprite) -> RectTransform& {
         SpritePtr s = Sprite::Load(sprite);
-        RectTransform& r = Widget(scene, fillRect.Object(), name, {0.0f, 0.5f}, {0.0f, 0.0f}, PictureSize(sprite), s->Pivot());
+        RectTransform& r = Widget(scene, fillRect.Object(), name, {0.0f, 0.5f}, {0.0f, 0.0f}, PictureSize(sprite),
+                                  s->Pivot());
         AddPicture(r, sprite).SetRaycastTarget(false);
         return r;
     };
     for (int k = 0; k < 3; ++k)
-        bar.distanceBarTents.push_back(&marker("tent_" + std::to_string(k), k == 2 ? "ui/distance_finish.png" : "ui/distance_tent.png"));
+        bar.distanceBarTents.push_back(
+            &marker("tent_" + std::to_string(k), k == 2 ? "ui/distance_finish.png" : "ui/distance_tent.png"));
     bar.bestDistanceMarker = &marker("bestDistance", "ui/distance_best.png");
     // The ghost's marker: the car's, washed and see-through, under the car's own.
     {
@@ -80,7 +85,8 @@ void BuildDistanceBar(Scene& scene, GameObject& root, DistanceBar& bar) {
 
 // Bullet counter, under the distance bar.
 void BuildBulletCounter(Scene& scene, GameObject& root, Dashboard& dashboard) {
-    RectTransform& bullets = Widget(scene, root, "bulletBar", {0.5f, 1.0f}, {430.0f, -130.0f}, {150.0f, 64.0f}, {0.5f, 0.5f});
+    RectTransform& bullets = Widget(scene, root, "bulletBar", {0.5f, 1.0f}, {430.0f, -130.0f}, {150.0f, 64.0f},
+                                    {0.5f, 0.5f});
     dashboard.bulletBar = &bullets.Object();
     RectTransform& bulletIcon = Widget(scene, bullets.Object(), "icon", {0.0f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
     AddPicture(bulletIcon, "ui/bullet.png").SetRaycastTarget(false);

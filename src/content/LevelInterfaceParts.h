@@ -63,7 +63,8 @@ WarningTexts& BuildWarnings(Scene& scene, GameObject& root);
 // The tutorial's intro and the turbo lesson's window.
 RectTransform& BuildIntro(Scene& scene, GameObject& root, LevelUIController& ui, TutorialOverlay& tutorial,
                           WindowButtons& windowButtons);
-RectTransform& BuildTurboLesson(Scene& scene, GameObject& root, TutorialOverlay& tutorial, WindowButtons& windowButtons);
+RectTransform& BuildTurboLesson(Scene& scene, GameObject& root, TutorialOverlay& tutorial,
+                                WindowButtons& windowButtons);
 // The result screen and the skip area over it.
 RectTransform& BuildResultScreen(Scene& scene, GameObject& root, ResultScreen& results, WindowButtons& windowButtons);
 RectTransform& BuildResultSkip(Scene& scene, GameObject& root, ResultScreen& results);

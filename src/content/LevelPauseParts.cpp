@@ -28,10 +28,12 @@ UIButton& PauseButton(Scene& scene, GameObject& window, const std::string& name,
         image.SetBorder(36, 32, 36, 36);
     }
     auto& button = rect.Object().AddComponent<UIButton>();
-    RectTransform& iconRect = Widget(scene, rect.Object(), "icon", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f}, {0.5f, 0.5f});
+    RectTransform& iconRect = Widget(scene, rect.Object(), "icon", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f},
+                                     {0.5f, 0.5f});
     AddPicture(iconRect, icon).SetRaycastTarget(false);
     if (offIcon) {
-        RectTransform& off = Widget(scene, rect.Object(), "off", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f}, {0.5f, 0.5f});
+        RectTransform& off = Widget(scene, rect.Object(), "off", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f},
+                                    {0.5f, 0.5f});
         AddPicture(off, "ui/icon_off.png").SetRaycastTarget(false);
         *offIcon = &off.Object();
     }
@@ -46,7 +48,8 @@ void BuildPauseWindow(Scene& scene, GameObject& root, LevelUIController& ui, Pau
     RectTransform& window = Widget(scene, root, "pauseWindow", {0.5f, 0.5f}, {0.0f, PauseWindow::kHiddenY},
                                    {560.0f, 460.0f}, {0.5f, 0.5f});
     Panel(window);
-    RectTransform& pauseTitle = Widget(scene, window.Object(), "title", {0.5f, 1.0f}, {0.0f, -62.0f}, {500.0f, 70.0f}, {0.5f, 0.5f});
+    RectTransform& pauseTitle = Widget(scene, window.Object(), "title", {0.5f, 1.0f}, {0.0f, -62.0f}, {500.0f, 70.0f},
+                                       {0.5f, 0.5f});
     AddLabel(pauseTitle, TextManager::pauseText, 52.0f);
     pause.btnBgs = {Sprite::Load("ui/switch_on.png"), Sprite::Load("ui/switch_off.png")};
     GameObject& w = window.Object();

@@ -29,7 +29,8 @@ UIButton& LabelButton(Scene& scene, GameObject& parent, const std::string& name,
     auto& button = rect.Object().AddComponent<UIButton>();
     const float iconRoom = icon.empty() ? 0.0f : 56.0f;
     if (!icon.empty()) {
-        RectTransform& iconRect = Widget(scene, rect.Object(), "icon", {0.0f, 0.5f}, {22.0f, 4.0f}, {56.0f, 56.0f}, {0.0f, 0.5f});
+        RectTransform& iconRect = Widget(scene, rect.Object(), "icon", {0.0f, 0.5f}, {22.0f, 4.0f}, {56.0f, 56.0f},
+                                         {0.0f, 0.5f});
         AddPicture(iconRect, icon).SetRaycastTarget(false);
     }
     RectTransform& labelRect = Widget(scene, rect.Object(), "label", {0.5f, 0.5f}, {iconRoom * 0.5f, 4.0f},
@@ -42,17 +43,20 @@ UIButton& LabelButton(Scene& scene, GameObject& parent, const std::string& name,
 
 // The result screen's bar: the run's distance along the section, with the best distance marked.
 void BuildResultBar(Scene& scene, GameObject& sheet, ResultScreen& results) {
-    RectTransform& barTrack = Widget(scene, sheet, "distanceTrack", {0.5f, 1.0f}, {0.0f, -130.0f}, {620.0f, 40.0f}, {0.5f, 0.5f});
+    RectTransform& barTrack = Widget(scene, sheet, "distanceTrack", {0.5f, 1.0f}, {0.0f, -130.0f}, {620.0f, 40.0f},
+                                     {0.5f, 0.5f});
     UIImage& barTrackImage = AddPicture(barTrack, "ui/distance_track.png");
     barTrackImage.SetType(UIImageType::Sliced);
     barTrackImage.SetBorder(20, 20, 20, 20);
-    RectTransform& barFill = Widget(scene, barTrack.Object(), "distanceBar", {0.5f, 0.5f}, {}, {602.0f, 22.0f}, {0.5f, 0.5f});
+    RectTransform& barFill = Widget(scene, barTrack.Object(), "distanceBar", {0.5f, 0.5f}, {}, {602.0f, 22.0f},
+                                    {0.5f, 0.5f});
     UIImage& barFillImage = AddPicture(barFill, "ui/distance_fill.png");
     barFillImage.SetType(UIImageType::Filled);
     barFillImage.SetFillAmount(0.0f);
     results.resScrn_distanceBar = &barFillImage;
     SpritePtr best = Sprite::Load("ui/distance_best.png");
-    RectTransform& r = Widget(scene, barFill.Object(), "best", {0.0f, 0.5f}, {}, PictureSize("ui/distance_best.png"), best->Pivot());
+    RectTransform& r = Widget(scene, barFill.Object(), "best", {0.0f, 0.5f}, {}, PictureSize("ui/distance_best.png"),
+                              best->Pivot());
     AddPicture(r, "ui/distance_best.png").SetRaycastTarget(false);
     results.resScrn_bestDistanceMarker = &r;
 }
@@ -79,21 +83,26 @@ void BuildResultRows(Scene& scene, GameObject& sheet, ResultScreen& results) {
         const float y = 84.0f - i * 78.0f;
         RectTransform& icon = Widget(scene, sheet, "rowIcon", {0.5f, 0.5f}, {-320.0f, y}, {64.0f, 64.0f}, {0.5f, 0.5f});
         AddPicture(icon, rows[i].icon).SetRaycastTarget(false);
-        RectTransform& label = Widget(scene, sheet, "rowLabel", {0.5f, 0.5f}, {-280.0f, y + 16.0f}, {260.0f, 30.0f}, {0.0f, 0.5f});
+        RectTransform& label = Widget(scene, sheet, "rowLabel", {0.5f, 0.5f}, {-280.0f, y + 16.0f}, {260.0f, 30.0f},
+                                      {0.0f, 0.5f});
         UIText& labelText = AddLabel(label, rows[i].label, 22.0f, TextAlignH::Left);
         labelText.SetColor(Color::Hex(0xc9c0b5));
-        RectTransform& value = Widget(scene, sheet, "rowValue", {0.5f, 0.5f}, {-280.0f, y - 14.0f}, {220.0f, 40.0f}, {0.0f, 0.5f});
+        RectTransform& value = Widget(scene, sheet, "rowValue", {0.5f, 0.5f}, {-280.0f, y - 14.0f}, {220.0f, 40.0f},
+                                      {0.0f, 0.5f});
         *rows[i].value = &AddLabel(value, "", 34.0f, TextAlignH::Left);
         RectTransform& diff = Widget(scene, sheet, "rowDiff", {0.5f, 0.5f}, {40.0f, y}, {170.0f, 40.0f}, {0.5f, 0.5f});
         *rows[i].diff = &AddLabel(diff, "", 30.0f);
-        RectTransform& coins = Widget(scene, sheet, "rowCoins", {0.5f, 0.5f}, {330.0f, y}, {200.0f, 40.0f}, {1.0f, 0.5f});
+        RectTransform& coins = Widget(scene, sheet, "rowCoins", {0.5f, 0.5f}, {330.0f, y}, {200.0f, 40.0f},
+                                      {1.0f, 0.5f});
         UIText& coinText = AddLabel(coins, "", 34.0f, TextAlignH::Right);
         coinText.SetColor(Color::Hex(0xffd966));
         *rows[i].coins = &coinText;
     }
-    RectTransform& totalLabel = Widget(scene, sheet, "totalLabel", {0.5f, 0.5f}, {-280.0f, -150.0f}, {300.0f, 50.0f}, {0.0f, 0.5f});
+    RectTransform& totalLabel = Widget(scene, sheet, "totalLabel", {0.5f, 0.5f}, {-280.0f, -150.0f}, {300.0f, 50.0f},
+                                       {0.0f, 0.5f});
     AddLabel(totalLabel, TextManager::totalCoinsText, 32.0f, TextAlignH::Left);
-    RectTransform& total = Widget(scene, sheet, "totalCoins", {0.5f, 0.5f}, {330.0f, -150.0f}, {260.0f, 56.0f}, {1.0f, 0.5f});
+    RectTransform& total = Widget(scene, sheet, "totalCoins", {0.5f, 0.5f}, {330.0f, -150.0f}, {260.0f, 56.0f},
+                                  {1.0f, 0.5f});
     UIText& totalText = AddLabel(total, "", 44.0f, TextAlignH::Right);
     totalText.SetColor(Color::Hex(0xffd966));
     results.resScrn_totalCoinsText = &totalText;
@@ -101,13 +110,14 @@ void BuildResultRows(Scene& scene, GameObject& sheet, ResultScreen& results) {
 
 // Retry and garage side by side at the bottom, below the total; the row centres whichever show.
 void BuildResultButtons(Scene& scene, GameObject& sheet, ResultScreen& results, WindowButtons& windowButtons) {
-    RectTransform& buttonRow = Widget(scene, sheet, "buttons", {0.5f, 0.0f}, {0.0f, 32.0f}, {700.0f, 96.0f}, {0.5f, 0.0f});
+    RectTransform& buttonRow = Widget(scene, sheet, "buttons", {0.5f, 0.0f}, {0.0f, 32.0f}, {700.0f, 96.0f},
+                                      {0.5f, 0.0f});
     auto& rowLayout = buttonRow.Object().AddComponent<HorizontalLayoutGroup>();
     rowLayout.SetSpacing(36.0f);
     rowLayout.SetChildAlignment(UIAlignment::MiddleCenter);
     UIText* retryLabelText = nullptr;
-    UIButton& retryButton = LabelButton(scene, buttonRow.Object(), "retryButton", "ui/button.png", TextManager::restartText,
-                                        "ui/icon_restart.png", &retryLabelText);
+    UIButton& retryButton = LabelButton(scene, buttonRow.Object(), "retryButton", "ui/button.png",
+                                        TextManager::restartText, "ui/icon_restart.png", &retryLabelText);
     retryButton.AddListener([&results] { results.RetryFromResultScreen(); });
     UIText* garageLabelText = nullptr;
     UIButton& garageButton = LabelButton(scene, buttonRow.Object(), "garageButton", "ui/button_green.png",

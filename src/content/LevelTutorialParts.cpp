@@ -21,12 +21,14 @@ namespace hh::level_ui {
 // The intro of the tutorial: a panel whose text types itself out; a tap skips, NEXT closes it.
 RectTransform& BuildIntro(Scene& scene, GameObject& root, LevelUIController& ui, TutorialOverlay& tutorial,
                           WindowButtons& windowButtons) {
-    RectTransform& introRect = Widget(scene, root, "intro", {0.5f, 0.5f}, {0.0f, 20.0f}, {900.0f, 460.0f}, {0.5f, 0.5f});
+    RectTransform& introRect = Widget(scene, root, "intro", {0.5f, 0.5f}, {0.0f, 20.0f}, {900.0f, 460.0f},
+                                      {0.5f, 0.5f});
     Panel(introRect);
     auto& introSkip = introRect.Object().AddComponent<UIButton>();
     introSkip.SetPressedScale(1.0f);
     introSkip.SetTints(Color::White(), Color::White(), Color::White());  // the panel stays as it is once typed
-    RectTransform& introTextRect = Widget(scene, introRect.Object(), "text", {0.5f, 0.5f}, {0.0f, 50.0f}, {820.0f, 300.0f}, {0.5f, 0.5f});
+    RectTransform& introTextRect = Widget(scene, introRect.Object(), "text", {0.5f, 0.5f}, {0.0f, 50.0f},
+                                          {820.0f, 300.0f}, {0.5f, 0.5f});
     // Left-aligned: a typed line grows from where it will stay.
     UIText& introText = AddLabel(introTextRect, TextManager::introText, 32.0f, TextAlignH::Left);
     introText.SetWrap(true);
@@ -47,14 +49,16 @@ RectTransform& BuildIntro(Scene& scene, GameObject& root, LevelUIController& ui,
 }
 
 // The turbo lesson's window, shown once after the first turbo is fitted.
-RectTransform& BuildTurboLesson(Scene& scene, GameObject& root, TutorialOverlay& tutorial, WindowButtons& windowButtons) {
+RectTransform& BuildTurboLesson(Scene& scene, GameObject& root, TutorialOverlay& tutorial,
+                                WindowButtons& windowButtons) {
     RectTransform& turboWindow = Widget(scene, root, "turboTutorialWindow", {0.5f, 0.5f}, {0.0f, PauseWindow::kHiddenY},
                                         {820.0f, 420.0f}, {0.5f, 0.5f});
     Panel(turboWindow);
-    const std::string* lessons[] = {&TextManager::turboWindow1Text, &TextManager::turboWindow2Text, &TextManager::turboWindow3Text};
+    const std::string* lessons[] = {&TextManager::turboWindow1Text, &TextManager::turboWindow2Text,
+                                    &TextManager::turboWindow3Text};
     for (int i = 0; i < 3; ++i) {
-        RectTransform& line = Widget(scene, turboWindow.Object(), "line", {0.5f, 1.0f}, {0.0f, -60.0f - i * 70.0f}, {760.0f, 60.0f},
-                                     {0.5f, 0.5f});
+        RectTransform& line = Widget(scene, turboWindow.Object(), "line", {0.5f, 1.0f}, {0.0f, -60.0f - i * 70.0f},
+                                     {760.0f, 60.0f}, {0.5f, 0.5f});
         UIText& text = AddLabel(line, *lessons[i], i == 0 ? 40.0f : 28.0f);
         text.SetWrap(true);
     }

@@ -19,9 +19,7 @@ void Dashboard::SetHandAngle(Transform* hand, float degrees) {
     if (hand) hand->SetRotation(degrees);
 }
 
-bool Dashboard::TurboFitted(const CarController* car) {
-    return car && car->turbo && car->turbo->ActiveInHierarchy();
-}
+bool Dashboard::TurboFitted(const CarController* car) { return car && car->turbo && car->turbo->ActiveInHierarchy(); }
 
 void Dashboard::SetDashboard(const CarController& car) {
     auto sweep = [](const std::array<float, 2>& a) { return std::fabs(a[0]) + std::fabs(a[1]); };

@@ -16,7 +16,7 @@ public:
     Transform* fuelHand = nullptr;
     Transform* speedHand = nullptr;
     Transform* turboHand = nullptr;
-    std::array<float, 2> fuelHandLeftRightAngle{65.0f, -65.0f};   // degrees: empty, full
+    std::array<float, 2> fuelHandLeftRightAngle{65.0f, -65.0f};  // degrees: empty, full
     std::array<float, 2> speedHandLeftRightAngle{120.0f, -120.0f};
     std::array<float, 2> turboHandLeftRightAngle{65.0f, -65.0f};
     GameObject* bulletBar = nullptr;

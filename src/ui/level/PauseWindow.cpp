@@ -53,7 +53,8 @@ void PauseWindow::ContinuePlay(CarController* car) {
 void PauseWindow::PauseMenuOut() {
     if (fader) {
         UIImage* image = fader;
-        ScreenTweens::FadeOut(fader, fader->GetColor().WithAlpha(0.0f), 0.1f, [image] { image->Object().SetActive(false); });
+        ScreenTweens::FadeOut(fader, fader->GetColor().WithAlpha(0.0f), 0.1f,
+                              [image] { image->Object().SetActive(false); });
     }
     RectTransform* window = pauseWindow;
     ScreenTweens::Slide(pauseWindow, kHiddenY, 0.35f, 0.0f, [window] {
@@ -68,7 +69,8 @@ void PauseWindow::MusicButtonPressed() {
     const bool on = GameData::IsMusicEnabled();
     if (music) {
         if (on) music->StopBackgroundMusic();
-        else music->PlayBackgroundMusic();
+        else
+            music->PlayBackgroundMusic();
     }
     GameData::EnableMusic(!on);
     if (music) music->PlayClickSound();

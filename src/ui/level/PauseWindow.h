@@ -18,13 +18,13 @@ public:
     static constexpr float kHiddenY = -1550.0f;  // the windows' anchored y while they wait below the view
 
     // Widgets, set by the interface builder.
-    RectTransform* pauseWindow = nullptr;   // off-screen below the view until opened
+    RectTransform* pauseWindow = nullptr;  // off-screen below the view until opened
     UIImage* musicButtonBg = nullptr;
     UIImage* soundButtonBg = nullptr;
-    std::array<SpritePtr, 2> btnBgs{};      // a switch that is on, one that is off
+    std::array<SpritePtr, 2> btnBgs{};  // a switch that is on, one that is off
     GameObject* musicOffIcon = nullptr;
     GameObject* soundOffIcon = nullptr;
-    UIImage* fader = nullptr;               // the screen's fader, which dims the stage behind the window
+    UIImage* fader = nullptr;  // the screen's fader, which dims the stage behind the window
 
     // The switches as the settings stand.
     void SetPauseWindow();

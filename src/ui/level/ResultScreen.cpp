@@ -65,7 +65,8 @@ void ResultScreen::SetResultScreen() {
         resScrn_bestDistanceMarker->SetAnchoredPosition({wr / SectionLength() * RunResults::bestDistance, 0.0f});
     if (resScrn_distanceBar) resScrn_distanceBar->SetFillAmount(0.0f);
     SetText(resScrn_distanceText, "0 m");
-    for (UIText* t : {resScrn_distanceCoinsText, resScrn_zombiesHitCoinsText, resScrn_averageSpeedCoinsText, resScrn_totalCoinsText})
+    for (UIText* t : {resScrn_distanceCoinsText, resScrn_zombiesHitCoinsText, resScrn_averageSpeedCoinsText,
+                      resScrn_totalCoinsText})
         SetText(t, "0" + TextManager::coinTag);
     SetText(resScrn_zombiesHitText, "0");
     // Rows that have not started counting show their zero, the speed row too.
@@ -118,32 +119,42 @@ void ResultScreen::AnimateResultScreen() {
     const float f = wr > 0.0f && SectionLength() > 0.0f ? (wr / SectionLength() * RunResults::distance) / wr : 0.0f;
     distBarfillAmount = f;
     if (UIImage* bar = resScrn_distanceBar)
-        TweenService::Instance().FromTo(0.0f, f, f, [bar](float v) { bar->SetFillAmount(v); }).SetLink(bar->AliveToken());
+        TweenService::Instance()
+            .FromTo(0.0f, f, f, [bar](float v) { bar->SetFillAmount(v); })
+            .SetLink(bar->AliveToken());
 
     const bool tutorial = GameData::ShowTutorial();
     // A run on a stand-in section pays nothing.
     const float carFactor = RunResults::runCounts ? CoinManager::CarCoinsCoef(RunResults::carIndex) : 0.0f;
     distanceCoins = static_cast<int>(RunResults::distance * CoinManager::distanceCoinUnit * carFactor);
     if (tutorial) distanceCoins = static_cast<int>(static_cast<float>(distanceCoins) * 0.35f);
-    CountUp(resScrn_distanceText, RunResults::distance, f, f, [](float v) { return Metres("", v); }, false);
-    CountUp(resScrn_distanceDiffText, distanceDiff, f, f, [this](float v) { return Metres(distDiffPrefix, v); }, false);
+    CountUp(
+        resScrn_distanceText, RunResults::distance, f, f, [](float v) { return Metres("", v); }, false);
+    CountUp(
+        resScrn_distanceDiffText, distanceDiff, f, f, [this](float v) { return Metres(distDiffPrefix, v); }, false);
     CountUp(resScrn_distanceCoinsText, static_cast<float>(distanceCoins), f, f, Coins, true);
     coinIteration = 0;
     IterationMod = 10;
 
     zombieCoins = static_cast<int>(carFactor * static_cast<float>(RunResults::zombieCoins));
     if (tutorial) zombieCoins = static_cast<int>(static_cast<float>(zombieCoins) * 0.3f);
-    CountUp(resScrn_zombiesHitText, static_cast<float>(RunResults::zombiesHit), 2 * f, f,
-            [](float v) { return Whole(v); }, false);
-    CountUp(resScrn_zombiesHitDiffText, zombiesHitDiff, 2 * f, f, [this](float v) { return zombiesHitPrefix + Whole(v); }, false);
+    CountUp(
+        resScrn_zombiesHitText, static_cast<float>(RunResults::zombiesHit), 2 * f, f, [](float v) { return Whole(v); },
+        false);
+    CountUp(
+        resScrn_zombiesHitDiffText, zombiesHitDiff, 2 * f, f, [this](float v) { return zombiesHitPrefix + Whole(v); },
+        false);
     CountUp(resScrn_zombiesHitCoinsText, static_cast<float>(zombieCoins), 2 * f, f, Coins, true);
 
     RunResults::averageSpeed *= 2.2f;
     const float shownSpeed = RunResults::averageSpeed;
     averageSpeedCoins = static_cast<int>(shownSpeed * CoinManager::averageSpeedCoinUnit * carFactor);
     if (tutorial) averageSpeedCoins = static_cast<int>(static_cast<float>(averageSpeedCoins) * 0.6f);
-    CountUp(resScrn_averageSpeedText, shownSpeed, 3 * f, f, [](float v) { return Kmh("", v); }, false);
-    CountUp(resScrn_averageSpeedDiffText, avgSpeedDiff, 3 * f, f, [this](float v) { return Kmh(avgSpeedPrefix, v); }, false);
+    CountUp(
+        resScrn_averageSpeedText, shownSpeed, 3 * f, f, [](float v) { return Kmh("", v); }, false);
+    CountUp(
+        resScrn_averageSpeedDiffText, avgSpeedDiff, 3 * f, f, [this](float v) { return Kmh(avgSpeedPrefix, v); },
+        false);
     CountUp(resScrn_averageSpeedCoinsText, static_cast<float>(averageSpeedCoins), 3 * f, f, Coins, true);
 
     totalCoins = distanceCoins + zombieCoins + averageSpeedCoins;
@@ -202,10 +213,11 @@ void ResultScreen::BackToGarageFromResultScreen() {
         Time::SetTimeScale(1.0f);
     });
     if (fader)
-        ScreenTweens::FadeIn(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [toGarage = exits ? exits->toGarage : nullptr] {
-            TweenService::Instance().KillAll();
-            if (toGarage) toGarage();
-        });
+        ScreenTweens::FadeIn(fader, fader->GetColor().WithAlpha(1.0f), 0.25f,
+                             [toGarage = exits ? exits->toGarage : nullptr] {
+                                 TweenService::Instance().KillAll();
+                                 if (toGarage) toGarage();
+                             });
 }
 
 }  // namespace hh

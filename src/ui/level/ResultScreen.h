@@ -43,10 +43,10 @@ public:
     Color neutralColor = Color::Hex(0xe8e2d8);
     Color negativeColor = Color::Hex(0xff6b57);
     Color positiveColor = Color::Hex(0x8fe36a);
-    UIImage* fader = nullptr;                   // the screen's fader, which dims the stage behind the panel
-    WarningTexts* warnings = nullptr;           // cleared as the panel comes in
-    const DistanceBar* distanceBar = nullptr;   // whose section length scales the panel's bar
-    const RunExits* exits = nullptr;            // the retry and the way back to the garage
+    UIImage* fader = nullptr;                  // the screen's fader, which dims the stage behind the panel
+    WarningTexts* warnings = nullptr;          // cleared as the panel comes in
+    const DistanceBar* distanceBar = nullptr;  // whose section length scales the panel's bar
+    const RunExits* exits = nullptr;           // the retry and the way back to the garage
 
     // What the screen works out.
     float distBarfillAmount = 0.0f;  // the run's share of the section; also the count-up's time unit, s

@@ -52,9 +52,7 @@ UIButton* TutorialOverlay::IntroButton() const {
     return nextShown ? introTW->nextButton : introTW->typing ? introTW->skipButton : nullptr;
 }
 
-bool TutorialOverlay::TurboLessonShown() const {
-    return turboTutorialWindow && Shown(&turboTutorialWindow->Object());
-}
+bool TutorialOverlay::TurboLessonShown() const { return turboTutorialWindow && Shown(&turboTutorialWindow->Object()); }
 
 UIButton* TutorialOverlay::TurboLessonButton() const {
     if (!turboTutorialWindow || !(std::fabs(turboTutorialWindow->AnchoredPosition().y) < 1.0f)) return nullptr;
@@ -63,23 +61,28 @@ UIButton* TutorialOverlay::TurboLessonButton() const {
 
 void TutorialOverlay::GasPressed() {
     if (tutorialFader && tutorialFader->Object().ActiveInHierarchy()) StopTextAnimationWithFade(gasButton, gasHoldText);
-    else StopTextAnimation(gasHoldText);
+    else
+        StopTextAnimation(gasHoldText);
 }
 
 void TutorialOverlay::TurboPressed() {
-    if (tutorialFader && tutorialFader->Object().ActiveInHierarchy()) StopTextAnimationWithFade(turboButton, turboHoldText);
-    else StopTextAnimation(turboHoldText);
+    if (tutorialFader && tutorialFader->Object().ActiveInHierarchy())
+        StopTextAnimationWithFade(turboButton, turboHoldText);
+    else
+        StopTextAnimation(turboHoldText);
     StopSlowMotionEffect();
 }
 
 void TutorialOverlay::AnimateTextWithFade(float delay, RectTransform* buttonRT, UIText* text) {
     if (!text || WarningTexts::IsPulsing(text)) return;
-    if (buttonRT && tutorialFader) buttonRT->GetTransform().SetSiblingIndex(tutorialFader->GetTransform().SiblingIndex() + 1);
+    if (buttonRT && tutorialFader)
+        buttonRT->GetTransform().SetSiblingIndex(tutorialFader->GetTransform().SiblingIndex() + 1);
     AnimateText(text);
     if (!tutorialFader) return;
     UIImage* dim = tutorialFader;
     TweenService::Instance()
-        .To([dim] { return dim->GetColor(); }, [dim](Color c) { dim->SetColor(c); }, dim->GetColor().WithAlpha(0.65f), 0.4f)
+        .To([dim] { return dim->GetColor(); }, [dim](Color c) { dim->SetColor(c); }, dim->GetColor().WithAlpha(0.65f),
+            0.4f)
         .SetDelay(delay)
         .SetLink(dim->AliveToken())
         .OnStart([dim] { dim->Object().SetActive(true); });
@@ -88,11 +91,13 @@ void TutorialOverlay::AnimateTextWithFade(float delay, RectTransform* buttonRT, 
 void TutorialOverlay::StopTextAnimationWithFade(RectTransform* buttonRT, UIText* text) {
     if (!text || !WarningTexts::IsPulsing(text)) return;
     if (warnings) warnings->StopPulse(text, 0.2f);
-    if (buttonRT && tutorialFader) buttonRT->GetTransform().SetSiblingIndex(tutorialFader->GetTransform().SiblingIndex() - 1);
+    if (buttonRT && tutorialFader)
+        buttonRT->GetTransform().SetSiblingIndex(tutorialFader->GetTransform().SiblingIndex() - 1);
     if (!tutorialFader) return;
     UIImage* dim = tutorialFader;
     TweenService::Instance()
-        .To([dim] { return dim->GetColor(); }, [dim](Color c) { dim->SetColor(c); }, dim->GetColor().WithAlpha(0.0f), 0.4f)
+        .To([dim] { return dim->GetColor(); }, [dim](Color c) { dim->SetColor(c); }, dim->GetColor().WithAlpha(0.0f),
+            0.4f)
         .SetLink(dim->AliveToken())
         .OnComplete([dim] { dim->Object().SetActive(false); });
 }
@@ -104,7 +109,8 @@ void TutorialOverlay::IntroOut(CarController* car) {
         intro->SetActive(false);
         if (car) car->PlayEngineSound();
         AnimateTextWithFade(0.0f, gasButton, gasHoldText);
-        ScreenTweens::FadeOut(image, image->GetColor().WithAlpha(0.0f), 0.4f, [image] { image->Object().SetActive(false); });
+        ScreenTweens::FadeOut(image, image->GetColor().WithAlpha(0.0f), 0.4f,
+                              [image] { image->Object().SetActive(false); });
     });
     GameData::SetIntro(false);
 }
@@ -126,9 +132,11 @@ void TutorialOverlay::SlowMotionEffect() {
     auto& tweens = TweenService::Instance();
     const float scale = Time::TimeScale();
     tweens.NewSequence()
-        .Append(tweens.FromTo(1.0f, 0.15f, 0.4f, [](float p) {
-            if (LevelMusicController* music = LevelMusicController::Instance()) music->SetPitch(p);
-        }))
+        .Append(tweens.FromTo(1.0f, 0.15f, 0.4f,
+                              [](float p) {
+                                  if (LevelMusicController* music = LevelMusicController::Instance())
+                                      music->SetPitch(p);
+                              }))
         .Join(tweens.FromTo(scale, 0.15f, 0.4f, [](float s) { Time::SetTimeScale(s); }))
         .SetId("TUTSLOW")
         .SetLink(AliveToken());
@@ -139,9 +147,11 @@ void TutorialOverlay::StopSlowMotionEffect() {
     if (tweens.IsTweening("TUTSLOW")) tweens.Kill("TUTSLOW");
     const float scale = Time::TimeScale();
     tweens.NewSequence()
-        .Append(tweens.FromTo(0.15f, 1.0f, 0.4f, [](float p) {
-            if (LevelMusicController* music = LevelMusicController::Instance()) music->SetPitch(p);
-        }))
+        .Append(tweens.FromTo(0.15f, 1.0f, 0.4f,
+                              [](float p) {
+                                  if (LevelMusicController* music = LevelMusicController::Instance())
+                                      music->SetPitch(p);
+                              }))
         .Join(tweens.FromTo(scale, 1.0f, 0.4f, [](float s) { Time::SetTimeScale(s); }))
         .SetLink(AliveToken());
 }
@@ -150,7 +160,8 @@ void TutorialOverlay::CloseTutorialWindow() {
     if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayClickSound();
     if (fader) {
         UIImage* image = fader;
-        ScreenTweens::FadeOut(fader, fader->GetColor().WithAlpha(0.0f), 0.1f, [image] { image->Object().SetActive(false); });
+        ScreenTweens::FadeOut(fader, fader->GetColor().WithAlpha(0.0f), 0.1f,
+                              [image] { image->Object().SetActive(false); });
     }
     RectTransform* window = turboTutorialWindow;
     ScreenTweens::Slide(window, PauseWindow::kHiddenY, 0.35f, 0.0f, [window] {

@@ -28,8 +28,8 @@ public:
     RectTransform* turboTutorialWindow = nullptr;  // waits below the view until the lesson opens it
     RectTransform* gasButton = nullptr;            // the touch buttons the hints lift
     RectTransform* turboButton = nullptr;
-    UIImage* fader = nullptr;                      // the screen's fader
-    WarningTexts* warnings = nullptr;              // which pulses the hints
+    UIImage* fader = nullptr;          // the screen's fader
+    WarningTexts* warnings = nullptr;  // which pulses the hints
 
     void AnimateText(UIText* text);
     void StopTextAnimation(UIText* text);
