@@ -162,6 +162,7 @@ void PhysicsWorld2D::RefilterEveryWorld() {
 void PhysicsWorld2D::Step(float dtSeconds) {
     if (dtSeconds <= 0.0f) return;
     PushMovedTransforms();
+    region_.Apply(bodies_);
     impl_->world.Step(dtSeconds, kVelocityIterations, kPositionIterations);
     WriteBackTransforms();
     DispatchEvents();
