@@ -79,6 +79,8 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     ActivationRegion region_;
+    // Kept between steps, so that a step allocates nothing once they have grown.
+    std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
 };
 
 }  // namespace hh

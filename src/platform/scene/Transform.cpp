@@ -1,7 +1,9 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/scene/GameObject.h"
@@ -16,9 +18,19 @@ Vec2 Rotate(Vec2 v, float degrees) {
 }
 }  // namespace
 
+Vec2 Transform::RotateLocal(Vec2 v, float degrees) const {
+    // Compared bit for bit: -0 has a sine of its own.
+    if (std::bit_cast<uint32_t>(degrees) != std::bit_cast<uint32_t>(trigDegrees_)) {
+        trigDegrees_ = degrees;
+        cos_ = std::cos(degrees * kDegToRad);
+        sin_ = std::sin(degrees * kDegToRad);
+    }
+    return {v.x * cos_ - v.y * sin_, v.x * sin_ + v.y * cos_};
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
     Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
-    Vec2 p = Rotate(scaled, localRotation_) + localPosition_.XY();
+    Vec2 p = RotateLocal(scaled, localRotation_) + localPosition_.XY();
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
