@@ -78,6 +78,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    GameObject::ActivityChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -89,6 +90,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     float worldRot = Rotation();
     DetachFromParent();
     parent_ = parent;
+    GameObject::ActivityChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
