@@ -152,17 +152,20 @@ void PhysicsWorld2D::InterpolateScene(Scene& scene, float alpha) {
 }
 
 void PhysicsWorld2D::RefilterEveryWorld() {
-    for (PhysicsWorld2D* w : LiveWorlds()) {
-        if (w->IsLocked()) continue;
-        for (b2Body* b = w->impl_->world.GetBodyList(); b; b = b->GetNext()) {
-            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-            if (b->GetType() == b2_dynamicBody) b->SetAwake(true);  // a resting body may now fall through
-        }
+    for (PhysicsWorld2D* w : LiveWorlds()) w->refilterDue_ = true;
+}
+
+void PhysicsWorld2D::Refilter() {
+    refilterDue_ = false;
+    for (b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext()) {
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        if (b->GetType() == b2_dynamicBody) b->SetAwake(true);  // a resting body may now fall through
     }
 }
 
 void PhysicsWorld2D::Step(float dtSeconds) {
     if (dtSeconds <= 0.0f) return;
+    if (refilterDue_) Refilter();
     PushMovedTransforms();
     region_.Apply(bodies_);
     impl_->world.Step(dtSeconds, kVelocityIterations, kPositionIterations);

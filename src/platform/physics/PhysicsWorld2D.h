@@ -35,7 +35,8 @@ public:
     // for a frame drawn between steps. The next step starts from the simulated pose again.
     static void InterpolateScene(Scene& scene, float alpha);
 
-    // The layer matrix changed: pairs already met or rejected are judged again before the next step.
+    // The layer matrix changed: pairs already met or rejected are judged again before the next step (once,
+    // however many pairs of layers changed: a stage sets a layer against all 32 others).
     static void RefilterEveryWorld();
 
     void Step(float dtSeconds);
@@ -70,6 +71,7 @@ public:
 private:
     struct Impl;
     void PushMovedTransforms();
+    void Refilter();
     void WriteBackTransforms();
     void DispatchEvents();
 
@@ -79,6 +81,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     ActivationRegion region_;
+    bool refilterDue_ = false;
     // Kept between steps, so that a step allocates nothing once they have grown.
     std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
 };
