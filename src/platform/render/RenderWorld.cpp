@@ -70,7 +70,9 @@ std::vector<Camera*> RenderWorld::CamerasOf(const Scene& scene) {
         if (&c->OwnerScene() == &scene) cameras.push_back(c);
     if (cameras.empty())
         if (Camera* main = Camera::Main()) cameras.push_back(main);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    // A lone camera needs no order (and no sorting buffer every frame).
+    if (cameras.size() > 1)
+        std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     return cameras;
 }
 
