@@ -40,8 +40,9 @@ void ActivationRegion::Apply(const std::vector<Rigidbody2D*>& bodies) {
         group_.push_back(rb);
         for (size_t i = 0; i < group_.size(); ++i)
             for (b2JointEdge* e = group_[i]->Body()->GetJointList(); e; e = e->next) {
+                if (e->other->GetType() != b2_dynamicBody) continue;  // the ground a pin holds on to
                 Rigidbody2D* other = OwnerOf(e->other);
-                if (!other || other->regionMark_ == pass_ || e->other->GetType() != b2_dynamicBody) continue;
+                if (!other || other->regionMark_ == pass_) continue;
                 other->regionMark_ = pass_;
                 group_.push_back(other);
             }
