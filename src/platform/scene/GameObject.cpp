@@ -30,8 +30,7 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() { *alive_ = false; }
 
-bool GameObject::ActiveInHierarchy() const {
-    if (activeKnownAt_ == hierarchyEpoch_) return activeInHierarchy_;
+bool GameObject::WorkOutActiveInHierarchy() const {
     const GameObject* parent = Parent();
     activeInHierarchy_ = activeSelf_ && (!parent || parent->ActiveInHierarchy());
     activeKnownAt_ = hierarchyEpoch_;

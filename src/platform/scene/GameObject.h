@@ -37,7 +37,9 @@ public:
     }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const {
+        return activeKnownAt_ == hierarchyEpoch_ ? activeInHierarchy_ : WorkOutActiveInHierarchy();
+    }
     void SetActive(bool active);
     // An object's own activity or parent changed, or a component was switched on: every object's activity
     // in its hierarchy is worked out again the next time it is asked (it is asked for every behaviour in
@@ -108,6 +110,7 @@ private:
     void OnHierarchyActiveMayHaveChanged(bool wasActive);
     void PropagateActivation(bool nowActive);
     void ActivateComponent(Component& c);
+    bool WorkOutActiveInHierarchy() const;
     void DeactivateComponent(Component& c);
 
     Scene* scene_;
