@@ -33,6 +33,7 @@ namespace {
 struct Coverage {
     bool opaque = false;
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+    float opaqueFrom = 1.0f;  // v from which down every row is opaque
 };
 
 Coverage CoverageOf(SDL_Surface* surface) {
@@ -41,17 +42,22 @@ Coverage CoverageOf(SDL_Surface* surface) {
     if (f->palette || SDL_HasColorKey(surface)) return result;
     if (f->Amask == 0) {
         result.opaque = true;
+        result.opaqueFrom = 0.0f;
         return result;
     }
     if (f->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0) return result;
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     bool opaque = true;
     int left = surface->w, right = -1, top = surface->h, bottom = -1;
+    int lastSeeThroughRow = -1;
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             const Uint32 alpha = row[x] & f->Amask;
-            if (alpha != f->Amask) opaque = false;
+            if (alpha != f->Amask) {
+                opaque = false;
+                lastSeeThroughRow = y;
+            }
             if (alpha == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -61,6 +67,9 @@ Coverage CoverageOf(SDL_Surface* surface) {
     }
     if (locked) SDL_UnlockSurface(surface);
     result.opaque = opaque;
+    // A row more for the filtering, which mixes a row with its neighbours.
+    if (lastSeeThroughRow < 0) result.opaqueFrom = 0.0f;
+    else if (lastSeeThroughRow + 2 < surface->h) result.opaqueFrom = static_cast<float>(lastSeeThroughRow + 2) / surface->h;
     if (right < 0) return result;  // nothing visible at all: left whole, it is rare
     const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
     result.u0 = std::max(0, left - 1) / w;
@@ -447,7 +456,10 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
             texture.opaque_ = coverage.opaque;
             // A window's drawing is spared the clear margins; the software target of a headless run (screenshots)
             // draws a cut quad's two triangles with a visible seam, and speed matters little there.
-            if (impl_->decodeAhead) texture.content_ = {coverage.u0, coverage.v0, coverage.u1, coverage.v1};
+            if (impl_->decodeAhead) {
+                texture.content_ = {coverage.u0, coverage.v0, coverage.u1, coverage.v1};
+                texture.opaqueFrom_ = coverage.opaqueFrom;
+            }
         }
         texture.native_ = native;
         impl_->live.insert(&texture);
@@ -560,6 +572,8 @@ bool RenderDevice::SavePng(const std::string& path) {
     SDL_FreeSurface(surface);
     return ok;
 }
+
+bool RenderDevice::CutsHiddenParts() const { return impl_->decodeAhead; }
 
 int RenderDevice::DrawCallsThisFrame() const { return impl_->drawCalls; }
 

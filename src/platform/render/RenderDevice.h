@@ -73,6 +73,10 @@ public:
     // The current frame as straight-alpha RGBA8, row by row from the top (empty when not ready).
     std::vector<unsigned char> ReadPixels();
 
+    // Pictures are drawn only where they show (a window): see-through margins and what is painted over later
+    // are left out. A headless run draws everything, whose software target would show the seams of cut quads.
+    bool CutsHiddenParts() const;
+
     // Draw calls of the current frame so far (benchmarks, tests).
     int DrawCallsThisFrame() const;
 
