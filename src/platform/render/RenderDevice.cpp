@@ -79,6 +79,16 @@ Coverage CoverageOf(SDL_Surface* surface) {
     return result;
 }
 
+// The surface in the pixel format textures are made in, so that making the texture on the main thread is a
+// plain copy (a picture without see-through pixels, or with a palette, would be converted there).
+SDL_Surface* InTextureFormat(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ABGR8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (!converted) return surface;
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 // A picture file being decoded on a worker thread.
 struct DecodeJob {
     std::string path;
@@ -173,6 +183,7 @@ private:
             }
             SDL_Surface* surface = IMG_Load(job->path.c_str());
             const Coverage coverage = surface ? CoverageOf(surface) : Coverage{};
+            surface = InTextureFormat(surface);
             std::lock_guard lock(mutex_);
             if (job->abandoned) {
                 if (surface) SDL_FreeSurface(surface);
@@ -237,8 +248,15 @@ void UpdateScreenSize(SDL_Renderer* renderer) {
 
 }  // namespace
 
+void RenderDevice::ExpectWindow() {
+    impl_->decodeAhead = true;
+    if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
+}
+
 bool RenderDevice::AttachWindow(Window& window) {
-    Shutdown();
+    // Pictures loaded while the window was opening keep their decoding; a renderer before it takes its
+    // textures with it.
+    if (impl_->renderer) Shutdown();
     auto* renderer = static_cast<SDL_Renderer*>(window.NativeRenderer());
     if (!renderer) {
         Log::Error("the window has no renderer to draw with");
@@ -415,7 +433,7 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path) {
     texture->pending_ = true;
     texture->source_ = path;
     std::shared_ptr<DecodeJob> job;
-    if (impl_->renderer && impl_->decodeAhead && impl_->imageReady) job = impl_->decoder.Start(path);
+    if (impl_->decodeAhead && impl_->imageReady) job = impl_->decoder.Start(path);
     impl_->pending.emplace(texture.get(), std::move(job));
     impl_->cache[path] = texture;
     return texture;

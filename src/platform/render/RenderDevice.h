@@ -30,6 +30,9 @@ class RenderDevice {
 public:
     static RenderDevice& Instance();
 
+    // A window is about to be attached: pictures loaded from now on are decoded in the background at once,
+    // while the window and its renderer are still being made.
+    void ExpectWindow();
     // Draw into the window.
     bool AttachWindow(Window& window);
     // Draw into an off-screen picture of this size (headless runs, tests).
