@@ -125,7 +125,14 @@ bool IsRectangle(const std::vector<Vec2>& p) {
 
 }  // namespace
 
-void PolygonRenderer::AddPiece(Chunk& chunk, const std::vector<Vec2>& piece, int cx, int cy) const {
+void PolygonRenderer::AddPiece(Chunk& chunk, const std::vector<Vec2>& cut, int cx, int cy) const {
+    // Corners that coincide (a slice under a stretch that starts at the line's lowest point) would make
+    // empty triangles, which the software renderer may take for a rectangle.
+    std::vector<Vec2> piece;
+    for (Vec2 p : cut)
+        if (piece.empty() || p.x != piece.back().x || p.y != piece.back().y) piece.push_back(p);
+    while (piece.size() > 1 && piece.back().x == piece.front().x && piece.back().y == piece.front().y) piece.pop_back();
+    if (piece.size() < 3) return;
     const Vec2 tile = tileSize_;
     const int base = static_cast<int>(chunk.vertices.size());
     for (Vec2 p : piece) {

@@ -35,7 +35,7 @@ private:
         std::vector<int> indices;
     };
     void Rebuild();
-    void AddPiece(Chunk& chunk, const std::vector<Vec2>& piece, int cx, int cy) const;
+    void AddPiece(Chunk& chunk, const std::vector<Vec2>& cut, int cx, int cy) const;
     void BuildUnderLine(const std::vector<Vec2>& line, float bottom);
 
     std::vector<Vec2> outline_;
