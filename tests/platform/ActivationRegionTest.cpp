@@ -49,7 +49,9 @@ TEST(ActivationRegion, FarBodiesWaitWithTheirVelocityAndGoOnWhenTheFocusNears) {
         world.engine.Seconds(1.0f);
         EXPECT_EQ(body.ParkingState(), c.whileFar) << c.start.x << "," << c.start.y;
         const float x = body.Position().x;
-        if (c.whileFar != Parking::None) EXPECT_FLOAT_EQ(x, c.start.x) << "a parked body does not move";
+        if (c.whileFar != Parking::None) {
+            EXPECT_FLOAT_EQ(x, c.start.x) << "a parked body does not move";
+        }
 
         world.focus.GetTransform().SetPosition(body.Position());
         world.engine.Seconds(1.0f);
