@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "content/ContentRegistry.h"
 #include "platform/audio/AudioDevice.h"
@@ -47,16 +48,23 @@ namespace hh {
 
 namespace {
 
+// The scenes now, in a list kept from frame to frame: the counts below are taken every frame.
+const std::vector<Scene*>& ScenesNow(SceneManager& scenes) {
+    static std::vector<Scene*> list;
+    scenes.CollectScenes(list);
+    return list;
+}
+
 int BodyCount(SceneManager& scenes) {
     int bodies = 0;
-    for (Scene* s : scenes.AllScenes())
+    for (Scene* s : ScenesNow(scenes))
         if (const auto* world = s->FindService<PhysicsWorld2D>()) bodies += world->BodyCount();
     return bodies;
 }
 
 int ObjectCount(SceneManager& scenes) {
     size_t objects = 0;
-    for (Scene* s : scenes.AllScenes()) objects += s->ObjectCount();
+    for (Scene* s : ScenesNow(scenes)) objects += s->ObjectCount();
     return static_cast<int>(objects);
 }
 
@@ -151,6 +159,10 @@ int App::Run() {
     RenderDevice& device = RenderDevice::Instance();
     Screen::SetSize(options_.windowWidth, options_.windowHeight);
     if (!options_.headless) {
+        // Making the window's renderer takes a tenth of a second; the garage's workshop, the largest picture of
+        // the first screens, is decoded meanwhile.
+        device.ExpectWindow();
+        if (fromSplash || first == "menu") Sprite::Load("garage/workshop.png");
         const bool fullscreen = options_.fullscreen || GameData::LoadFullScreen();
         if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, fullscreen, options_.fpsCap < 0)) {
             Log::Error("no window could be opened; use --headless to run without one");
