@@ -4,6 +4,7 @@
 
 #include "content/StageSceneBuilder.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/os/Log.h"
@@ -24,6 +25,7 @@ void CarDrivesStageOne(benchmark::State& state) {
     hh::GameData::SetShowTutorial(false);
     hh::Time::ResetForTests();
     hh::Autopilot::enabledForRuns = true;
+    hh::PhysicsLayers::ApplyCollisionMatrix();
     hh::SceneManager scenes;
     hh::SceneManager::SetCurrent(&scenes);
     scenes.Register("lvl_1_1", [](hh::Scene& s) { hh::BuildStageScene(s, "lvl_1_1"); });

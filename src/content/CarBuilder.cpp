@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/CarLayout.h"
+#include "core/PhysicsLayers.h"
 #include "platform/audio/AudioClipCache.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -125,7 +126,7 @@ ParticleSystem::Settings SmokeSettings() {
 
 void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root) {
     Scene& scene = root.OwnerScene();
-    root.SetLayer(kCarLayer);
+    root.SetLayer(PhysicsLayers::kCar);
     root.SetTag("Player");
 
     auto& body = root.AddComponent<Rigidbody2D>();
@@ -163,7 +164,7 @@ void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root)
     for (size_t i = 0; i < layout.wheels.size(); ++i) {
         const CarLayout::Wheel& place = layout.wheels[i];
         GameObject& wheel = scene.CreateObject("wheel_" + std::to_string(i), &root);
-        wheel.SetLayer(kCarLayer);
+        wheel.SetLayer(PhysicsLayers::kCar);
         wheel.GetTransform().SetLocalPosition(place.position);
         auto& wheelBody = wheel.AddComponent<Rigidbody2D>();
         wheelBody.SetMass(car.wheelMass);
@@ -217,7 +218,7 @@ void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root)
         auto& gun = gunObject.AddComponent<Gun>();
         // The detection area reaches a few car lengths ahead, from the road up to roof height.
         GameObject& area = scene.CreateObject("gunTrigger", &gunObject);
-        area.SetLayer(kCarLayer);
+        area.SetLayer(PhysicsLayers::kCar);
         auto& trigger = area.AddComponent<BoxCollider2D>();
         trigger.SetTrigger(true);
         trigger.SetSize({9.0f, 3.0f});

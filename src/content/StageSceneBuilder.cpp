@@ -14,9 +14,9 @@
 #include "content/LevelInterfaceBuilder.h"
 #include "content/ObstacleBuilder.h"
 #include "content/StageStyle.h"
-#include "content/CarBuilder.h"
 #include "core/BestRuns.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "flow/RunRecorder.h"
 #include "flow/RunReplayer.h"
 #include "flow/Finish.h"
@@ -52,7 +52,6 @@
 namespace hh {
 namespace {
 
-constexpr int kGroundLayer = 9;
 constexpr float kCameraSize = 11.0f;     // half the view height, world units
 constexpr float kGroundBottomMargin = 30.0f;
 
@@ -65,6 +64,7 @@ struct StageMap {
     Vec2 finishSize{2.0f, 14.0f};
     float groundBottom = -40.0f;
     float groundFriction = 0.9f;  // ice stages lower it in their maps
+    int groundLayer = PhysicsLayers::kGround;
     std::vector<TiledMap::Object> scenery;
     std::vector<TiledMap::Object> turboLessons;  // the tutorial's turbo triggers
     std::vector<TiledMap::Object> geysers;
@@ -105,6 +105,12 @@ StageMap ReadStageMap(const std::string& sceneName) {
         if (terrain->polyline.size() >= 2) {
             map.ground = terrain->polyline;
             map.groundFriction = std::clamp(terrain->GetFloat("friction", 0.9f), 0.0f, 2.0f);
+            map.groundLayer = terrain->GetInt("layer", PhysicsLayers::kGround);
+            if (!PhysicsLayers::In(PhysicsLayers::kGroundLayers, map.groundLayer)) {
+                Log::Error("stage map " + file + ": the Terrain's layer " + std::to_string(map.groundLayer) +
+                           " is not a road layer (9, 20 or 22); using 9");
+                map.groundLayer = PhysicsLayers::kGround;
+            }
         }
     const TiledMap::Object* start = tiled->ObjectsOfType("Start").empty() ? nullptr : tiled->ObjectsOfType("Start")[0];
     const TiledMap::Object* finish = tiled->ObjectsOfType("Finish").empty() ? nullptr : tiled->ObjectsOfType("Finish")[0];
@@ -157,7 +163,7 @@ std::vector<Vec2> WithoutStraightCorners(const std::vector<Vec2>& outline) {
 void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     const StageStyle& farmland = StageStyle::ForStage(1);
     GameObject& ground = scene.CreateObject("ground");
-    ground.SetLayer(kGroundLayer);
+    ground.SetLayer(map.groundLayer);
     auto& edge = ground.AddComponent<EdgeCollider2D>();
     edge.SetPoints(map.ground);
     edge.SetMaterial({map.groundFriction, 0.0f});
@@ -248,14 +254,12 @@ Parallax& BuildBackdropLayer(Scene& scene, const std::string& name, SpritePtr pi
     return parallax;
 }
 
-constexpr int kGeyserLayer = 25;
-
 // A vent with a steam jet over it. Its body is dynamic but weightless and never pushed (its collider is a
 // trigger), because Box2D only lets a dynamic body meet the collector on the kinematic wall.
 void BuildGeyser(Scene& scene, const TiledMap::Object& place, const StageStyle& style) {
     const float jetHeight = place.GetFloat("jetHeight", 7.0f);
     GameObject& root = scene.CreateObject("geyser", nullptr, false);
-    root.SetLayer(kGeyserLayer);
+    root.SetLayer(PhysicsLayers::kGeysers);
     root.GetTransform().SetPosition(place.position);
     auto& body = root.AddComponent<Rigidbody2D>();
     body.SetGravityScale(0.0f);
@@ -401,7 +405,6 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     BuildGround(scene, map, style);
     BuildScenery(scene, map);
     // Crates, planks and barrels: pools, stacks waiting for the car, lone barrels.
-    SetObstacleLayerCollisions();
     BuildStageObstacles(scene, map.stage, map.obstacles, map.file);
 
     // Start and finish.

@@ -4,6 +4,7 @@
 
 #include "core/CarUpgrades.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/scene/GameObject.h"
@@ -41,7 +42,7 @@ float CarController::Angle() const {
 }
 
 void CarController::Start() {
-    raycastLayerMask = Physics2D::LayerMask({9, 11, kFallenZombieLayer, 20, 22});
+    raycastLayerMask = PhysicsLayers::kWheelGround;
     if (!wheelColliders.empty()) {
         const CircleCollider2D& first = *wheelColliders.front();
         wheelSize = first.Radius() * first.GetTransform().LocalScale().x * GetTransform().LocalScale().x * 1.3f;
@@ -281,8 +282,7 @@ Routine CarController::WheelGroundDistanceChecker() {
                     dust.GetTransform().SetPosition(hits[i]->point);
                     const float spin = std::fabs(wheelRigidbodies[i]->AngularVelocity());
                     const int layer = hits[i]->collider->PartyObject().Layer();
-                    // No dust off crates, bodies or layer 20.
-                    const bool dusty = layer != 20 && layer != 11 && layer != kFallenZombieLayer;
+                    const bool dusty = !PhysicsLayers::In(PhysicsLayers::kDustless, layer);
                     if (spin > 80.0f && dusty) rate = spin / 50.0f;
                 }
                 dust.SetEmissionRate(rate);

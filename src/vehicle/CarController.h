@@ -66,10 +66,7 @@ public:
     int torqueDirection = 0;           // +1 tilt left (counter-clockwise), -1 tilt right
     bool isTurboEnabled = false;
     float wheelSize = 0.0f;            // length of the wheels' ground rays
-    // What the wheels can stand on: the road layers, crates and planks, and fallen zombies, so that a car
-    // resting on bodies or a broken stack still drives off them.
-    uint32_t raycastLayerMask = 0;
-    static constexpr int kFallenZombieLayer = 18;  // the ragdoll parts of a dead zombie
+    uint32_t raycastLayerMask = 0;     // what the wheels can stand on (PhysicsLayers::kWheelGround)
     bool checkDistance = false;
     bool isGrounded = false;
     bool firstStart = true;

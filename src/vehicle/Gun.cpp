@@ -1,6 +1,7 @@
 #include "vehicle/Gun.h"
 
 #include "audio/LevelMusicController.h"
+#include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
@@ -19,7 +20,7 @@ public:
     explicit GunTriggerRelay(Gun& gun) : gun_(gun) {}
     void OnTriggerEnter2D(Collider2D& other) override {
         // The trigger belongs to the car and meets the road and the crates too: only zombies cost bullets.
-        if (other.Object().Layer() == Zombie::kZombieLayer && gun_.IsActiveAndEnabled()) gun_.Shoot(other);
+        if (other.Object().Layer() == PhysicsLayers::kZombies && gun_.IsActiveAndEnabled()) gun_.Shoot(other);
     }
 
 private:

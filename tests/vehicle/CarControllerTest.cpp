@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "CarFixture.h"
+#include "core/PhysicsLayers.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Time.h"
@@ -172,7 +173,8 @@ TEST(CarController, DrivesOffFallenZombiesAndCratesButRaisesNoDustFromThem) {
         bool dust;
     };
     // The road far below; the car rests on a floor of the given layer: road, crates, a fallen zombie.
-    for (Case c : {Case{9, true}, Case{11, false}, Case{CarController::kFallenZombieLayer, false}}) {
+    for (Case c : {Case{PhysicsLayers::kGround, true}, Case{PhysicsLayers::kObstacles, false},
+                   Case{PhysicsLayers::kFallenZombies, false}}) {
         CarFixture f(0, false, {{-50, -20}, {400, -20}});
         GameObject& floor = f.engine.scenes.ActiveScene()->CreateObject("floor");
         floor.SetLayer(c.layer);

@@ -2,6 +2,7 @@
 
 #include "audio/LevelMusicController.h"
 #include "camera/CameraShake.h"
+#include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/Time.h"
 #include "platform/tween/TweenService.h"
 #include "vehicle/CarController.h"
-#include "world/hazards/HazardLayers.h"
 
 namespace hh {
 namespace {
@@ -34,7 +34,7 @@ float CarArmor() {
 
 void Explosion::OnEnable() {
     explosionImpuls = Random::Range(4.0f, 7.0f);
-    layerMask = Physics2D::LayerMask({hazard_layers::kCar, hazard_layers::kObstacles, hazard_layers::kZombies});
+    layerMask = PhysicsLayers::kExplosionReach;
     if (collider) collider->SetEnabled(true);
     if (rigidBody) rigidBody->SetSimulated(true);
     if (barrelsRenderer) barrelsRenderer->SetEnabled(true);
@@ -44,7 +44,7 @@ void Explosion::OnEnable() {
 
 void Explosion::OnCollisionEnter2D(const Collision2D& collision) {
     if (!doExplosion) return;
-    if (collision.relativeVelocity.Length() <= explosionImpuls && collision.OtherLayer() != hazard_layers::kSmashing)
+    if (collision.relativeVelocity.Length() <= explosionImpuls && collision.OtherLayer() != PhysicsLayers::kSmashing)
         return;
     if (collider) collider->SetEnabled(false);
     if (rigidBody) {
@@ -80,9 +80,9 @@ void Explosion::Explode() {
         GameObject& object = found->Object();
         Rigidbody2D* body = object.GetComponent<Rigidbody2D>();
         if (!body) continue;
-        if (object.Layer() == hazard_layers::kCar) {
+        if (object.Layer() == PhysicsLayers::kCar) {
             AddExplosionForce(*body, force * CarArmor(), radius, upliftModifer);
-        } else if (object.Layer() == hazard_layers::kZombies) {
+        } else if (object.Layer() == PhysicsLayers::kZombies) {
             // Not normalised: a zombie twice as far away is pushed twice as hard.
             const Vec2 offset = object.GetTransform().Position().XY() - centre;
             if (hitZombie) hitZombie(object, offset * force);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/LevelMusicController.h"
+#include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -17,7 +18,7 @@
 namespace hh {
 
 void Zombie::Awake() {
-    if (isInBonusLevel) Object().SetLayer(kBonusLayer);
+    if (isInBonusLevel) Object().SetLayer(PhysicsLayers::kBonusZombies);
 }
 
 void Zombie::Update() {
@@ -42,10 +43,10 @@ void Zombie::OnCollisionEnter2D(const Collision2D& collision) {
     }
     if (!collision.FirstContact() || !collision.otherCollider) return;
     GameObject& other = collision.otherCollider->Object();
-    if (other.Layer() == kCarLayer && !isZombieDead) {
+    if (other.Layer() == PhysicsLayers::kCar && !isZombieDead) {
         isZombieDead = true;
         HitZombie();
-    } else if (other.Layer() == kSmashingLayer && !isZombieDead) {
+    } else if (other.Layer() == PhysicsLayers::kSmashing && !isZombieDead) {
         isZombieDead = true;
         // Thrown along the smashing part's up direction: its parent's right axis turned a quarter turn.
         Vec2 r{1, 0};

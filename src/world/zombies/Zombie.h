@@ -17,12 +17,6 @@ class SkeletonRenderer;
 // a ragdoll, and the weighted choice of its skin. A zombie dies once; after that it ignores everything.
 class Zombie : public Behaviour {
 public:
-    // Physics layers the contact rules compare.
-    static constexpr int kCarLayer = 8;
-    static constexpr int kSmashingLayer = 21;
-    static constexpr int kBonusLayer = 23;
-    static constexpr int kZombieLayer = 17;
-
     // Mass factors of the kinds (times LevelController::obstacleWeightsCoef, kilograms).
     static constexpr float smallZombieWeightCoef = 2.0f;
     static constexpr float runningZombieWeightCoef = 20.0f;
