@@ -342,16 +342,14 @@ GameObject& AddRunRecorder(Scene& scene, const std::string& sceneName, LevelCont
     return object;
 }
 
-}  // namespace
+// The camera and the behaviours that move it: the follow of the car and the shake of explosions.
+struct StageCamera {
+    GameObject& object;
+    Camera& camera;
+    CameraFollow& follow;
+};
 
-void BuildStageScene(Scene& scene, const std::string& sceneName) {
-    AddBootstrap(scene);
-    RunRecorder::SeedRun();
-    const StageMap map = ReadStageMap(sceneName);
-    const StageStyle& style = StageStyle::ForStage(map.stage);
-    const StageStyle& farmland = StageStyle::ForStage(1);
-
-    // Camera.
+StageCamera BuildStageCamera(Scene& scene, const StageMap& map, const StageStyle& style) {
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.AddComponent<Camera>();
@@ -362,35 +360,47 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     shake.mainCamera = &camera;
     auto& follow = cameraObject.AddComponent<CameraFollow>();
     follow.gameCamera = &camera;
+    return {cameraObject, camera, follow};
+}
 
-    // Backdrop: the sky hangs on the camera; far and near bands scroll behind the road.
+// The sky, which hangs on the camera and covers any view.
+void BuildSky(Scene& scene, const StageStyle& style, const StageCamera& camera) {
+    const StageStyle& farmland = StageStyle::ForStage(1);
+    SpritePtr sky = LoadPicture(style.backdropFolder + "/sky.png", style, farmland.backdropFolder + "/sky.png");
+    if (!sky) return;
+    sky->SetPixelsPerUnit(64.0f);
+    GameObject& skyObject = scene.CreateObject("sky", &camera.object);
+    skyObject.GetTransform().SetLocalPosition(Vec3{0.0f, 0.0f, 40.0f});
+    // Wide enough for any screen up to 21:9 with the narrow-screen view enlargement; wider and taller
+    // views stretch it further.
+    const float height = kCameraSize * 2.0f * 1.13f;
+    skyObject.GetTransform().SetLocalScale(Vec3{height * 2.4f / sky->Size().x, height / sky->Size().y, 1.0f});
+    auto& cover = skyObject.AddComponent<SkyCover>();
+    cover.viewCamera = &camera.camera;
+    cover.pictureSize = sky->Size();
+    cover.minimumSize = {height * 2.4f, height};
+    auto& renderer = skyObject.AddComponent<SpriteRenderer>(sky);
+    renderer.SetSortingLayer("Background");
+    renderer.SetOrderInLayer(0);
+    renderer.SetColor(style.backdropTint);
+}
+
+// The sky, then far and near bands that scroll behind the road. Returns the band the run controller
+// moves (the far one, with the near one linked to it), or none when the stage has no bands.
+Parallax* BuildBackdrop(Scene& scene, const StageStyle& style, const StageCamera& camera) {
+    const StageStyle& farmland = StageStyle::ForStage(1);
+    Transform& cameraTransform = camera.object.GetTransform();
+    BuildSky(scene, style, camera);
     Parallax* farLayer = nullptr;
-    if (SpritePtr sky = LoadPicture(style.backdropFolder + "/sky.png", style, farmland.backdropFolder + "/sky.png")) {
-        sky->SetPixelsPerUnit(64.0f);
-        GameObject& skyObject = scene.CreateObject("sky", &cameraObject);
-        skyObject.GetTransform().SetLocalPosition(Vec3{0.0f, 0.0f, 40.0f});
-        // Wide enough for any screen up to 21:9 with the narrow-screen view enlargement; wider and taller
-        // views stretch it further.
-        const float height = kCameraSize * 2.0f * 1.13f;
-        skyObject.GetTransform().SetLocalScale(Vec3{height * 2.4f / sky->Size().x, height / sky->Size().y, 1.0f});
-        auto& cover = skyObject.AddComponent<SkyCover>();
-        cover.viewCamera = &camera;
-        cover.pictureSize = sky->Size();
-        cover.minimumSize = {height * 2.4f, height};
-        auto& renderer = skyObject.AddComponent<SpriteRenderer>(sky);
-        renderer.SetSortingLayer("Background");
-        renderer.SetOrderInLayer(0);
-        renderer.SetColor(style.backdropTint);
-    }
     if (SpritePtr far = LoadPicture(style.backdropFolder + "/far.png", style, farmland.backdropFolder + "/far.png")) {
         far->SetPixelsPerUnit(64.0f);
         farLayer = &BuildBackdropLayer(scene, "backdropFar", far, style.farSpeed, -9.0f, 10, style.backdropTint,
-                                       cameraObject.GetTransform());
+                                       cameraTransform);
     }
     if (SpritePtr nearTiles = LoadPicture(style.backdropFolder + "/near.png", style, farmland.backdropFolder + "/near.png")) {
         nearTiles->SetPixelsPerUnit(64.0f);
         auto& nearLayer = BuildBackdropLayer(scene, "backdropNear", nearTiles, style.nearSpeed, -8.0f, 20,
-                                             style.backdropTint, cameraObject.GetTransform());
+                                             style.backdropTint, cameraTransform);
         nearLayer.parallaxOffset = {0.0f, -1.5f, 5.0f};
         // The tile the run starts on shows the stage's landmark until it first scrolls away.
         if (SpritePtr landmark = LoadPicture(style.backdropFolder + "/near_first.png", style, "")) {
@@ -401,13 +411,16 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
         if (farLayer) farLayer->linkedLayers.push_back(&nearLayer);
         else farLayer = &nearLayer;
     }
+    return farLayer;
+}
 
-    BuildGround(scene, map, style);
-    BuildScenery(scene, map);
-    // Crates, planks and barrels: pools, stacks waiting for the car, lone barrels.
-    BuildStageObstacles(scene, map.stage, map.obstacles, map.file);
+struct StartAndFinish {
+    Transform& start;
+    Transform& finish;
+};
 
-    // Start and finish.
+// Where the car starts, where the section ends, and the trigger on the finish line.
+StartAndFinish BuildStartAndFinish(Scene& scene, const StageMap& map) {
     GameObject& start = scene.CreateObject("startPosition");
     start.GetTransform().SetPosition(map.start);
     GameObject& finish = scene.CreateObject("finishPosition");
@@ -418,7 +431,10 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     finishBox.SetSize(map.finishSize);
     finishBox.SetTrigger(true);
     finishTrigger.AddComponent<Finish>();
+    return {start.GetTransform(), finish.GetTransform()};
+}
 
+void BuildTurboLessons(Scene& scene, const StageMap& map) {
     for (const TiledMap::Object& lesson : map.turboLessons) {
         GameObject& trigger = scene.CreateObject("turboTutorialTrigger");
         trigger.GetTransform().SetPosition(lesson.Centre());
@@ -427,14 +443,10 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
         box.SetTrigger(true);
         trigger.AddComponent<TurboTutorialTrigger>();
     }
+}
 
-    for (const TiledMap::Object& geyser : map.geysers) BuildGeyser(scene, geyser, style);
-
-    // Zombies: asleep where the map puts them; barrels can hit them.
-    ZombieBuilder::ConnectHazards();
-    ZombieBuilder::BuildAll(scene, map.zombies);
-
-    // The wall behind the car, and the collector on it that puts away what falls behind.
+// The wall behind the car, and the collector on it that puts away what falls behind.
+GameObject& BuildLeftWall(Scene& scene, const StageMap& map) {
     GameObject& wall = scene.CreateObject("leftWall");
     wall.GetTransform().SetPosition(map.start);
     auto& wallBody = wall.AddComponent<Rigidbody2D>();
@@ -447,14 +459,21 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     collectorBox.SetSize({1.0f, 200.0f});
     collectorBox.SetTrigger(true);
     collector.AddComponent<ObjectCollector>();
-    follow.leftWall = &wall;
+    return wall;
+}
 
-    // The car loader comes before the run controller, which asks it for the car when it wakes.
+// The car loader comes before the run controller, which asks it for the car when it wakes.
+void BuildCarLoader(Scene& scene) {
     GameObject& loaderObject = scene.CreateObject("CarLoader", nullptr, false);
     auto& loader = loaderObject.AddComponent<CarLoader>();
     SetCarTemplates(loader);
     loaderObject.SetActive(true);
+}
 
+// The interface, the music, the texts and the run controller that ties them to the car, its recording
+// and the ghost of the best run.
+void BuildRun(Scene& scene, const std::string& sceneName, const StageMap& map, const StageCamera& camera,
+              Parallax* backdrop, const StartAndFinish& ends) {
     LevelControls* controls = nullptr;
     LevelUIController& ui = BuildLevelInterface(scene, controls);
     RunReplayer* replayer = AddDriver(ui);
@@ -466,19 +485,44 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
 
     GameObject& levelObject = scene.CreateObject("LevelController", nullptr, false);
     auto& level = levelObject.AddComponent<LevelController>();
-    level.camerafollow = &follow;
-    level.parallax = farLayer;
+    level.camerafollow = &camera.follow;
+    level.parallax = backdrop;
     level.levelUIController = &ui;
     level.levelMusicController = &musicController;
     level.levelTextController = &textController;
-    level.startPosition = &start.GetTransform();
-    level.finishPosition = &finish.GetTransform();
+    level.startPosition = &ends.start;
+    level.finishPosition = &ends.finish;
     level.standInSection = map.standIn;
     GameObject& recorderObject = AddRunRecorder(scene, sceneName, level);
     if (replayer) replayer->level = &level;
     levelObject.SetActive(true);
     recorderObject.SetActive(true);
     BuildBestRunGhost(scene, sceneName, level, ui);
+}
+
+}  // namespace
+
+void BuildStageScene(Scene& scene, const std::string& sceneName) {
+    AddBootstrap(scene);
+    RunRecorder::SeedRun();
+    const StageMap map = ReadStageMap(sceneName);
+    const StageStyle& style = StageStyle::ForStage(map.stage);
+
+    StageCamera camera = BuildStageCamera(scene, map, style);
+    Parallax* backdrop = BuildBackdrop(scene, style, camera);
+    BuildGround(scene, map, style);
+    BuildScenery(scene, map);
+    // Crates, planks and barrels: pools, stacks waiting for the car, lone barrels.
+    BuildStageObstacles(scene, map.stage, map.obstacles, map.file);
+    const StartAndFinish ends = BuildStartAndFinish(scene, map);
+    BuildTurboLessons(scene, map);
+    for (const TiledMap::Object& geyser : map.geysers) BuildGeyser(scene, geyser, style);
+    // Zombies: asleep where the map puts them; barrels can hit them.
+    ZombieBuilder::ConnectHazards();
+    ZombieBuilder::BuildAll(scene, map.zombies);
+    camera.follow.leftWall = &BuildLeftWall(scene, map);
+    BuildCarLoader(scene);
+    BuildRun(scene, sceneName, map, camera, backdrop, ends);
 }
 
 }  // namespace hh
