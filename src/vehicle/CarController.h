@@ -9,6 +9,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/render/Sprite.h"
 #include "platform/math/Vec2.h"
+#include "vehicle/CarTuning.h"
 
 namespace hh {
 
@@ -26,6 +27,7 @@ class WheelJoint2D;
 // the ground under it rather than turning the wheels.
 class CarController : public Behaviour {
 public:
+    static constexpr CarTuning kTuning{};
     int carID = 0;                     // the car whose upgrade levels the set-up reads (0 to 5)
     float torqueForce = 4000.0f;       // N·m each step while a tilt control is held
     float maxTurboSpeed = 40.0f;       // units/s at which the turbo push falls to zero

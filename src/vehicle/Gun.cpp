@@ -51,7 +51,7 @@ void Gun::Shoot(Collider2D& other) {
     const Vec2 o = GetTransform().TransformPoint({0, 0});
     const Vec2 forward = (GetTransform().TransformPoint({1, 0}) - o).Normalized();
     const float mass = zombie->_rigidbody2D ? zombie->_rigidbody2D->Mass() : 1.0f;
-    zombie->HitZombie(forward * mass * 3000.0f);
+    zombie->HitZombie(forward * mass * kShotPushPerKg);
 }
 
 void Gun::AnimateMuzzleFlash() {
@@ -62,8 +62,8 @@ void Gun::AnimateMuzzleFlash() {
     TweenService& tweens = TweenService::Instance();
     // Linked to the picture, so a car taken down mid-blink leaves no tween behind.
     tweens.NewSequence()
-        .Append(tweens.To<float>(alpha, setAlpha, 1.0f, 0.05f))
-        .Append(tweens.To<float>(alpha, setAlpha, 0.0f, 0.05f))
+        .Append(tweens.To<float>(alpha, setAlpha, 1.0f, kFlashBlinkSeconds))
+        .Append(tweens.To<float>(alpha, setAlpha, 0.0f, kFlashBlinkSeconds))
         .SetLink(flash->AliveToken());
 }
 

@@ -33,7 +33,7 @@ float CarArmor() {
 }  // namespace
 
 void Explosion::OnEnable() {
-    explosionImpuls = Random::Range(4.0f, 7.0f);
+    explosionImpuls = Random::Range(kTuning.minKnockSpeed, kTuning.maxKnockSpeed);
     layerMask = PhysicsLayers::kExplosionReach;
     if (collider) collider->SetEnabled(true);
     if (rigidBody) rigidBody->SetSimulated(true);
@@ -56,13 +56,13 @@ void Explosion::OnCollisionEnter2D(const Collision2D& collision) {
 
 void Explosion::InitExplosion() {
     doExplosion = false;
-    force = static_cast<float>(Random::Range(1000, 1199));
-    radius = Random::Range(8.0f, 15.0f);
-    upliftModifer = Random::Range(0.5f, 0.75f);
+    force = static_cast<float>(Random::Range(kTuning.minForce, kTuning.maxForce));
+    radius = Random::Range(kTuning.minRadius, kTuning.maxRadius);
+    upliftModifer = Random::Range(kTuning.minUplift, kTuning.maxUplift);
     Explode();
 }
 
-bool Explosion::DrawSlowMotion() { return Random::Range(0, 99) < kSlowMotionPercent; }
+bool Explosion::DrawSlowMotion() { return Random::Range(0, 99) < kTuning.slowMotionPercent; }
 
 void Explosion::Explode() {
     if (DrawSlowMotion()) {
@@ -112,12 +112,12 @@ void Explosion::SlowMotionEffect() {
     };
     const auto timeScale = [] { return Time::TimeScale(); };
     const auto setTimeScale = [](float scale) { Time::SetTimeScale(scale); };
-    constexpr float kRamp = 0.4f, kHold = 0.5f;  // seconds of real time
+    const float slow = kTuning.slowPitch, ramp = kTuning.slowRampSeconds, hold = kTuning.slowHoldSeconds;
     tweens.NewSequence()
-        .Append(tweens.FromTo(1.0f, kSlowPitch, kRamp, setPitch))
-        .Join(tweens.To<float>(timeScale, setTimeScale, kSlowPitch, kRamp))
-        .Append(tweens.FromTo(kSlowPitch, 1.0f, kRamp, setPitch).SetDelay(kHold))
-        .Join(tweens.To<float>(timeScale, setTimeScale, 1.0f, kRamp).SetDelay(kHold));
+        .Append(tweens.FromTo(1.0f, slow, ramp, setPitch))
+        .Join(tweens.To<float>(timeScale, setTimeScale, slow, ramp))
+        .Append(tweens.FromTo(slow, 1.0f, ramp, setPitch).SetDelay(hold))
+        .Join(tweens.To<float>(timeScale, setTimeScale, 1.0f, ramp).SetDelay(hold));
 }
 
 void Explosion::ResetBarrel() {

@@ -23,7 +23,7 @@ void Obstacle::Start() {
         cratePartsPosition.push_back(part->GetTransform().LocalPosition());
         cratePartsRotation.push_back(part->GetTransform().Rotation());
     }
-    brakeForce = Random::Range(3.0f, 7.0f);
+    brakeForce = Random::Range(kMinBreakSpeed, kMaxBreakSpeed);
     if (rb2D) rb2D->SetMass(LevelController::obstacleWeightsCoef * GameData::GetCrateWeightCoef(id));
 }
 

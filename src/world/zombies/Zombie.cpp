@@ -52,7 +52,7 @@ void Zombie::OnCollisionEnter2D(const Collision2D& collision) {
         Vec2 r{1, 0};
         if (Transform* parent = other.GetTransform().Parent())
             r = (parent->TransformPoint({1, 0}) - parent->TransformPoint({0, 0})).Normalized();
-        HitZombie(Vec2{-r.y, r.x} * mass * 2500.0f);
+        HitZombie(Vec2{-r.y, r.x} * mass * kTuning.smashPushPerKg);
     }
 }
 
@@ -61,7 +61,7 @@ Vec2 Zombie::CarPush() const {
     const Vec2 v = level && level->carController && level->carController->_rigidbody2D
                        ? level->carController->_rigidbody2D->Velocity()
                        : Vec2{};
-    return v * (_rigidbody2D ? _rigidbody2D->Mass() : 1.0f) * 250.0f;
+    return v * (_rigidbody2D ? _rigidbody2D->Mass() : 1.0f) * kTuning.carPushPerKg;
 }
 
 void Zombie::Hit(Vec2 force, int coins) {
@@ -76,7 +76,7 @@ void Zombie::Hit(Vec2 force, int coins) {
     ApplyRagdoll(force);
 }
 
-void Zombie::KillZombie() { KillZombie({0.0f, -1500.0f}); }
+void Zombie::KillZombie() { KillZombie(kTuning.limpPush); }
 
 void Zombie::KillZombie(Vec2 force) {
     if (ragdollApplied) return;

@@ -185,9 +185,9 @@ TEST(Explosion, AboutThreeInTenSlowTheGameDownForOneAndAHalfSeconds) {
     BarrelFixture f;
     f.barrel->SlowMotionEffect();
     f.engine.Seconds(0.6f);
-    EXPECT_NEAR(Time::TimeScale(), Explosion::kSlowPitch, 1e-3f);
+    EXPECT_NEAR(Time::TimeScale(), Explosion::kTuning.slowPitch, 1e-3f);
     f.engine.Seconds(0.5f);
-    EXPECT_GT(Time::TimeScale(), Explosion::kSlowPitch);
+    EXPECT_GT(Time::TimeScale(), Explosion::kTuning.slowPitch);
     EXPECT_LT(Time::TimeScale(), 1.0f);
     f.engine.Seconds(0.3f);
     EXPECT_NEAR(Time::TimeScale(), 1.0f, 1e-3f);
