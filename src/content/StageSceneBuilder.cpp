@@ -141,10 +141,10 @@ StageMap ReadStageMap(const std::string& sceneName) {
     return map;
 }
 
-SpritePtr LoadPicture(const std::string& path, const StageStyle& fallbackStyle, const std::string& fallbackPath) {
+// The stage's picture, else the first stage's, else none.
+SpritePtr LoadPicture(const std::string& path, const std::string& fallbackPath) {
     if (Resources::Exists("sprites/" + path)) return Sprite::Load(path);
     if (!fallbackPath.empty() && Resources::Exists("sprites/" + fallbackPath)) return Sprite::Load(fallbackPath);
-    (void)fallbackStyle;
     return nullptr;
 }
 
@@ -171,7 +171,7 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     // The body of the ground, in pieces of a few metres: each a simple outline of the road above it and a
     // flat bottom, cheap to fill and skipped whole when the camera does not see it.
     const float bottom = std::min(map.groundBottom, map.ground.front().y - kGroundBottomMargin);
-    SpritePtr fillTexture = LoadPicture(style.groundFill, style, farmland.groundFill);
+    SpritePtr fillTexture = LoadPicture(style.groundFill, farmland.groundFill);
     constexpr size_t kPointsPerPiece = 16;
     for (size_t first = 0; first + 1 < map.ground.size(); first += kPointsPerPiece) {
         // One segment of overlap with the next piece hides the seam between them.
@@ -202,7 +202,7 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     strip.SetLineAt(1.0f - 0.25f / 0.8f);  // the road surface lies a quarter unit below the band's top
     strip.SetSortingLayer("Default");
     strip.SetOrderInLayer(11);
-    if (SpritePtr band = LoadPicture(style.groundTop, style, farmland.groundTop)) {
+    if (SpritePtr band = LoadPicture(style.groundTop, farmland.groundTop)) {
         strip.SetTexture(band->GetTexture(), 4.0f);
         strip.SetColor(style.groundTint);
     } else {
@@ -366,7 +366,7 @@ StageCamera BuildStageCamera(Scene& scene, const StageMap& map, const StageStyle
 // The sky, which hangs on the camera and covers any view.
 void BuildSky(Scene& scene, const StageStyle& style, const StageCamera& camera) {
     const StageStyle& farmland = StageStyle::ForStage(1);
-    SpritePtr sky = LoadPicture(style.backdropFolder + "/sky.png", style, farmland.backdropFolder + "/sky.png");
+    SpritePtr sky = LoadPicture(style.backdropFolder + "/sky.png", farmland.backdropFolder + "/sky.png");
     if (!sky) return;
     sky->SetPixelsPerUnit(64.0f);
     GameObject& skyObject = scene.CreateObject("sky", &camera.object);
@@ -392,18 +392,18 @@ Parallax* BuildBackdrop(Scene& scene, const StageStyle& style, const StageCamera
     Transform& cameraTransform = camera.object.GetTransform();
     BuildSky(scene, style, camera);
     Parallax* farLayer = nullptr;
-    if (SpritePtr far = LoadPicture(style.backdropFolder + "/far.png", style, farmland.backdropFolder + "/far.png")) {
+    if (SpritePtr far = LoadPicture(style.backdropFolder + "/far.png", farmland.backdropFolder + "/far.png")) {
         far->SetPixelsPerUnit(64.0f);
         farLayer = &BuildBackdropLayer(scene, "backdropFar", far, style.farSpeed, -9.0f, 10, style.backdropTint,
                                        cameraTransform);
     }
-    if (SpritePtr nearTiles = LoadPicture(style.backdropFolder + "/near.png", style, farmland.backdropFolder + "/near.png")) {
+    if (SpritePtr nearTiles = LoadPicture(style.backdropFolder + "/near.png", farmland.backdropFolder + "/near.png")) {
         nearTiles->SetPixelsPerUnit(64.0f);
         auto& nearLayer = BuildBackdropLayer(scene, "backdropNear", nearTiles, style.nearSpeed, -8.0f, 20,
                                              style.backdropTint, cameraTransform);
         nearLayer.parallaxOffset = {0.0f, -1.5f, 5.0f};
         // The tile the run starts on shows the stage's landmark until it first scrolls away.
-        if (SpritePtr landmark = LoadPicture(style.backdropFolder + "/near_first.png", style, "")) {
+        if (SpritePtr landmark = LoadPicture(style.backdropFolder + "/near_first.png", "")) {
             landmark->SetPixelsPerUnit(64.0f);
             nearLayer.layers[1]->Owner().GetComponent<SpriteRenderer>()->SetSprite(landmark);
             nearLayer.isFirstDiff = true;
