@@ -167,13 +167,14 @@ TEST(CarController, StopCarEndsTheControlsAndBreakWheelFreesTheLastWheel) {
     EXPECT_TRUE(f.car->wheelJoint2Ds.front()->Enabled());
 }
 
-TEST(CarController, DrivesOffFallenZombiesAndCratesButRaisesNoDustFromThem) {
+TEST(CarController, DrivesOffEveryRoadCratesAndFallenZombiesWithDustOnlyFromDustyRoads) {
     struct Case {
         int layer;
         bool dust;
     };
-    // The road far below; the car rests on a floor of the given layer: road, crates, a fallen zombie.
-    for (Case c : {Case{PhysicsLayers::kGround, true}, Case{PhysicsLayers::kObstacles, false},
+    // The road far below; the car rests on a floor of the given layer: each road, crates, a fallen zombie.
+    for (Case c : {Case{PhysicsLayers::kGround, true}, Case{PhysicsLayers::kDustlessGround, false},
+                   Case{PhysicsLayers::kOtherGround, true}, Case{PhysicsLayers::kObstacles, false},
                    Case{PhysicsLayers::kFallenZombies, false}}) {
         CarFixture f(0, false, {{-50, -20}, {400, -20}});
         GameObject& floor = f.engine.scenes.ActiveScene()->CreateObject("floor");
