@@ -6,7 +6,7 @@ namespace hh {
 // The fixed numbers of the zombies' bodies and hits, shared by every kind (what a map sets per zombie,
 // such as its speeds and the bonus-level forces, is on the zombie itself).
 struct ZombieTuning {
-    // Masses: kilograms per unit of the run's weight factor (LevelController::obstacleWeightsCoef).
+    // Masses: kilograms per unit of the run's weight factor (set by the Weight upgrade).
     float smallZombieWeightCoef = 2.0f;
     float runningZombieWeightCoef = 20.0f;
     float bigZombieWeightCoef = 5.0f;
