@@ -12,7 +12,8 @@ std::string_view PhysicsLayers::Name(int layer) {
 
 void PhysicsLayers::ApplyCollisionMatrix() {
     for (const Row& row : kCollisionRows)
-        for (int layer = 0; layer < 32; ++layer) Physics2D::SetLayerCollision(row.layer, layer, In(row.collidesWith, layer));
+        for (int layer = 0; layer < 32; ++layer)
+            Physics2D::SetLayerCollision(row.layer, layer, In(row.collidesWith, layer));
 }
 
 }  // namespace hh

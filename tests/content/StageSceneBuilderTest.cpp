@@ -28,17 +28,20 @@ public:
         dir_ = mkdtemp(pattern);
         const std::filesystem::path real = Resources::AssetsDir();
         for (const auto& entry : std::filesystem::directory_iterator(real))
-            if (entry.path().filename() != "maps") std::filesystem::create_directory_symlink(entry.path(), dir_ / entry.path().filename());
+            if (entry.path().filename() != "maps")
+                std::filesystem::create_directory_symlink(entry.path(), dir_ / entry.path().filename());
         std::filesystem::create_directories(dir_ / "maps");
         for (const auto& entry : std::filesystem::directory_iterator(real / "maps"))
-            if (entry.path().filename() != "lvl_1_1.tmx") std::filesystem::create_symlink(entry.path(), dir_ / "maps" / entry.path().filename());
+            if (entry.path().filename() != "lvl_1_1.tmx")
+                std::filesystem::create_symlink(entry.path(), dir_ / "maps" / entry.path().filename());
         std::stringstream text;
         text << std::ifstream(real / "maps" / "lvl_1_1.tmx").rdbuf();
         std::string map = text.str();
         const std::string road = "name=\"layer\" type=\"int\" value=\"9\"";
         const size_t at = map.find(road);
         EXPECT_NE(at, std::string::npos);
-        if (at != std::string::npos) map.replace(at, road.size(), "name=\"layer\" type=\"int\" value=\"" + std::to_string(layer) + "\"");
+        if (at != std::string::npos)
+            map.replace(at, road.size(), "name=\"layer\" type=\"int\" value=\"" + std::to_string(layer) + "\"");
         std::ofstream(dir_ / "maps" / "lvl_1_1.tmx") << map;
         Resources::SetAssetsDir(dir_.string());
     }

@@ -33,10 +33,9 @@ TEST(PhysicsLayers, FragmentsLandOnTheRoadsAndPassThroughEverythingElse) {
         bool lands;
     };
     const Case cases[] = {
-        {PhysicsLayers::kGround, true},     {PhysicsLayers::kDustlessGround, true},
-        {PhysicsLayers::kOtherGround, true}, {PhysicsLayers::kCar, false},
-        {PhysicsLayers::kObstacles, false}, {PhysicsLayers::kDebris, false},
-        {PhysicsLayers::kZombies, false},   {PhysicsLayers::kFallenZombies, false},
+        {PhysicsLayers::kGround, true},   {PhysicsLayers::kDustlessGround, true}, {PhysicsLayers::kOtherGround, true},
+        {PhysicsLayers::kCar, false},     {PhysicsLayers::kObstacles, false},     {PhysicsLayers::kDebris, false},
+        {PhysicsLayers::kZombies, false}, {PhysicsLayers::kFallenZombies, false},
     };
     for (const Case& c : cases) {
         test::EngineHarness engine;

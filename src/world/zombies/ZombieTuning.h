@@ -14,9 +14,9 @@ struct ZombieTuning {
     float bossZombieWeightCoef = 30.0f;
 
     // Hits, as pushes on the fallen body (force units).
-    float carPushPerKg = 250.0f;      // times the car's velocity (units/s) and the zombie's mass
-    float smashPushPerKg = 2500.0f;   // times the zombie's mass, along the smashing part's up direction
-    Vec2 limpPush{0.0f, -1500.0f};    // a limp death's push when it is given none
+    float carPushPerKg = 250.0f;     // times the car's velocity (units/s) and the zombie's mass
+    float smashPushPerKg = 2500.0f;  // times the zombie's mass, along the smashing part's up direction
+    Vec2 limpPush{0.0f, -1500.0f};   // a limp death's push when it is given none
 
     // Standing and walking.
     float standingGrip = 3.0f;        // friction of a standing zombie's shapes on the road
