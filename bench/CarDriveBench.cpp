@@ -1,7 +1,11 @@
-// One car driving the first section of stage 1 with the bot driver, headless, at 60 steps a second:
-// the time of one frame of the whole game logic (physics step, car, camera, interface, tweens).
+// One car driving a section with the bot driver, headless, at 60 steps a second: the time of one frame of
+// the whole game logic (physics step, car, camera, interface, tweens), and the allocations it makes. The
+// first section of stage 1, and the busiest (lvl_2_3: 15 zombies, 6 crate stacks, a boss).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "AllocationCounter.h"
 #include "content/StageSceneBuilder.h"
 #include "core/GameData.h"
 #include "core/PhysicsLayers.h"
@@ -17,7 +21,7 @@
 
 namespace {
 
-void CarDrivesStageOne(benchmark::State& state) {
+void CarDrives(benchmark::State& state, const std::string& section) {
     hh::Log::SetQuiet(true);
     hh::MemorySettingsStore store;
     hh::GameData::ResetToInitialValues();
@@ -28,22 +32,26 @@ void CarDrivesStageOne(benchmark::State& state) {
     hh::PhysicsLayers::ApplyCollisionMatrix();
     hh::SceneManager scenes;
     hh::SceneManager::SetCurrent(&scenes);
-    scenes.Register("lvl_1_1", [](hh::Scene& s) { hh::BuildStageScene(s, "lvl_1_1"); });
-    scenes.LoadSceneNow("lvl_1_1");
+    scenes.Register(section, [section](hh::Scene& s) { hh::BuildStageScene(s, section); });
+    scenes.LoadSceneNow(section);
     hh::GameLoop loop(scenes);
     loop.GetHooks().physicsStep = [](hh::Scene& s) { hh::PhysicsWorld2D::StepScene(s); };
     loop.GetHooks().tweens = [](float dt) { hh::TweenService::Instance().Tick(dt); };
     long frames = 0;
+    const long allocationsBefore = hh::bench::AllocationsSoFar();
     for (auto _ : state) {
         loop.RunFrame(1.0f / 60.0f);
         ++frames;
     }
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] =
+        static_cast<double>(hh::bench::AllocationsSoFar() - allocationsBefore) / static_cast<double>(frames);
     hh::TweenService::Instance().KillAll();
     scenes.UnloadEverything();
     hh::SceneManager::SetCurrent(nullptr);
     hh::Autopilot::enabledForRuns = false;
 }
-BENCHMARK(CarDrivesStageOne)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CarDrives, StageOne, std::string("lvl_1_1"))->Iterations(1800)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CarDrives, Busiest, std::string("lvl_2_3"))->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
