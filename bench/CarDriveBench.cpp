@@ -8,6 +8,7 @@
 #include "AllocationCounter.h"
 #include "content/StageSceneBuilder.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/os/Log.h"
@@ -28,6 +29,7 @@ void CarDrives(benchmark::State& state, const std::string& section) {
     hh::GameData::SetShowTutorial(false);
     hh::Time::ResetForTests();
     hh::Autopilot::enabledForRuns = true;
+    hh::PhysicsLayers::ApplyCollisionMatrix();
     hh::SceneManager scenes;
     hh::SceneManager::SetCurrent(&scenes);
     scenes.Register(section, [section](hh::Scene& s) { hh::BuildStageScene(s, section); });

@@ -9,6 +9,7 @@
 
 #include "content/StageSceneBuilder.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/ui/FocusNavigator.h"
@@ -32,6 +33,7 @@ void RetryKeyToControlOfTheCar(benchmark::State& state) {
     hh::GameData::UseStore(store);
     hh::GameData::SetShowTutorial(false);
     hh::Time::ResetForTests();
+    hh::PhysicsLayers::ApplyCollisionMatrix();
     hh::SceneManager scenes;
     hh::SceneManager::SetCurrent(&scenes);
     scenes.Register("lvl_1_1", [](hh::Scene& s) { hh::BuildStageScene(s, "lvl_1_1"); });

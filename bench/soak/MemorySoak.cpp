@@ -17,6 +17,7 @@
 
 #include "content/ContentRegistry.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "flow/GameController.h"
 #include "flow/LevelController.h"
 #include "flow/SceneController.h"
@@ -126,6 +127,7 @@ private:
         SplashLoader::ChooseFrameRate();
         Random::Seed(3);
         Autopilot::enabledForRuns = true;
+        PhysicsLayers::ApplyCollisionMatrix();
         SceneManager::SetCurrent(&scenes_);
         RegisterGameScenes(scenes_);
         Screen::SetSize(1280, 720);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ContentRegistry.h"
+#include "core/PhysicsLayers.h"
 #include "platform/audio/AudioDevice.h"
 #include "core/GameData.h"
 #include "text/LocalizationManager.h"
@@ -132,6 +133,7 @@ int App::Run() {
 
     Autopilot::enabledForRuns = options_.autopilot || options_.autoplay;
     Autopilot::leavesResultScreen = options_.autoplay;
+    PhysicsLayers::ApplyCollisionMatrix();
     SceneManager scenes;
     SceneManager::SetCurrent(&scenes);
     RegisterGameScenes(scenes);

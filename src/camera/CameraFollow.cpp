@@ -24,7 +24,7 @@ CameraFollow::Bounds CameraFollow::OrthographicBounds(const Camera& camera) {
 
 float CameraFollow::ViewSizeFor(float stageSize, float aspect) {
     if (IsNarrowScreen(aspect)) return stageSize * kNarrowScreenSizeFactor;
-    if (aspect > 0.0f && aspect <= 1.3f) {
+    if (aspect > 0.0f && aspect <= kNarrowScreenFromAspect) {
         const float acrossAt43 = 2.0f * stageSize * kNarrowScreenSizeFactor * kNarrowestAspect;
         return std::max(stageSize * kNarrowScreenSizeFactor, acrossAt43 / (2.0f * aspect));
     }

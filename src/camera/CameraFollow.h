@@ -39,7 +39,9 @@ public:
     static Bounds OrthographicBounds(const Camera& camera);
     // The view grows by this on screens close to 4:3, so that they see as far ahead as wide screens.
     static constexpr float kNarrowScreenSizeFactor = 1.13f;
-    static bool IsNarrowScreen(float aspect) { return aspect > 1.3f && aspect < 1.5f; }
+    static constexpr float kNarrowScreenFromAspect = 1.3f;  // width over height, exclusive at both ends
+    static constexpr float kNarrowScreenToAspect = 1.5f;
+    static bool IsNarrowScreen(float aspect) { return aspect > kNarrowScreenFromAspect && aspect < kNarrowScreenToAspect; }
     // Screens taller than that (portrait phones, tall windows) see at least as far across as a 4:3 screen
     // does, the view growing in height: the car and the road ahead stay in sight.
     static constexpr float kNarrowestAspect = 4.0f / 3.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/CarLayout.h"
+#include "core/PhysicsLayers.h"
 #include "platform/audio/AudioClipCache.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -123,11 +124,8 @@ ParticleSystem::Settings SmokeSettings() {
     return s;
 }
 
-void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root) {
-    Scene& scene = root.OwnerScene();
-    root.SetLayer(kCarLayer);
-    root.SetTag("Player");
-
+// The body's physics and the driving model with the template's values.
+CarController& BuildDrivingModel(const CarTemplate& car, const CarLayout& layout, GameObject& root) {
     auto& body = root.AddComponent<Rigidbody2D>();
     body.SetMass(car.bodyMass);
     body.SetAngularDrag(car.angularDrag);
@@ -153,17 +151,16 @@ void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root)
     controller.maxTurboSpeed = car.maxTurboSpeed;
     controller.turboAmount = controller.maxTurboAmount = car.turbo;
     controller.armor = car.armor;
+    return controller;
+}
 
-    AddPicture(root, "body", layout.body);
-    GameObject& centre = scene.CreateObject("centerOfMass", &root);
-    centre.GetTransform().SetLocalPosition(car.centerOfMass);
-    controller.centerOfMass = &centre.GetTransform();
-
-    // Wheels, rear to front: bodies of their own on a sprung joint each.
+// Wheels, rear to front: bodies of their own on a sprung joint each, with their dust.
+void BuildWheels(const CarTemplate& car, const CarLayout& layout, GameObject& root, CarController& controller) {
+    Scene& scene = root.OwnerScene();
     for (size_t i = 0; i < layout.wheels.size(); ++i) {
         const CarLayout::Wheel& place = layout.wheels[i];
         GameObject& wheel = scene.CreateObject("wheel_" + std::to_string(i), &root);
-        wheel.SetLayer(kCarLayer);
+        wheel.SetLayer(PhysicsLayers::kCar);
         wheel.GetTransform().SetLocalPosition(place.position);
         auto& wheelBody = wheel.AddComponent<Rigidbody2D>();
         wheelBody.SetMass(car.wheelMass);
@@ -192,7 +189,36 @@ void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root)
     }
     for (size_t level = 1; level < layout.wheelPictures.size(); ++level)
         controller.wheelSprites.push_back(Sprite::Load(layout.wheelPictures[level].sprite));
+}
 
+// The roof gun: its mount, the detection area ahead of the car and the muzzle flash; off until bought.
+void BuildGun(const CarLayout& layout, GameObject& root, CarController& controller) {
+    Scene& scene = root.OwnerScene();
+    SpriteRenderer& mount = AddPicture(root, "gun", layout.gun);
+    GameObject& gunObject = mount.Object();
+    auto& gun = gunObject.AddComponent<Gun>();
+    // The detection area reaches a few car lengths ahead, from the road up to roof height.
+    GameObject& area = scene.CreateObject("gunTrigger", &gunObject);
+    area.SetLayer(PhysicsLayers::kCar);
+    auto& trigger = area.AddComponent<BoxCollider2D>();
+    trigger.SetTrigger(true);
+    trigger.SetSize({9.0f, 3.0f});
+    trigger.SetOffset({6.5f, -1.0f});
+    gun.gunTrigger = &trigger;
+    GameObject& flash = scene.CreateObject("muzzleFlash", &gunObject);
+    flash.GetTransform().SetLocalPosition(layout.muzzle.position - layout.gun.position);
+    flash.GetTransform().SetLocalRotation(layout.muzzle.angle);
+    auto& flashPicture = flash.AddComponent<SpriteRenderer>(Sprite::Load("fx/muzzle_flash.png"));
+    flashPicture.SetSortingLayer(kCarSortingLayer);
+    flashPicture.SetOrderInLayer(kCarOrder + 5);
+    flashPicture.SetColor(Color::White().WithAlpha(0.0f));
+    gun.muzzleFlash = &flashPicture;
+    gunObject.SetActive(false);
+    controller.gun = &gun;
+}
+
+// The equipment the upgrades switch on: armour plates, the turbo with its flame, the gun.
+void BuildEquipment(const CarTemplate& car, const CarLayout& layout, GameObject& root, CarController& controller) {
     for (size_t i = 0; i < layout.armors.size(); ++i) {
         if (layout.armors[i].sprite.empty()) continue;
         SpriteRenderer& plate = AddPicture(root, "armor_" + std::to_string(i + 1), layout.armors[i]);
@@ -211,30 +237,21 @@ void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root)
         controller.turbo = &turbo;
     }
 
-    if (!layout.gun.sprite.empty()) {
-        SpriteRenderer& mount = AddPicture(root, "gun", layout.gun);
-        GameObject& gunObject = mount.Object();
-        auto& gun = gunObject.AddComponent<Gun>();
-        // The detection area reaches a few car lengths ahead, from the road up to roof height.
-        GameObject& area = scene.CreateObject("gunTrigger", &gunObject);
-        area.SetLayer(kCarLayer);
-        auto& trigger = area.AddComponent<BoxCollider2D>();
-        trigger.SetTrigger(true);
-        trigger.SetSize({9.0f, 3.0f});
-        trigger.SetOffset({6.5f, -1.0f});
-        gun.gunTrigger = &trigger;
-        GameObject& flash = scene.CreateObject("muzzleFlash", &gunObject);
-        flash.GetTransform().SetLocalPosition(layout.muzzle.position - layout.gun.position);
-        flash.GetTransform().SetLocalRotation(layout.muzzle.angle);
-        auto& flashPicture = flash.AddComponent<SpriteRenderer>(Sprite::Load("fx/muzzle_flash.png"));
-        flashPicture.SetSortingLayer(kCarSortingLayer);
-        flashPicture.SetOrderInLayer(kCarOrder + 5);
-        flashPicture.SetColor(Color::White().WithAlpha(0.0f));
-        gun.muzzleFlash = &flashPicture;
-        gunObject.SetActive(false);
-        controller.gun = &gun;
-    }
+    if (!layout.gun.sprite.empty()) BuildGun(layout, root, controller);
+}
 
+void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root) {
+    root.SetLayer(PhysicsLayers::kCar);
+    root.SetTag("Player");
+    CarController& controller = BuildDrivingModel(car, layout, root);
+
+    AddPicture(root, "body", layout.body);
+    GameObject& centre = root.OwnerScene().CreateObject("centerOfMass", &root);
+    centre.GetTransform().SetLocalPosition(car.centerOfMass);
+    controller.centerOfMass = &centre.GetTransform();
+
+    BuildWheels(car, layout, root, controller);
+    BuildEquipment(car, layout, root, controller);
     controller.engineParticleSystem = &AddParticles(root, "engineSmoke", layout.exhaust, 100.0f, SmokeSettings(), kCarOrder - 3);
 
     AudioClipCache& clips = AudioClipCache::Instance();

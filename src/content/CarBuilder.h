@@ -5,9 +5,6 @@
 
 namespace hh {
 
-// Physics layer of the car's body and wheels.
-inline constexpr int kCarLayer = 8;
-
 // Makes the template that builds a whole car: the body with its driving model, the wheels on their
 // suspension, the equipment the upgrades switch on, the particle effects and the engine sounds.
 Prefab MakeCarPrefab(const CarTemplate& car);

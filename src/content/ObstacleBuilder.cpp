@@ -4,18 +4,17 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/PhysicsLayers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/os/Log.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/files/Resources.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scene.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/hazards/Explosion.h"
-#include "world/hazards/HazardLayers.h"
 #include "world/hazards/LevelObjectPooler.h"
 #include "world/hazards/ObjectPooler.h"
 #include "world/hazards/Obstacle.h"
@@ -54,7 +53,7 @@ SpriteRenderer& AddPicture(GameObject& object, SpritePtr sprite, int order) {
 
 // A breakable box: the whole picture with its body and collider, and its fragments as inactive children.
 void BuildBreakable(GameObject& root, const std::string& picture, int weightId, float density) {
-    root.SetLayer(hazard_layers::kObstacles);
+    root.SetLayer(PhysicsLayers::kObstacles);
     SpritePtr sprite = LoadObstacleSprite(picture);
     const Vec2 size = sprite ? sprite->Size() : Vec2{1.0f, 1.0f};
     auto& renderer = AddPicture(root, sprite, kObstacleOrder);
@@ -73,7 +72,7 @@ void BuildBreakable(GameObject& root, const std::string& picture, int weightId, 
     if (found == ObstacleParts().end()) return;
     for (const ObstaclePartLayout& layout : found->second) {
         GameObject& fragment = root.OwnerScene().CreateObject(layout.picture, &root, false);
-        fragment.SetLayer(hazard_layers::kDebris);
+        fragment.SetLayer(PhysicsLayers::kDebris);
         fragment.GetTransform().SetLocalPosition(Vec3{layout.offset, 0.0f});
         auto& fragmentRenderer = AddPicture(fragment, LoadObstacleSprite(layout.picture), kObstacleOrder + 1);
         auto& fragmentBody = fragment.AddComponent<Rigidbody2D>();
@@ -261,7 +260,7 @@ Prefab PlankTemplate(int stage, int plankNumber) {
 Prefab BarrelTemplate(int stage) {
     const std::string picture = BarrelPicture(stage);
     return Prefab("barrel", [picture](GameObject& root) {
-        root.SetLayer(hazard_layers::kObstacles);
+        root.SetLayer(PhysicsLayers::kObstacles);
         SpritePtr sprite = LoadObstacleSprite(picture);
         auto& renderer = AddPicture(root, sprite, kObstacleOrder);
         auto& body = root.AddComponent<Rigidbody2D>();
@@ -287,11 +286,6 @@ Prefab BarrelTemplate(int stage) {
         explosion.collider = &box;
         explosion.rigidBody = &body;
     });
-}
-
-void SetObstacleLayerCollisions() {
-    for (int layer = 0; layer < 32; ++layer)
-        Physics2D::SetLayerCollision(hazard_layers::kDebris, layer, layer == 9 || layer == 20 || layer == 22);
 }
 
 void BuildStageObstacles(Scene& scene, int stage, const std::vector<TiledMap::Object>& objects,

@@ -44,9 +44,6 @@ Prefab PlankTemplate(int stage, int plankNumber);
 // The stage's explosive barrel (the toxic one from stage 5 on).
 Prefab BarrelTemplate(int stage);
 
-// What collides with the fragments of broken crates: only the ground.
-void SetObstacleLayerCollisions();
-
 // The pools, crate stacks with their markers, and lone barrels of a stage map's objects (types CrateStack,
 // ObstacleId and Barrel). mapFile names the map in log lines about objects that are wrong.
 void BuildStageObstacles(Scene& scene, int stage, const std::vector<TiledMap::Object>& objects,

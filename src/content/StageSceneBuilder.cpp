@@ -14,9 +14,9 @@
 #include "content/LevelInterfaceBuilder.h"
 #include "content/ObstacleBuilder.h"
 #include "content/StageStyle.h"
-#include "content/CarBuilder.h"
 #include "core/BestRuns.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "flow/RunRecorder.h"
 #include "flow/RunReplayer.h"
 #include "flow/Finish.h"
@@ -53,7 +53,6 @@
 namespace hh {
 namespace {
 
-constexpr int kGroundLayer = 9;
 constexpr float kCameraSize = 11.0f;     // half the view height, world units
 constexpr float kGroundBottomMargin = 30.0f;
 // Bodies further than these from the camera sit out the physics steps until it nears: beyond the edges of
@@ -71,6 +70,7 @@ struct StageMap {
     Vec2 finishSize{2.0f, 14.0f};
     float groundBottom = -40.0f;
     float groundFriction = 0.9f;  // ice stages lower it in their maps
+    int groundLayer = PhysicsLayers::kGround;
     std::vector<TiledMap::Object> scenery;
     std::vector<TiledMap::Object> turboLessons;  // the tutorial's turbo triggers
     std::vector<TiledMap::Object> geysers;
@@ -111,6 +111,12 @@ StageMap ReadStageMap(const std::string& sceneName) {
         if (terrain->polyline.size() >= 2) {
             map.ground = terrain->polyline;
             map.groundFriction = std::clamp(terrain->GetFloat("friction", 0.9f), 0.0f, 2.0f);
+            map.groundLayer = terrain->GetInt("layer", PhysicsLayers::kGround);
+            if (!PhysicsLayers::In(PhysicsLayers::kGroundLayers, map.groundLayer)) {
+                Log::Error("stage map " + file + ": the Terrain's layer " + std::to_string(map.groundLayer) +
+                           " is not a road layer (9, 20 or 22); using 9");
+                map.groundLayer = PhysicsLayers::kGround;
+            }
         }
     const TiledMap::Object* start = tiled->ObjectsOfType("Start").empty() ? nullptr : tiled->ObjectsOfType("Start")[0];
     const TiledMap::Object* finish = tiled->ObjectsOfType("Finish").empty() ? nullptr : tiled->ObjectsOfType("Finish")[0];
@@ -141,10 +147,10 @@ StageMap ReadStageMap(const std::string& sceneName) {
     return map;
 }
 
-SpritePtr LoadPicture(const std::string& path, const StageStyle& fallbackStyle, const std::string& fallbackPath) {
+// The stage's picture, else the first stage's, else none.
+SpritePtr LoadPicture(const std::string& path, const std::string& fallbackPath) {
     if (Resources::Exists("sprites/" + path)) return Sprite::Load(path);
     if (!fallbackPath.empty() && Resources::Exists("sprites/" + fallbackPath)) return Sprite::Load(fallbackPath);
-    (void)fallbackStyle;
     return nullptr;
 }
 
@@ -163,7 +169,7 @@ std::vector<Vec2> WithoutStraightCorners(const std::vector<Vec2>& outline) {
 void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     const StageStyle& farmland = StageStyle::ForStage(1);
     GameObject& ground = scene.CreateObject("ground");
-    ground.SetLayer(kGroundLayer);
+    ground.SetLayer(map.groundLayer);
     auto& edge = ground.AddComponent<EdgeCollider2D>();
     edge.SetPoints(map.ground);
     edge.SetMaterial({map.groundFriction, 0.0f});
@@ -171,7 +177,7 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     // The body of the ground, in pieces of a few metres: each a simple outline of the road above it and a
     // flat bottom, cheap to fill and skipped whole when the camera does not see it.
     const float bottom = std::min(map.groundBottom, map.ground.front().y - kGroundBottomMargin);
-    SpritePtr fillTexture = LoadPicture(style.groundFill, style, farmland.groundFill);
+    SpritePtr fillTexture = LoadPicture(style.groundFill, farmland.groundFill);
     constexpr size_t kPointsPerPiece = 16;
     for (size_t first = 0; first + 1 < map.ground.size(); first += kPointsPerPiece) {
         // One segment of overlap with the next piece hides the seam between them.
@@ -202,7 +208,7 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     strip.SetLineAt(1.0f - 0.25f / 0.8f);  // the road surface lies a quarter unit below the band's top
     strip.SetSortingLayer("Default");
     strip.SetOrderInLayer(11);
-    if (SpritePtr band = LoadPicture(style.groundTop, style, farmland.groundTop)) {
+    if (SpritePtr band = LoadPicture(style.groundTop, farmland.groundTop)) {
         strip.SetTexture(band->GetTexture(), 4.0f);
         strip.SetColor(style.groundTint);
     } else {
@@ -263,14 +269,12 @@ Parallax& BuildBackdropLayer(Scene& scene, const std::string& name, SpritePtr pi
     return parallax;
 }
 
-constexpr int kGeyserLayer = 25;
-
 // A vent with a steam jet over it. Its body is dynamic but weightless and never pushed (its collider is a
 // trigger), because Box2D only lets a dynamic body meet the collector on the kinematic wall.
 void BuildGeyser(Scene& scene, const TiledMap::Object& place, const StageStyle& style) {
     const float jetHeight = place.GetFloat("jetHeight", 7.0f);
     GameObject& root = scene.CreateObject("geyser", nullptr, false);
-    root.SetLayer(kGeyserLayer);
+    root.SetLayer(PhysicsLayers::kGeysers);
     root.GetTransform().SetPosition(place.position);
     auto& body = root.AddComponent<Rigidbody2D>();
     body.SetGravityScale(0.0f);
@@ -356,16 +360,14 @@ GameObject& AddRunRecorder(Scene& scene, const std::string& sceneName, LevelCont
     return object;
 }
 
-}  // namespace
+// The camera and the behaviours that move it: the follow of the car and the shake of explosions.
+struct StageCamera {
+    GameObject& object;
+    Camera& camera;
+    CameraFollow& follow;
+};
 
-void BuildStageScene(Scene& scene, const std::string& sceneName) {
-    AddBootstrap(scene);
-    RunRecorder::SeedRun();
-    const StageMap map = ReadStageMap(sceneName);
-    const StageStyle& style = StageStyle::ForStage(map.stage);
-    const StageStyle& farmland = StageStyle::ForStage(1);
-
-    // Camera.
+StageCamera BuildStageCamera(Scene& scene, const StageMap& map, const StageStyle& style) {
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
     auto& camera = cameraObject.AddComponent<Camera>();
@@ -376,38 +378,50 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     shake.mainCamera = &camera;
     auto& follow = cameraObject.AddComponent<CameraFollow>();
     follow.gameCamera = &camera;
+    return {cameraObject, camera, follow};
+}
 
-    // Backdrop: the sky hangs on the camera; far and near bands scroll behind the road.
+// The sky, which hangs on the camera and covers any view.
+void BuildSky(Scene& scene, const StageStyle& style, const StageCamera& camera) {
+    const StageStyle& farmland = StageStyle::ForStage(1);
+    SpritePtr sky = LoadPicture(style.backdropFolder + "/sky.png", farmland.backdropFolder + "/sky.png");
+    if (!sky) return;
+    sky->SetPixelsPerUnit(64.0f);
+    GameObject& skyObject = scene.CreateObject("sky", &camera.object);
+    skyObject.GetTransform().SetLocalPosition(Vec3{0.0f, 0.0f, 40.0f});
+    // Wide enough for any screen up to 21:9 with the narrow-screen view enlargement; wider and taller
+    // views stretch it further.
+    const float height = kCameraSize * 2.0f * 1.13f;
+    skyObject.GetTransform().SetLocalScale(Vec3{height * 2.4f / sky->Size().x, height / sky->Size().y, 1.0f});
+    auto& cover = skyObject.AddComponent<SkyCover>();
+    cover.viewCamera = &camera.camera;
+    cover.pictureSize = sky->Size();
+    cover.minimumSize = {height * 2.4f, height};
+    auto& renderer = skyObject.AddComponent<SpriteRenderer>(sky);
+    renderer.SetSortingLayer("Background");
+    renderer.SetOrderInLayer(0);
+    renderer.SetColor(style.backdropTint);
+}
+
+// The sky, then far and near bands that scroll behind the road. Returns the band the run controller
+// moves (the far one, with the near one linked to it), or none when the stage has no bands.
+Parallax* BuildBackdrop(Scene& scene, const StageStyle& style, const StageCamera& camera) {
+    const StageStyle& farmland = StageStyle::ForStage(1);
+    Transform& cameraTransform = camera.object.GetTransform();
+    BuildSky(scene, style, camera);
     Parallax* farLayer = nullptr;
-    if (SpritePtr sky = LoadPicture(style.backdropFolder + "/sky.png", style, farmland.backdropFolder + "/sky.png")) {
-        sky->SetPixelsPerUnit(64.0f);
-        GameObject& skyObject = scene.CreateObject("sky", &cameraObject);
-        skyObject.GetTransform().SetLocalPosition(Vec3{0.0f, 0.0f, 40.0f});
-        // Wide enough for any screen up to 21:9 with the narrow-screen view enlargement; wider and taller
-        // views stretch it further.
-        const float height = kCameraSize * 2.0f * 1.13f;
-        skyObject.GetTransform().SetLocalScale(Vec3{height * 2.4f / sky->Size().x, height / sky->Size().y, 1.0f});
-        auto& cover = skyObject.AddComponent<SkyCover>();
-        cover.viewCamera = &camera;
-        cover.pictureSize = sky->Size();
-        cover.minimumSize = {height * 2.4f, height};
-        auto& renderer = skyObject.AddComponent<SpriteRenderer>(sky);
-        renderer.SetSortingLayer("Background");
-        renderer.SetOrderInLayer(0);
-        renderer.SetColor(style.backdropTint);
-    }
-    if (SpritePtr far = LoadPicture(style.backdropFolder + "/far.png", style, farmland.backdropFolder + "/far.png")) {
+    if (SpritePtr far = LoadPicture(style.backdropFolder + "/far.png", farmland.backdropFolder + "/far.png")) {
         far->SetPixelsPerUnit(64.0f);
         farLayer = &BuildBackdropLayer(scene, "backdropFar", far, style.farSpeed, -9.0f, 10, style.backdropTint,
-                                       cameraObject.GetTransform());
+                                       cameraTransform);
     }
-    if (SpritePtr nearTiles = LoadPicture(style.backdropFolder + "/near.png", style, farmland.backdropFolder + "/near.png")) {
+    if (SpritePtr nearTiles = LoadPicture(style.backdropFolder + "/near.png", farmland.backdropFolder + "/near.png")) {
         nearTiles->SetPixelsPerUnit(64.0f);
         auto& nearLayer = BuildBackdropLayer(scene, "backdropNear", nearTiles, style.nearSpeed, -8.0f, 20,
-                                             style.backdropTint, cameraObject.GetTransform());
+                                             style.backdropTint, cameraTransform);
         nearLayer.parallaxOffset = {0.0f, -1.5f, 5.0f};
         // The tile the run starts on shows the stage's landmark until it first scrolls away.
-        if (SpritePtr landmark = LoadPicture(style.backdropFolder + "/near_first.png", style, "")) {
+        if (SpritePtr landmark = LoadPicture(style.backdropFolder + "/near_first.png", "")) {
             landmark->SetPixelsPerUnit(64.0f);
             nearLayer.layers[1]->Owner().GetComponent<SpriteRenderer>()->SetSprite(landmark);
             nearLayer.isFirstDiff = true;
@@ -415,15 +429,16 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
         if (farLayer) farLayer->linkedLayers.push_back(&nearLayer);
         else farLayer = &nearLayer;
     }
+    return farLayer;
+}
 
-    BuildGround(scene, map, style);
-    FollowCameraWithPhysics(scene, map, cameraObject.GetTransform());
-    BuildScenery(scene, map);
-    // Crates, planks and barrels: pools, stacks waiting for the car, lone barrels.
-    SetObstacleLayerCollisions();
-    BuildStageObstacles(scene, map.stage, map.obstacles, map.file);
+struct StartAndFinish {
+    Transform& start;
+    Transform& finish;
+};
 
-    // Start and finish.
+// Where the car starts, where the section ends, and the trigger on the finish line.
+StartAndFinish BuildStartAndFinish(Scene& scene, const StageMap& map) {
     GameObject& start = scene.CreateObject("startPosition");
     start.GetTransform().SetPosition(map.start);
     GameObject& finish = scene.CreateObject("finishPosition");
@@ -434,7 +449,10 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     finishBox.SetSize(map.finishSize);
     finishBox.SetTrigger(true);
     finishTrigger.AddComponent<Finish>();
+    return {start.GetTransform(), finish.GetTransform()};
+}
 
+void BuildTurboLessons(Scene& scene, const StageMap& map) {
     for (const TiledMap::Object& lesson : map.turboLessons) {
         GameObject& trigger = scene.CreateObject("turboTutorialTrigger");
         trigger.GetTransform().SetPosition(lesson.Centre());
@@ -443,14 +461,10 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
         box.SetTrigger(true);
         trigger.AddComponent<TurboTutorialTrigger>();
     }
+}
 
-    for (const TiledMap::Object& geyser : map.geysers) BuildGeyser(scene, geyser, style);
-
-    // Zombies: asleep where the map puts them; barrels can hit them.
-    ZombieBuilder::ConnectHazards();
-    ZombieBuilder::BuildAll(scene, map.zombies);
-
-    // The wall behind the car, and the collector on it that puts away what falls behind.
+// The wall behind the car, and the collector on it that puts away what falls behind.
+GameObject& BuildLeftWall(Scene& scene, const StageMap& map) {
     GameObject& wall = scene.CreateObject("leftWall");
     wall.GetTransform().SetPosition(map.start);
     auto& wallBody = wall.AddComponent<Rigidbody2D>();
@@ -463,14 +477,21 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     collectorBox.SetSize({1.0f, 200.0f});
     collectorBox.SetTrigger(true);
     collector.AddComponent<ObjectCollector>();
-    follow.leftWall = &wall;
+    return wall;
+}
 
-    // The car loader comes before the run controller, which asks it for the car when it wakes.
+// The car loader comes before the run controller, which asks it for the car when it wakes.
+void BuildCarLoader(Scene& scene) {
     GameObject& loaderObject = scene.CreateObject("CarLoader", nullptr, false);
     auto& loader = loaderObject.AddComponent<CarLoader>();
     SetCarTemplates(loader);
     loaderObject.SetActive(true);
+}
 
+// The interface, the music, the texts and the run controller that ties them to the car, its recording
+// and the ghost of the best run.
+void BuildRun(Scene& scene, const std::string& sceneName, const StageMap& map, const StageCamera& camera,
+              Parallax* backdrop, const StartAndFinish& ends) {
     LevelControls* controls = nullptr;
     LevelUIController& ui = BuildLevelInterface(scene, controls);
     Autopilot* bot = nullptr;
@@ -483,21 +504,47 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
 
     GameObject& levelObject = scene.CreateObject("LevelController", nullptr, false);
     auto& level = levelObject.AddComponent<LevelController>();
-    level.camerafollow = &follow;
-    level.parallax = farLayer;
+    level.camerafollow = &camera.follow;
+    level.parallax = backdrop;
     level.levelUIController = &ui;
     ui.run = &level;
     if (bot) bot->run = &level;
     level.levelMusicController = &musicController;
     level.levelTextController = &textController;
-    level.startPosition = &start.GetTransform();
-    level.finishPosition = &finish.GetTransform();
+    level.startPosition = &ends.start;
+    level.finishPosition = &ends.finish;
     level.standInSection = map.standIn;
     GameObject& recorderObject = AddRunRecorder(scene, sceneName, level);
     if (replayer) replayer->level = &level;
     levelObject.SetActive(true);
     recorderObject.SetActive(true);
     BuildBestRunGhost(scene, sceneName, level, ui);
+}
+
+}  // namespace
+
+void BuildStageScene(Scene& scene, const std::string& sceneName) {
+    AddBootstrap(scene);
+    RunRecorder::SeedRun();
+    const StageMap map = ReadStageMap(sceneName);
+    const StageStyle& style = StageStyle::ForStage(map.stage);
+
+    StageCamera camera = BuildStageCamera(scene, map, style);
+    Parallax* backdrop = BuildBackdrop(scene, style, camera);
+    BuildGround(scene, map, style);
+    FollowCameraWithPhysics(scene, map, camera.object.GetTransform());
+    BuildScenery(scene, map);
+    // Crates, planks and barrels: pools, stacks waiting for the car, lone barrels.
+    BuildStageObstacles(scene, map.stage, map.obstacles, map.file);
+    const StartAndFinish ends = BuildStartAndFinish(scene, map);
+    BuildTurboLessons(scene, map);
+    for (const TiledMap::Object& geyser : map.geysers) BuildGeyser(scene, geyser, style);
+    // Zombies: asleep where the map puts them; barrels can hit them.
+    ZombieBuilder::ConnectHazards();
+    ZombieBuilder::BuildAll(scene, map.zombies);
+    camera.follow.leftWall = &BuildLeftWall(scene, map);
+    BuildCarLoader(scene);
+    BuildRun(scene, sceneName, map, camera, backdrop, ends);
 }
 
 }  // namespace hh

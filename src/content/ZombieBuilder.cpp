@@ -3,6 +3,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/PhysicsLayers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/os/Log.h"
@@ -21,8 +22,6 @@
 namespace hh {
 
 namespace {
-
-constexpr int kRagdollLayer = 18;
 
 struct Shape {
     const char* body;
@@ -81,7 +80,7 @@ Zombie* ZombieBuilder::Build(Scene& scene, const TiledMap::Object& place) {
     const Shape shape = ShapeOf(place.type);
     const std::string where = "zombie " + std::to_string(place.id) + " (" + place.type + ")";
     GameObject& o = scene.CreateObject(place.type);
-    o.SetLayer(Zombie::kZombieLayer);
+    o.SetLayer(PhysicsLayers::kZombies);
     o.GetTransform().SetPosition(place.position);
     o.GetTransform().SetLocalScale(Vec3{-1.0f, 1.0f, 1.0f});  // the bodies face +x; zombies face the car
 
@@ -95,8 +94,8 @@ Zombie* ZombieBuilder::Build(Scene& scene, const TiledMap::Object& place) {
     auto& renderer = o.AddComponent<SkeletonRenderer>(Body(shape.body));
     auto& ragdoll = o.AddComponent<Ragdoll>(&renderer);
     ragdoll.SetEnabled(false);
-    // The fallen parts are no longer zombies: the gun and the geysers look for layer 17.
-    ragdoll.SetPartLayer(kRagdollLayer);
+    // The fallen parts are no longer zombies: the gun and the geysers look for living ones.
+    ragdoll.SetPartLayer(PhysicsLayers::kFallenZombies);
 
     Zombie* zombie = nullptr;
     std::string animation;
@@ -148,7 +147,7 @@ Zombie* ZombieBuilder::Build(Scene& scene, const TiledMap::Object& place) {
         auto& pin = o.AddComponent<HingeJoint2D>();
         pin.SetAnchor({0.0f, grip});
     }
-    if (zombie->isInBonusLevel) o.SetLayer(Zombie::kBonusLayer);
+    if (zombie->isInBonusLevel) o.SetLayer(PhysicsLayers::kBonusZombies);
     return zombie;
 }
 

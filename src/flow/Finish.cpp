@@ -1,6 +1,7 @@
 #include "flow/Finish.h"
 
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
@@ -9,7 +10,7 @@
 namespace hh {
 
 void Finish::OnTriggerEnter2D(Collider2D& other) {
-    if (isFinished || other.PartyObject().Layer() != 8) return;
+    if (isFinished || other.PartyObject().Layer() != PhysicsLayers::kCar) return;
     LevelController* level = LevelController::Instance();
     if (!level) return;
     isFinished = true;

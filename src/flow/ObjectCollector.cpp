@@ -1,5 +1,6 @@
 #include "flow/ObjectCollector.h"
 
+#include "core/PhysicsLayers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/render/ParticleSystem.h"
@@ -10,8 +11,8 @@ namespace hh {
 void ObjectCollector::OnTriggerEnter2D(Collider2D& other) {
     GameObject& object = other.Object();
     const int layer = other.PartyObject().Layer();
-    if (layer == 11 || layer == 17) object.SetActive(false);
-    if (layer == 25)
+    if (layer == PhysicsLayers::kObstacles || layer == PhysicsLayers::kZombies) object.SetActive(false);
+    if (layer == PhysicsLayers::kGeysers)
         if (Geyser* geyser = other.PartyObject().GetComponent<Geyser>()) {
             if (geyser->particles) geyser->particles->Stop();
             geyser->StopGeyserSound();

@@ -4,6 +4,7 @@
 
 #include "core/CarUpgrades.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "core/RunResults.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/scene/GameObject.h"
@@ -33,10 +34,10 @@ float CarController::Angle() const {
 }
 
 void CarController::Start() {
-    raycastLayerMask = Physics2D::LayerMask({9, 11, kFallenZombieLayer, 20, 22});
+    raycastLayerMask = PhysicsLayers::kWheelGround;
     if (!wheelColliders.empty()) {
         const CircleCollider2D& first = *wheelColliders.front();
-        wheelSize = first.Radius() * first.GetTransform().LocalScale().x * GetTransform().LocalScale().x * 1.3f;
+        wheelSize = first.Radius() * first.GetTransform().LocalScale().x * GetTransform().LocalScale().x * kTuning.groundRayReach;
     }
     checkDistance = true;
     StartRoutine(WheelGroundDistanceChecker());
@@ -114,7 +115,7 @@ void CarController::FixedUpdate() {
     const float dt = Time::FixedDeltaTime();
     const float speed = Speed();
 
-    if (IsRunOver() && speed > 0.0f) _rigidbody2D->SetVelocity(_rigidbody2D->Velocity() * 0.965f);
+    if (IsRunOver() && speed > 0.0f) _rigidbody2D->SetVelocity(_rigidbody2D->Velocity() * kTuning.runOverSlowdown);
     EnginePitch();
     if (IsRunOver() || firstStart) return;
 
@@ -126,7 +127,7 @@ void CarController::FixedUpdate() {
     if (isTurboEnabled && isEnoughTurbo) {
         const float k = std::max(1.0f - speed / maxTurboSpeed, 0.0f);
         const Vec2 d = wheelRigidbodies.back()->Position() - wheelRigidbodies.front()->Position();
-        _rigidbody2D->AddForce(d / 2.5f * turboPower * k);
+        _rigidbody2D->AddForce(d / kTuning.turboPushSpan * turboPower * k);
         UseTurbo();
         UseFuel(defaultFuelBurnRate);
     } else if (direction == 0) {
@@ -138,7 +139,7 @@ void CarController::FixedUpdate() {
     } else if (direction == 1 && isEnoughFuel) {
         if (isGrounded && speed < maxSpeed) {
             const float a = Angle();
-            if (a > 20.0f && a < 80.0f) {
+            if (a > kTuning.hillFromAngle && a < kTuning.hillToAngle) {
                 power += accelerationToHill * dt;
                 if (power < 0.0f) power = 0.0f;
             } else {
@@ -156,7 +157,7 @@ void CarController::FixedUpdate() {
 }
 
 void CarController::DecayPower(float dt) {
-    if (power > 0.0f) power += -0.5f * acceleration * dt;
+    if (power > 0.0f) power += -kTuning.coastPowerLoss * acceleration * dt;
     else if (power < 0.0f) power = 0.0f;
 }
 
@@ -190,7 +191,7 @@ void CarController::UseTurbo() {
 
 void CarController::EnginePitch() {
     const float v = Speed();
-    if (v < maxSpeed && maxSpeed > 0.0f) engineSound.SetPitch(_rigidbody2D->Velocity().x / maxSpeed * 0.3f + 0.8f);
+    if (v < maxSpeed && maxSpeed > 0.0f) engineSound.SetPitch(_rigidbody2D->Velocity().x / maxSpeed * kTuning.enginePitchRange + kTuning.enginePitchAtRest);
 }
 
 // ---- Slow monitor ----
@@ -224,7 +225,7 @@ Routine CarController::SlowChecker() {
         }
         if (!tutorial) {
             t += Time::DeltaTime();
-            if (t > 2.5f) {
+            if (t > kTuning.slowSecondsToLose) {
                 slowStop_ = true;
                 if (run) run->GameLost();
             }
@@ -239,13 +240,13 @@ void CarController::TutorialTiltHints() {
     if (!GameData::ShowTutorial() || isGrounded) return;
     if (!hints) return;
     const float a = Angle();
-    if (a >= 200.0f && a <= 255.0f) {
+    if (a >= kTuning.tiltLeftHintFrom && a <= kTuning.tiltLeftHintTo) {
         hints->ShowHint(DrivingHint::TurnLeft);
         hints->HideHint(DrivingHint::Gas);
     } else {
         hints->HideHint(DrivingHint::TurnLeft);
     }
-    if (a >= 70.0f && a <= 200.0f) {
+    if (a >= kTuning.tiltRightHintFrom && a <= kTuning.tiltRightHintTo) {
         hints->ShowHint(DrivingHint::TurnRight);
         hints->HideHint(DrivingHint::Gas);
     } else {
@@ -270,9 +271,8 @@ Routine CarController::WheelGroundDistanceChecker() {
                     dust.GetTransform().SetPosition(hits[i]->point);
                     const float spin = std::fabs(wheelRigidbodies[i]->AngularVelocity());
                     const int layer = hits[i]->collider->PartyObject().Layer();
-                    // No dust off crates, bodies or layer 20.
-                    const bool dusty = layer != 20 && layer != 11 && layer != kFallenZombieLayer;
-                    if (spin > 80.0f && dusty) rate = spin / 50.0f;
+                    const bool dusty = !PhysicsLayers::In(PhysicsLayers::kDustless, layer);
+                    if (spin > kTuning.dustSpinThreshold && dusty) rate = spin / kTuning.dustSpinPerParticle;
                 }
                 dust.SetEmissionRate(rate);
             }
@@ -306,10 +306,10 @@ Routine CarController::WheelGroundDistanceChecker() {
 
 void CarController::SetCar() {
     if (GameData::ShowTutorial()) {
-        if (maxTurboSpeed <= maxSpeed) maxTurboSpeed = maxSpeed + 10.0f;
+        if (maxTurboSpeed <= maxSpeed) maxTurboSpeed = maxSpeed + kTuning.turboSpeedMargin;
         isEnoughTurbo = isEnoughFuel = true;
         accelerationToHill = acceleration + hillAccelerationCoef;
-        slowSpeedLimit = maxSpeed * 0.2f;
+        slowSpeedLimit = maxSpeed * kTuning.slowSpeedShare;
         RunResults::obstacleWeightsCoef = GameData::tutorialObstacleWeightsCoef;
         armor = GameData::tutorialArmor;
         return;
@@ -324,7 +324,7 @@ void CarController::SetCar() {
     if (wheelLevel > 0 && wheelLevel - 1 < static_cast<int>(wheelSprites.size())) {
         for (SpriteRenderer* sr : wheelSRs) {
             sr->SetSprite(wheelSprites[wheelLevel - 1]);
-            if (carID == 5) sr->GetTransform().SetLocalScale(sr->GetTransform().LocalScale() * 1.08f);
+            if (carID == 5) sr->GetTransform().SetLocalScale(sr->GetTransform().LocalScale() * kTuning.bigWheelScale);
         }
     }
     if (level(CarUpgrades::Turbo) > 0 && turbo) turbo->SetActive(true);
@@ -342,11 +342,11 @@ void CarController::SetCar() {
     maxTurboSpeed = value(CarUpgrades::Turbo, 1);
     turboAmount = maxTurboAmount = value(CarUpgrades::Turbo, 2);
 
-    if (maxTurboSpeed <= maxSpeed) maxTurboSpeed = maxSpeed + 10.0f;
+    if (maxTurboSpeed <= maxSpeed) maxTurboSpeed = maxSpeed + kTuning.turboSpeedMargin;
     isEnoughTurbo = isEnoughFuel = true;
     accelerationToHill = acceleration + hillAccelerationCoef;
-    slowSpeedLimit = maxSpeed * 0.2f;
-    if (GameData::GetTotalUpgrades(GameData::ActualCarIndex()) >= 40) defaultFuelBurnRate = 0.0f;
+    slowSpeedLimit = maxSpeed * kTuning.slowSpeedShare;
+    if (GameData::GetTotalUpgrades(GameData::ActualCarIndex()) >= kTuning.upgradesForFreeIdling) defaultFuelBurnRate = 0.0f;
 }
 
 // ---- End of the run ----
@@ -376,7 +376,7 @@ void CarController::BreakWheel() {
     if (!wheelRigidbodies.empty()) {
         Rigidbody2D* wheel = wheelRigidbodies.back();
         wheel->SetAngularVelocity(0.0f);
-        wheel->SetVelocity(wheel->Velocity() * 0.7f);
+        wheel->SetVelocity(wheel->Velocity() * kTuning.brokenWheelSpeedShare);
     }
     if (engineParticleSystem) engineParticleSystem->Play();
     if (GameData::ShowTutorial() && hints)
@@ -390,14 +390,14 @@ void CarController::PlayEngineSound() {
     if (!GameData::IsSoundsEnabled()) return;
     engineSound.Play();
     TweenService::Instance()
-        .To([this] { return engineSound.Volume(); }, [this](float v) { engineSound.SetVolume(v); }, engineVolume, 0.6f)
+        .To([this] { return engineSound.Volume(); }, [this](float v) { engineSound.SetVolume(v); }, engineVolume, kTuning.engineFadeSeconds)
         .SetTarget(&engineSound)
         .SetLink(AliveToken());
 }
 
 void CarController::StopEngineSound() {
     TweenService::Instance()
-        .To([this] { return engineSound.Volume(); }, [this](float v) { engineSound.SetVolume(v); }, 0.0f, 0.6f)
+        .To([this] { return engineSound.Volume(); }, [this](float v) { engineSound.SetVolume(v); }, 0.0f, kTuning.engineFadeSeconds)
         .SetTarget(&engineSound)
         .SetLink(AliveToken())
         .OnComplete([this] { engineSound.Stop(); });
@@ -407,14 +407,14 @@ void CarController::PlayTurboSound() {
     turboSound.Play();
     // The fade aims above full volume, so the sound is at full level before the fade ends.
     TweenService::Instance()
-        .To([this] { return turboVolume_; }, [this](float v) { turboVolume_ = v; turboSound.SetVolume(v); }, 1.5f, 0.5f)
+        .To([this] { return turboVolume_; }, [this](float v) { turboVolume_ = v; turboSound.SetVolume(v); }, kTuning.turboFadeTarget, kTuning.turboFadeSeconds)
         .SetTarget(&turboSound)
         .SetLink(AliveToken());
 }
 
 void CarController::StopTurboSound() {
     TweenService::Instance()
-        .To([this] { return turboVolume_; }, [this](float v) { turboVolume_ = v; turboSound.SetVolume(v); }, 0.0f, 0.5f)
+        .To([this] { return turboVolume_; }, [this](float v) { turboVolume_ = v; turboSound.SetVolume(v); }, 0.0f, kTuning.turboFadeSeconds)
         .SetTarget(&turboSound)
         .SetLink(AliveToken())
         .OnComplete([this] { turboSound.Stop(); });

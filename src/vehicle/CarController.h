@@ -9,6 +9,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/render/Sprite.h"
 #include "platform/math/Vec2.h"
+#include "vehicle/CarTuning.h"
 
 namespace hh {
 
@@ -28,6 +29,7 @@ class WheelJoint2D;
 // the ground under it rather than turning the wheels.
 class CarController : public Behaviour {
 public:
+    static constexpr CarTuning kTuning{};
     int carID = 0;                     // the car whose upgrade levels the set-up reads (0 to 5)
     float torqueForce = 4000.0f;       // N·m each step while a tilt control is held
     float maxTurboSpeed = 40.0f;       // units/s at which the turbo push falls to zero
@@ -68,10 +70,7 @@ public:
     int torqueDirection = 0;           // +1 tilt left (counter-clockwise), -1 tilt right
     bool isTurboEnabled = false;
     float wheelSize = 0.0f;            // length of the wheels' ground rays
-    // What the wheels can stand on: the road layers, crates and planks, and fallen zombies, so that a car
-    // resting on bodies or a broken stack still drives off them.
-    uint32_t raycastLayerMask = 0;
-    static constexpr int kFallenZombieLayer = 18;  // the ragdoll parts of a dead zombie
+    uint32_t raycastLayerMask = 0;     // what the wheels can stand on (PhysicsLayers::kWheelGround)
     bool checkDistance = false;
     bool isGrounded = false;
     bool firstStart = true;

@@ -1,6 +1,7 @@
 #include "vehicle/Gun.h"
 
 #include "audio/LevelMusicController.h"
+#include "core/PhysicsLayers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -19,7 +20,7 @@ public:
     explicit GunTriggerRelay(Gun& gun) : gun_(gun) {}
     void OnTriggerEnter2D(Collider2D& other) override {
         // The trigger belongs to the car and meets the road and the crates too: only zombies cost bullets.
-        if (other.Object().Layer() == Zombie::kZombieLayer && gun_.IsActiveAndEnabled()) gun_.Shoot(other);
+        if (other.Object().Layer() == PhysicsLayers::kZombies && gun_.IsActiveAndEnabled()) gun_.Shoot(other);
     }
 
 private:
@@ -49,7 +50,7 @@ void Gun::Shoot(Collider2D& other) {
     const Vec2 o = GetTransform().TransformPoint({0, 0});
     const Vec2 forward = (GetTransform().TransformPoint({1, 0}) - o).Normalized();
     const float mass = zombie->_rigidbody2D ? zombie->_rigidbody2D->Mass() : 1.0f;
-    zombie->HitZombie(forward * mass * 3000.0f);
+    zombie->HitZombie(forward * mass * kShotPushPerKg);
 }
 
 void Gun::AnimateMuzzleFlash() {
@@ -60,8 +61,8 @@ void Gun::AnimateMuzzleFlash() {
     TweenService& tweens = TweenService::Instance();
     // Linked to the picture, so a car taken down mid-blink leaves no tween behind.
     tweens.NewSequence()
-        .Append(tweens.To<float>(alpha, setAlpha, 1.0f, 0.05f))
-        .Append(tweens.To<float>(alpha, setAlpha, 0.0f, 0.05f))
+        .Append(tweens.To<float>(alpha, setAlpha, 1.0f, kFlashBlinkSeconds))
+        .Append(tweens.To<float>(alpha, setAlpha, 0.0f, kFlashBlinkSeconds))
         .SetLink(flash->AliveToken());
 }
 

@@ -11,6 +11,9 @@ class SpriteRenderer;
 // the car, one bullet each, until the magazine is empty.
 class Gun : public Behaviour {
 public:
+    static constexpr float kShotPushPerKg = 3000.0f;  // force units per kilogram of the zombie hit, along the barrel
+    static constexpr float kFlashBlinkSeconds = 0.05f;  // the muzzle flash's rise, and again its fall
+
     int bullets = 0;                            // left in the magazine; set by the car set-up
     Collider2D* gunTrigger = nullptr;           // the detection area in front of the car
     SpriteRenderer* muzzleFlashAdditive = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -60,7 +61,7 @@ TEST(ObstacleBuilder, ACrateTemplateIsABreakableBoxWithInactiveFragments) {
     GameObject& crate = CrateTemplate("obstacles/crate_wood.png", 3).Instantiate(scene, {5.0f, 2.0f}, 0.0f, nullptr, false);
     auto* obstacle = crate.GetComponent<Obstacle>();
     ASSERT_NE(obstacle, nullptr);
-    EXPECT_EQ(crate.Layer(), 11);
+    EXPECT_EQ(crate.Layer(), PhysicsLayers::kObstacles);
     EXPECT_EQ(obstacle->id, 3);
     EXPECT_NEAR(obstacle->boxColl2D->Size().x, 1.0f, 0.02f);
     ASSERT_EQ(obstacle->obstacleParts.size(), 5u);
@@ -135,9 +136,9 @@ TEST(ObstacleBuilder, ACarDrivingIntoABuiltStackRaisesAndSmashesIt) {
     test::EngineHarness engine;
     Scene& scene = engine.EmptyScene();
     GameData::SetActualLevelId(1);
-    SetObstacleLayerCollisions();
+    PhysicsLayers::ApplyCollisionMatrix();
     GameObject& ground = scene.CreateObject("ground");
-    ground.SetLayer(9);
+    ground.SetLayer(PhysicsLayers::kGround);
     ground.GetTransform().SetPosition(Vec2{0.0f, -0.5f});
     ground.AddComponent<BoxCollider2D>().SetSize({200.0f, 1.0f});
     // A trigger from x 0 to 4 and two crates on each other at x 20.
@@ -157,7 +158,7 @@ TEST(ObstacleBuilder, ACarDrivingIntoABuiltStackRaisesAndSmashesIt) {
     ASSERT_NE(spawner, nullptr);
 
     GameObject& car = scene.CreateObject("car");
-    car.SetLayer(8);
+    car.SetLayer(PhysicsLayers::kCar);
     car.GetTransform().SetPosition(Vec2{-3.0f, 1.0f});
     auto& body = car.AddComponent<Rigidbody2D>();
     body.SetGravityScale(0.0f);

@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 #include "content/StageSceneBuilder.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/files/Resources.h"
 #include "platform/files/TiledMap.h"
@@ -55,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Autopilot::enabledForRuns = true;
     {
         test::EngineHarness engine;
+        PhysicsLayers::ApplyCollisionMatrix();
         engine.scenes.Register("lvl_1_1", [](Scene& s) { BuildStageScene(s, "lvl_1_1"); });
         engine.scenes.LoadSceneNow("lvl_1_1");
         engine.Frames(kFrames);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CarFixture.h"
+#include "core/PhysicsLayers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "ui/level/LevelUIController.h"
 
@@ -63,7 +64,7 @@ TEST(Autopilot, LetsGoOfEveryControlWhenTheCarCanNoLongerMoveSoTheRunEnds) {
         BotFixture f;
         if (c.wall) {
             GameObject& wall = f.engine.scenes.ActiveScene()->CreateObject("wall");
-            wall.SetLayer(9);
+            wall.SetLayer(PhysicsLayers::kGround);
             wall.GetTransform().SetPosition(Vec2{6.0f, 5.0f});
             wall.AddComponent<BoxCollider2D>().SetSize({1.0f, 10.0f});
         }

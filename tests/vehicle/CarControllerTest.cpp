@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "CarFixture.h"
+#include "core/PhysicsLayers.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Time.h"
@@ -166,13 +167,15 @@ TEST(CarController, StopCarEndsTheControlsAndBreakWheelFreesTheLastWheel) {
     EXPECT_TRUE(f.car->wheelJoint2Ds.front()->Enabled());
 }
 
-TEST(CarController, DrivesOffFallenZombiesAndCratesButRaisesNoDustFromThem) {
+TEST(CarController, DrivesOffEveryRoadCratesAndFallenZombiesWithDustOnlyFromDustyRoads) {
     struct Case {
         int layer;
         bool dust;
     };
-    // The road far below; the car rests on a floor of the given layer: road, crates, a fallen zombie.
-    for (Case c : {Case{9, true}, Case{11, false}, Case{CarController::kFallenZombieLayer, false}}) {
+    // The road far below; the car rests on a floor of the given layer: each road, crates, a fallen zombie.
+    for (Case c : {Case{PhysicsLayers::kGround, true}, Case{PhysicsLayers::kDustlessGround, false},
+                   Case{PhysicsLayers::kOtherGround, true}, Case{PhysicsLayers::kObstacles, false},
+                   Case{PhysicsLayers::kFallenZombies, false}}) {
         CarFixture f(0, false, {{-50, -20}, {400, -20}});
         GameObject& floor = f.engine.scenes.ActiveScene()->CreateObject("floor");
         floor.SetLayer(c.layer);

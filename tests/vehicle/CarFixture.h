@@ -6,6 +6,7 @@
 #include "content/CarTemplate.h"
 #include "core/CoinManager.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/scene/GameObject.h"
@@ -33,7 +34,7 @@ public:
         GameData::SetUpgradeLevels(carIndex, levels);
         Scene& scene = engine.EmptyScene();
         GameObject& groundObject = scene.CreateObject("ground");
-        groundObject.SetLayer(9);
+        groundObject.SetLayer(PhysicsLayers::kGround);
         groundObject.AddComponent<EdgeCollider2D>().SetPoints(std::move(ground));
 
         GameObject& loaderObject = scene.CreateObject("CarLoader", nullptr, false);

@@ -2,6 +2,7 @@
 
 #include "audio/LevelMusicController.h"
 #include "camera/CameraShake.h"
+#include "core/PhysicsLayers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/scene/GameObject.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/Time.h"
 #include "platform/tween/TweenService.h"
 #include "world/RunCar.h"
-#include "world/hazards/HazardLayers.h"
 
 namespace hh {
 namespace {
@@ -29,8 +29,8 @@ float CarArmor() {
 }  // namespace
 
 void Explosion::OnEnable() {
-    explosionImpuls = Random::Range(4.0f, 7.0f);
-    layerMask = Physics2D::LayerMask({hazard_layers::kCar, hazard_layers::kObstacles, hazard_layers::kZombies});
+    explosionImpuls = Random::Range(kTuning.minKnockSpeed, kTuning.maxKnockSpeed);
+    layerMask = PhysicsLayers::kExplosionReach;
     if (collider) collider->SetEnabled(true);
     if (rigidBody) rigidBody->SetSimulated(true);
     if (barrelsRenderer) barrelsRenderer->SetEnabled(true);
@@ -40,7 +40,7 @@ void Explosion::OnEnable() {
 
 void Explosion::OnCollisionEnter2D(const Collision2D& collision) {
     if (!doExplosion) return;
-    if (collision.relativeVelocity.Length() <= explosionImpuls && collision.OtherLayer() != hazard_layers::kSmashing)
+    if (collision.relativeVelocity.Length() <= explosionImpuls && collision.OtherLayer() != PhysicsLayers::kSmashing)
         return;
     if (collider) collider->SetEnabled(false);
     if (rigidBody) {
@@ -52,13 +52,13 @@ void Explosion::OnCollisionEnter2D(const Collision2D& collision) {
 
 void Explosion::InitExplosion() {
     doExplosion = false;
-    force = static_cast<float>(Random::Range(1000, 1199));
-    radius = Random::Range(8.0f, 15.0f);
-    upliftModifer = Random::Range(0.5f, 0.75f);
+    force = static_cast<float>(Random::Range(kTuning.minForce, kTuning.maxForce));
+    radius = Random::Range(kTuning.minRadius, kTuning.maxRadius);
+    upliftModifer = Random::Range(kTuning.minUplift, kTuning.maxUplift);
     Explode();
 }
 
-bool Explosion::DrawSlowMotion() { return Random::Range(0, 99) < kSlowMotionPercent; }
+bool Explosion::DrawSlowMotion() { return Random::Range(0, 99) < kTuning.slowMotionPercent; }
 
 void Explosion::Explode() {
     if (DrawSlowMotion()) {
@@ -76,9 +76,9 @@ void Explosion::Explode() {
         GameObject& object = found->Object();
         Rigidbody2D* body = object.GetComponent<Rigidbody2D>();
         if (!body) continue;
-        if (object.Layer() == hazard_layers::kCar) {
+        if (object.Layer() == PhysicsLayers::kCar) {
             AddExplosionForce(*body, force * CarArmor(), radius, upliftModifer);
-        } else if (object.Layer() == hazard_layers::kZombies) {
+        } else if (object.Layer() == PhysicsLayers::kZombies) {
             // Not normalised: a zombie twice as far away is pushed twice as hard.
             const Vec2 offset = object.GetTransform().Position().XY() - centre;
             if (hitZombie) hitZombie(object, offset * force);
@@ -108,12 +108,12 @@ void Explosion::SlowMotionEffect() {
     };
     const auto timeScale = [] { return Time::TimeScale(); };
     const auto setTimeScale = [](float scale) { Time::SetTimeScale(scale); };
-    constexpr float kRamp = 0.4f, kHold = 0.5f;  // seconds of real time
+    const float slow = kTuning.slowPitch, ramp = kTuning.slowRampSeconds, hold = kTuning.slowHoldSeconds;
     tweens.NewSequence()
-        .Append(tweens.FromTo(1.0f, kSlowPitch, kRamp, setPitch))
-        .Join(tweens.To<float>(timeScale, setTimeScale, kSlowPitch, kRamp))
-        .Append(tweens.FromTo(kSlowPitch, 1.0f, kRamp, setPitch).SetDelay(kHold))
-        .Join(tweens.To<float>(timeScale, setTimeScale, 1.0f, kRamp).SetDelay(kHold));
+        .Append(tweens.FromTo(1.0f, slow, ramp, setPitch))
+        .Join(tweens.To<float>(timeScale, setTimeScale, slow, ramp))
+        .Append(tweens.FromTo(slow, 1.0f, ramp, setPitch).SetDelay(hold))
+        .Join(tweens.To<float>(timeScale, setTimeScale, 1.0f, ramp).SetDelay(hold));
 }
 
 void Explosion::ResetBarrel() {

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/math/Vec2.h"
+#include "world/hazards/ExplosionTuning.h"
 
 namespace hh {
 
@@ -18,8 +19,7 @@ class SpriteRenderer;
 // or now and then slows the game down, and when its burst is over it is free in its pool again.
 class Explosion : public Behaviour {
 public:
-    static constexpr int kSlowMotionPercent = 30;  // chance of slow motion instead of a camera shake
-    static constexpr float kSlowPitch = 0.15f;      // pitch and time scale at the bottom of the slow motion
+    static constexpr ExplosionTuning kTuning{};
 
     // Hits a zombie on the given object with a push (force units); false when the object carries no
     // zombie. Set by whoever builds the zombies; without it the zombies in reach are skipped.
@@ -50,7 +50,7 @@ public:
     void SlowMotionEffect();
     // Puts the barrel away once its burst has run its course.
     void ResetBarrel();
-    // True three times in ten: slow motion rather than a camera shake.
+    // True slowMotionPercent times in a hundred: slow motion rather than a camera shake.
     static bool DrawSlowMotion();
 
 private:

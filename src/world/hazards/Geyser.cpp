@@ -27,14 +27,14 @@ void Geyser::StartGeyser() {
 void Geyser::PlaySound() {
     audioSource.Play();
     TweenService::Instance()
-        .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, 0.7f, 0.3f)
+        .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, kJetVolume, kSoundFadeSeconds)
         .SetLink(AliveToken());
 }
 
 void Geyser::StopGeyserSound() {
     stopping_ = true;
     TweenService::Instance()
-        .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, 0.0f, 0.3f)
+        .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, 0.0f, kSoundFadeSeconds)
         .SetLink(AliveToken())
         .OnComplete([this] {
             if (particles) particles->Stop();

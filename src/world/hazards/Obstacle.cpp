@@ -2,6 +2,7 @@
 
 #include "audio/LevelMusicController.h"
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "core/RunResults.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -9,7 +10,6 @@
 #include "platform/math/Random.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "world/hazards/HazardLayers.h"
 #include "world/hazards/ObstaclePart.h"
 
 namespace hh {
@@ -23,7 +23,7 @@ void Obstacle::Start() {
         cratePartsPosition.push_back(part->GetTransform().LocalPosition());
         cratePartsRotation.push_back(part->GetTransform().Rotation());
     }
-    brakeForce = Random::Range(3.0f, 7.0f);
+    brakeForce = Random::Range(kMinBreakSpeed, kMaxBreakSpeed);
     if (rb2D) rb2D->SetMass(RunResults::obstacleWeightsCoef * GameData::GetCrateWeightCoef(id));
 }
 
@@ -31,10 +31,10 @@ void Obstacle::OnCollisionEnter2D(const Collision2D& collision) {
     // A second contact reported in the same step as the break finds the crate already broken.
     if (isDestroyed) return;
     const int layer = collision.OtherLayer();
-    if (layer == hazard_layers::kPutAway) {
+    if (layer == PhysicsLayers::kPutAway) {
         Object().SetActive(false);
         GetTransform().SetRotation(0.0f);
-    } else if (layer == hazard_layers::kSmashing || collision.relativeVelocity.Length() > brakeForce) {
+    } else if (layer == PhysicsLayers::kSmashing || collision.relativeVelocity.Length() > brakeForce) {
         Destroy();
     }
 }

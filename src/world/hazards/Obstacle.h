@@ -16,6 +16,10 @@ class SpriteRenderer;
 // inactive, free in its pool again.
 class Obstacle : public Behaviour {
 public:
+    // Bounds of the breaking speed each crate draws at its first start (units/s of relative contact speed).
+    static constexpr float kMinBreakSpeed = 3.0f;
+    static constexpr float kMaxBreakSpeed = 7.0f;
+
     int id = 0;                                  // index into the crate weight table
     SpriteRenderer* spriteRenderer = nullptr;    // the whole crate's picture
     Rigidbody2D* rb2D = nullptr;                 // dynamic while whole

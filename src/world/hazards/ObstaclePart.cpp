@@ -10,8 +10,8 @@ namespace hh {
 
 void ObstaclePart::AddForce(Vec3 relativeVelocity) {
     if (rb2D) {
-        rb2D->SetVelocity(relativeVelocity.XY() * Random::Range(0.85f, 1.8f));
-        rb2D->SetAngularVelocity(Random::Range(40.0f, 70.0f));
+        rb2D->SetVelocity(relativeVelocity.XY() * Random::Range(kMinScatter, kMaxScatter));
+        rb2D->SetAngularVelocity(Random::Range(kMinSpin, kMaxSpin));
     }
     if (IsActiveAndEnabled()) {
         removalTimerRunning = true;

@@ -13,6 +13,12 @@ class SpriteRenderer;
 class ObstaclePart : public Behaviour {
 public:
     static constexpr float kLifetime = 3.0f;     // seconds of game time a fragment flies at most
+    // A fragment flies off with the crate's velocity times a factor drawn between these, spinning at a
+    // rate drawn between the last two (degrees per second).
+    static constexpr float kMinScatter = 0.85f;
+    static constexpr float kMaxScatter = 1.8f;
+    static constexpr float kMinSpin = 40.0f;
+    static constexpr float kMaxSpin = 70.0f;
 
     Obstacle* obstacle = nullptr;
     SpriteRenderer* spriteRenderer = nullptr;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/math/Random.h"
 #include "platform/render/SpriteRenderer.h"
-#include "world/hazards/HazardLayers.h"
 #include "world/hazards/LevelObjectPooler.h"
 #include "world/hazards/ObjectPooler.h"
 #include "world/hazards/ObstacleId.h"
@@ -61,7 +61,7 @@ void ObstacleSpawner::Start() {
 
 void ObstacleSpawner::OnTriggerEnter2D(Collider2D& other) {
     const int layer = other.Object().Layer();
-    if ((layer != hazard_layers::kSpawnerFirer && layer != hazard_layers::kCar) || isTriggered) return;
+    if ((layer != PhysicsLayers::kSpawnerFirer && layer != PhysicsLayers::kCar) || isTriggered) return;
     isTriggered = true;
     GenerateCrates();
 }

@@ -11,7 +11,7 @@ public:
     void HitZombie(Vec2 force) override { Hit(force, CoinManager::bossZombieCoins); }
 
 protected:
-    float WeightCoef() const override { return bossZombieWeightCoef; }
+    float WeightCoef() const override { return kTuning.bossZombieWeightCoef; }
     void OnWake() override;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/PhysicsLayers.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
@@ -12,7 +13,7 @@ public:
     float force = 10000.0f;  // upward push, force units
 
     void OnTriggerEnter2D(Collider2D& other) override {
-        if (other.Object().Layer() != Zombie::kZombieLayer) return;
+        if (other.Object().Layer() != PhysicsLayers::kZombies) return;
         if (Zombie* zombie = other.Object().GetComponent<Zombie>()) zombie->KillZombie({0.0f, force});
     }
 };

@@ -18,7 +18,7 @@ void GroundZombie::Start() {
     const Kind kind = GetKind();
     if (move_ == Move::Idle && _rigidbody2D) {
         // Standing zombies grip the road.
-        for (Collider2D* c : colliders) c->SetMaterial({3.0f, 0.0f});
+        for (Collider2D* c : colliders) c->SetMaterial({kTuning.standingGrip, 0.0f});
     }
     if (_rigidbody2D) {
         const Vec2 c = _rigidbody2D->CenterOfMass();
@@ -83,7 +83,7 @@ Routine GroundZombie::RunRoutine(float speed, bool stepped) {
             _rigidbody2D->SetVelocity({0.0f, 0.0f});
         } else {
             // The target's vertical part is the current horizontal speed: it presses the zombie to the road.
-            const Vec3 next = SmoothDamp::Step(Vec3{v.x, v.y, 0.0f}, Vec3{-speed, v.x, 0.0f}, m_Velocity, kSmoothTime,
+            const Vec3 next = SmoothDamp::Step(Vec3{v.x, v.y, 0.0f}, Vec3{-speed, v.x, 0.0f}, m_Velocity, kTuning.walkSmoothSeconds,
                                                Time::DeltaTime());
             _rigidbody2D->SetVelocity({next.x, next.y});
         }
@@ -110,7 +110,7 @@ bool GroundZombie::TiltedOver() const {
     if (r < 0.0f) r += 360.0f;
     // The body's angle comes back through radians: a zombie laid at exactly 100 degrees reads 99.99999.
     r = std::round(r * 1000.0f) / 1000.0f;
-    return r > 60.0f && r < 100.0f;
+    return r > kTuning.tippedFromAngle && r < kTuning.tippedToAngle;
 }
 
 void GroundZombie::OnAnimationEvent(const std::string& name) {

@@ -30,11 +30,9 @@ public:
 
     void Start() override;
     bool WatchesVisibility() const override { return true; }
+    // Wakes when seen: a small zombie comes back to life each time it is seen alive again; the others only once.
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
-
-    // Wakes when seen: a small zombie comes back to life each time it is seen alive again; the others only once.
-    static constexpr float kSmoothTime = 0.05f;  // seconds
 
 protected:
     struct Kind {

@@ -1,5 +1,6 @@
 #include "world/zombies/HangingZombie.h"
 
+#include "core/PhysicsLayers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/anim/Ragdoll.h"
@@ -24,7 +25,7 @@ void HangingZombie::OnWake() {
 }
 
 void HangingZombieTrigger::OnTriggerEnter2D(Collider2D& other) {
-    if (other.Object().Layer() == Zombie::kCarLayer && hangingZombie) hangingZombie->ApplyRagdoll();
+    if (other.Object().Layer() == PhysicsLayers::kCar && hangingZombie) hangingZombie->ApplyRagdoll();
 }
 
 }  // namespace hh

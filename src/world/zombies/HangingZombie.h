@@ -14,7 +14,7 @@ public:
     void ApplyRagdoll();
 
 protected:
-    float WeightCoef() const override { return hangingZombieWeightCoef; }
+    float WeightCoef() const override { return kTuning.hangingZombieWeightCoef; }
     void OnWake() override;
 };
 

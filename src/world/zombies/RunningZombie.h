@@ -8,7 +8,7 @@ namespace hh {
 class RunningZombie : public GroundZombie {
 protected:
     Kind GetKind() const override {
-        return {CoinManager::runningZombieCoins, runningZombieWeightCoef, 0.6f, false, false};
+        return {CoinManager::runningZombieCoins, kTuning.runningZombieWeightCoef, 0.6f, false, false};
     }
     Move MoveFor(const std::string& a) const override {
         return a == "run" ? Move::Run : a == "Stand" ? Move::Idle : Move::None;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/LevelMusicController.h"
+#include "core/PhysicsLayers.h"
 #include "core/RunResults.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -17,7 +18,7 @@
 namespace hh {
 
 void Zombie::Awake() {
-    if (isInBonusLevel) Object().SetLayer(kBonusLayer);
+    if (isInBonusLevel) Object().SetLayer(PhysicsLayers::kBonusZombies);
 }
 
 void Zombie::Update() {
@@ -42,23 +43,23 @@ void Zombie::OnCollisionEnter2D(const Collision2D& collision) {
     }
     if (!collision.FirstContact() || !collision.otherCollider) return;
     GameObject& other = collision.otherCollider->Object();
-    if (other.Layer() == kCarLayer && !isZombieDead) {
+    if (other.Layer() == PhysicsLayers::kCar && !isZombieDead) {
         isZombieDead = true;
         HitZombie();
-    } else if (other.Layer() == kSmashingLayer && !isZombieDead) {
+    } else if (other.Layer() == PhysicsLayers::kSmashing && !isZombieDead) {
         isZombieDead = true;
         // Thrown along the smashing part's up direction: its parent's right axis turned a quarter turn.
         Vec2 r{1, 0};
         if (Transform* parent = other.GetTransform().Parent())
             r = (parent->TransformPoint({1, 0}) - parent->TransformPoint({0, 0})).Normalized();
-        HitZombie(Vec2{-r.y, r.x} * mass * 2500.0f);
+        HitZombie(Vec2{-r.y, r.x} * mass * kTuning.smashPushPerKg);
     }
 }
 
 Vec2 Zombie::CarPush() const {
     const RunCar* car = RunCar::Current();
     const Vec2 v = car ? car->CarVelocity() : Vec2{};
-    return v * (_rigidbody2D ? _rigidbody2D->Mass() : 1.0f) * 250.0f;
+    return v * (_rigidbody2D ? _rigidbody2D->Mass() : 1.0f) * kTuning.carPushPerKg;
 }
 
 void Zombie::Hit(Vec2 force, int coins) {
@@ -72,7 +73,7 @@ void Zombie::Hit(Vec2 force, int coins) {
     ApplyRagdoll(force);
 }
 
-void Zombie::KillZombie() { KillZombie({0.0f, -1500.0f}); }
+void Zombie::KillZombie() { KillZombie(kTuning.limpPush); }
 
 void Zombie::KillZombie(Vec2 force) {
     if (ragdollApplied) return;

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/math/Vec2.h"
+#include "world/zombies/ZombieTuning.h"
 
 namespace hh {
 
@@ -17,18 +18,7 @@ class SkeletonRenderer;
 // a ragdoll, and the weighted choice of its skin. A zombie dies once; after that it ignores everything.
 class Zombie : public Behaviour {
 public:
-    // Physics layers the contact rules compare.
-    static constexpr int kCarLayer = 8;
-    static constexpr int kSmashingLayer = 21;
-    static constexpr int kBonusLayer = 23;
-    static constexpr int kZombieLayer = 17;
-
-    // Mass factors of the kinds (times LevelController::obstacleWeightsCoef, kilograms).
-    static constexpr float smallZombieWeightCoef = 2.0f;
-    static constexpr float runningZombieWeightCoef = 20.0f;
-    static constexpr float bigZombieWeightCoef = 5.0f;
-    static constexpr float hangingZombieWeightCoef = 4.0f;
-    static constexpr float bossZombieWeightCoef = 30.0f;
+    static constexpr ZombieTuning kTuning{};
 
     bool isInBonusLevel = false;
     float collisionForce = 500.0f;   // push factor of a bonus-level kill
@@ -61,7 +51,7 @@ public:
 protected:
     // The shared hit: counts and pays once, then falls as a ragdoll pushed by the force (force units).
     void Hit(Vec2 force, int coins);
-    // The push of a car hit: the car's velocity times this zombie's mass times 250.
+    // The push of a car hit: the car's velocity times this zombie's mass times the car push per kilogram.
     Vec2 CarPush() const;
     // Kinds with a movement routine stop it here.
     virtual void StopMoving() {}

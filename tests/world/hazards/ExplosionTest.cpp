@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -40,7 +41,7 @@ struct BarrelFixture {
         level.carController->armor = armor;
 
         GameObject& root = scene->CreateObject("barrel", nullptr, false);
-        root.SetLayer(11);
+        root.SetLayer(PhysicsLayers::kObstacles);
         root.GetTransform().SetPosition(Vec2{0.0f, 50.0f});
         barrel = &root.AddComponent<Explosion>();
         barrel->barrelsRenderer = &root.AddComponent<SpriteRenderer>(nullptr);
@@ -85,7 +86,7 @@ TEST(Explosion, GoesOffAboveItsThresholdOrOnASmashingTouchOnlyOncePerPlacing) {
         float speedOverThreshold;
         bool explodes;
     };
-    for (const Case c : {Case{0, 0.0f, false}, Case{0, 0.01f, true}, Case{21, -3.9f, true}}) {
+    for (const Case c : {Case{0, 0.0f, false}, Case{0, 0.01f, true}, Case{PhysicsLayers::kSmashing, -3.9f, true}}) {
         BarrelFixture f;
         const float threshold = f.barrel->explosionImpuls;
         EXPECT_GE(threshold, 4.0f);
@@ -105,7 +106,7 @@ TEST(Explosion, GoesOffAboveItsThresholdOrOnASmashingTouchOnlyOncePerPlacing) {
         EXPECT_GE(f.barrel->upliftModifer, 0.5f);
         EXPECT_LE(f.barrel->upliftModifer, 0.75f);
         const float force = f.barrel->force;
-        f.Touch(21, 50.0f);
+        f.Touch(PhysicsLayers::kSmashing, 50.0f);
         EXPECT_EQ(f.barrel->force, force) << "a second blow does nothing";
         // Put away when the burst has run its course (1 s of game time, longer in a slow motion), armed
         // again when placed again.
@@ -124,9 +125,9 @@ TEST(Explosion, GoesOffAboveItsThresholdOrOnASmashingTouchOnlyOncePerPlacing) {
 
 TEST(Explosion, TheCarGetsItsArmoursShareOfThePushACrateGets) {
     BarrelFixture f(0.2f);
-    Rigidbody2D& crate = f.Body(11, {-3.0f, 50.0f});
-    Rigidbody2D& car = f.Body(8, {3.0f, 50.0f});
-    Rigidbody2D& beyond = f.Body(11, {40.0f, 50.0f});
+    Rigidbody2D& crate = f.Body(PhysicsLayers::kObstacles, {-3.0f, 50.0f});
+    Rigidbody2D& car = f.Body(PhysicsLayers::kCar, {3.0f, 50.0f});
+    Rigidbody2D& beyond = f.Body(PhysicsLayers::kObstacles, {40.0f, 50.0f});
     f.engine.Frames(1);
     f.barrel->InitExplosion();
     EXPECT_NEAR(crate.AngularVelocity(), f.barrel->force, 1e-2f);
@@ -143,7 +144,7 @@ TEST(Explosion, TheCarGetsItsArmoursShareOfThePushACrateGets) {
 
 TEST(Explosion, ABodyOnTheBarrelGetsOnlyTheUplift) {
     BarrelFixture f;
-    Rigidbody2D& body = f.Body(11, {0.0f, 50.0f});
+    Rigidbody2D& body = f.Body(PhysicsLayers::kObstacles, {0.0f, 50.0f});
     body.SetVelocity({0.0f, 0.0f});
     f.barrel->upliftModifer = 0.6f;
     f.barrel->AddExplosionForce(body, 1000.0f, 10.0f, 0.6f);
@@ -162,8 +163,8 @@ TEST(Explosion, ZombiesInReachAreHitHarderTheFartherTheyStand) {
         hits.emplace_back(object.Name(), force);
         return true;
     };
-    f.Body(17, {3.0f, 50.0f}).Object().SetName("near");
-    f.Body(17, {0.0f, 44.0f}).Object().SetName("far");
+    f.Body(PhysicsLayers::kZombies, {3.0f, 50.0f}).Object().SetName("near");
+    f.Body(PhysicsLayers::kZombies, {0.0f, 44.0f}).Object().SetName("far");
     f.engine.Frames(1);
     f.barrel->InitExplosion();
     ASSERT_EQ(hits.size(), 2u);
@@ -184,9 +185,9 @@ TEST(Explosion, AboutThreeInTenSlowTheGameDownForOneAndAHalfSeconds) {
     BarrelFixture f;
     f.barrel->SlowMotionEffect();
     f.engine.Seconds(0.6f);
-    EXPECT_NEAR(Time::TimeScale(), Explosion::kSlowPitch, 1e-3f);
+    EXPECT_NEAR(Time::TimeScale(), Explosion::kTuning.slowPitch, 1e-3f);
     f.engine.Seconds(0.5f);
-    EXPECT_GT(Time::TimeScale(), Explosion::kSlowPitch);
+    EXPECT_GT(Time::TimeScale(), Explosion::kTuning.slowPitch);
     EXPECT_LT(Time::TimeScale(), 1.0f);
     f.engine.Seconds(0.3f);
     EXPECT_NEAR(Time::TimeScale(), 1.0f, 1e-3f);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/math/Random.h"
@@ -146,7 +147,8 @@ TEST(ObstacleSpawner, OnlyTheCarOrTheSecondFiringLayerTriggersAndOnlyOnce) {
         int layer;
         bool fires;
     };
-    for (const Case c : {Case{17, false}, Case{11, false}, Case{8, true}, Case{24, true}}) {
+    for (const Case c : {Case{PhysicsLayers::kZombies, false}, Case{PhysicsLayers::kObstacles, false},
+                         Case{PhysicsLayers::kCar, true}, Case{PhysicsLayers::kSpawnerFirer, true}}) {
         StackFixture f(1);
         ObstacleSpawner& spawner = f.Stack({{Obstacles::crate, "crate"}});
         GameObject& visitor = f.scene->CreateObject("visitor");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameData.h"
+#include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -29,7 +30,7 @@ struct CrateFixture {
         LevelController::obstacleWeightsCoef = 1.5f;
         scene = &engine.EmptyScene();
         GameObject& root = scene->CreateObject("crate", nullptr, false);
-        root.SetLayer(11);
+        root.SetLayer(PhysicsLayers::kObstacles);
         root.GetTransform().SetPosition(Vec2{0.0f, 50.0f});
         crate = &root.AddComponent<Obstacle>();
         crate->id = 3;
@@ -39,7 +40,7 @@ struct CrateFixture {
         const Vec2 offsets[] = {{-0.25f, 0.25f}, {0.25f, 0.25f}, {0.0f, -0.25f}};
         for (Vec2 offset : offsets) {
             GameObject& fragment = scene->CreateObject("fragment", &root, false);
-            fragment.SetLayer(12);
+            fragment.SetLayer(PhysicsLayers::kDebris);
             fragment.GetTransform().SetLocalPosition(Vec3{offset, 0.0f});
             fragment.GetTransform().SetLocalRotation(10.0f);
             auto& part = fragment.AddComponent<ObstaclePart>();
@@ -109,8 +110,8 @@ TEST(Obstacle, ContactRules) {
     const Case cases[] = {
         {"exactly the threshold", 0, 0.0f, false, true},
         {"just above the threshold", 0, 0.01f, true, true},
-        {"smashing part at walking pace", 21, -100.0f, true, true},
-        {"put-away zone at high speed", 15, 20.0f, false, false},
+        {"smashing part at walking pace", PhysicsLayers::kSmashing, -100.0f, true, true},
+        {"put-away zone at high speed", PhysicsLayers::kPutAway, 20.0f, false, false},
     };
     for (const Case& c : cases) {
         CrateFixture f;
@@ -191,14 +192,14 @@ TEST(Obstacle, FragmentsLeavingTheViewOrTakenAwayAreCountedOnceEach) {
 TEST(Obstacle, AReusedCrateKeepsItsThresholdAndObeysEveryRuleAgain) {
     CrateFixture f;
     const float threshold = f.crate->brakeForce;
-    f.Touch(21, 0.5f);
+    f.Touch(PhysicsLayers::kSmashing, 0.5f);
     f.engine.Seconds(3.2f);
     f.ExpectPooledAndWhole();
     f.Place();
     EXPECT_FLOAT_EQ(f.crate->brakeForce, threshold);
     f.Touch(0, threshold);
     EXPECT_FALSE(f.crate->isDestroyed);
-    f.Touch(15, 30.0f);
+    f.Touch(PhysicsLayers::kPutAway, 30.0f);
     EXPECT_FALSE(f.crate->Object().ActiveSelf());
     EXPECT_FALSE(f.crate->isDestroyed);
     f.Place();

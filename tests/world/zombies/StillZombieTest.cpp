@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ZombieBuilder.h"
+#include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
@@ -62,7 +63,7 @@ TEST(HangingZombie, HangsFromItsGripUntilTheCarDropsItUnpaid) {
 
         if (c.shotFirst) z->HitZombie({3000, 0});
         GameObject& car = s.scene.CreateObject("car");
-        car.SetLayer(8);
+        car.SetLayer(PhysicsLayers::kCar);
         trigger->OnTriggerEnter2D(car.AddComponent<BoxCollider2D>());
         z->HitZombie();
         EXPECT_TRUE(z->ragdollApplied) << c.name;

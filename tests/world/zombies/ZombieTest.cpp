@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/ZombieBuilder.h"
+#include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -29,7 +30,7 @@ struct ZombieScene {
         LevelController::zombieCoins = 0;
         LevelController::obstacleWeightsCoef = 1.0f;
         GameObject& ground = scene.CreateObject("ground");
-        ground.SetLayer(9);
+        ground.SetLayer(PhysicsLayers::kGround);
         ground.GetTransform().SetPosition(Vec2{0, -0.5f});
         ground.AddComponent<BoxCollider2D>().SetSize({200, 1});
     }
@@ -67,9 +68,13 @@ TEST(Zombie, ContactsThatKillPayTheKindOnce) {
         int coins;
     };
     const Case cases[] = {
-        {"SmallZombie", 8, true, 1}, {"BigZombie", 8, true, 3}, {"RunningZombie", 8, true, 5},
-        {"SmallZombie", 21, true, 1}, {"SmallZombie", 9, false, 0}, {"SmallZombie", 11, false, 0},
-        {"SmallZombie", 17, false, 0},
+        {"SmallZombie", PhysicsLayers::kCar, true, 1},
+        {"BigZombie", PhysicsLayers::kCar, true, 3},
+        {"RunningZombie", PhysicsLayers::kCar, true, 5},
+        {"SmallZombie", PhysicsLayers::kSmashing, true, 1},
+        {"SmallZombie", PhysicsLayers::kGround, false, 0},
+        {"SmallZombie", PhysicsLayers::kObstacles, false, 0},
+        {"SmallZombie", PhysicsLayers::kZombies, false, 0},
     };
     for (const Case& c : cases) {
         ZombieScene s;
@@ -92,7 +97,7 @@ TEST(Zombie, SmashingPartsThrowAlongTheirParentsUp) {
     ZombieScene s;
     GroundZombie& z = s.Make("SmallZombie");
     z.OnBecameVisible();
-    s.Touch(z, 21, 90.0f);  // the parent's right axis points up: thrown to the left
+    s.Touch(z, PhysicsLayers::kSmashing, 90.0f);  // the parent's right axis points up: thrown to the left
     s.engine.Frames(1);
     Rigidbody2D* root = z.skeletonRagdoll->RootRigidbody();
     ASSERT_NE(root, nullptr);
@@ -107,7 +112,7 @@ TEST(Zombie, UnpaidDeathsAndLaterHitsPayNothing) {
     z.KillZombie({0, 10000});
     z.HitZombie();
     z.HitZombie({100, 0});
-    s.Touch(z, 8);
+    s.Touch(z, PhysicsLayers::kCar);
     EXPECT_TRUE(z.ragdollApplied);
     EXPECT_EQ(LevelController::zombiesHit, 0);
     EXPECT_EQ(LevelController::zombieCoins, 0);
@@ -163,7 +168,7 @@ TEST(Zombie, GeysersThrowUpUnpaidAndBarrelsPay) {
     GameObject& jet = s.scene.CreateObject("jet");
     auto& kill = jet.AddComponent<GeyserZombieKill>();
     GameObject& crate = s.scene.CreateObject("crate");
-    crate.SetLayer(11);
+    crate.SetLayer(PhysicsLayers::kObstacles);
     kill.OnTriggerEnter2D(crate.AddComponent<BoxCollider2D>());
     kill.OnTriggerEnter2D(*thrown.colliders[0]);
     EXPECT_TRUE(thrown.ragdollApplied);
