@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/LevelController.h"
 #include "platform/render/Camera.h"
 #include "platform/os/Device.h"
 #include "platform/scene/GameObject.h"
 #include "platform/math/SmoothDamp.h"
 #include "platform/scene/Time.h"
-#include "vehicle/CarController.h"
 
 namespace hh {
 namespace {
@@ -40,11 +38,10 @@ void CameraFollow::OnScreenSizeChanged() {
 }
 
 void CameraFollow::Init() {
-    if (LevelController* level = LevelController::Instance()) carController = level->carController;
-    if (!gameCamera || !carController) return;
+    if (!gameCamera || !followed) return;
     stageViewSize = gameCamera->OrthographicSize();
     gameCamera->SetOrthographicSize(ViewSizeFor(stageViewSize, ScreenAspect()));
-    const Vec3 car = carController->GetTransform().Position();
+    const Vec3 car = followed->Position();
     Transform& cam = gameCamera->GetTransform();
     cam.SetPosition(car + cameraOffset);
     newPosition = car;
@@ -57,10 +54,10 @@ void CameraFollow::Init() {
 }
 
 void CameraFollow::LateUpdate() {
-    if (!gameCamera || !carController) return;
+    if (!gameCamera || !followed) return;
     Transform& cam = gameCamera->GetTransform();
     const Vec3 c = cam.Position();
-    const Vec3 p = carController->GetTransform().Position();
+    const Vec3 p = followed->Position();
     const float w = leftWall ? leftWall->GetTransform().Position().x : -1e9f;
     const float e = c.x - cameraBounds.size.x / 2.0f;
 

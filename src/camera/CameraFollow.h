@@ -5,7 +5,6 @@
 namespace hh {
 
 class Camera;
-class CarController;
 
 // Moves the stage camera with the car: the height at once, the sideways position with a critically damped
 // smoothing. The left wall behind the car is dragged along as the camera advances; when the car rolls back
@@ -23,7 +22,7 @@ public:
     GameObject* leftWall = nullptr;
     Vec3 leftWallOffset{-24.0f, 0.0f, 10.0f};  // wall position relative to the camera
 
-    CarController* carController = nullptr;
+    Transform* followed = nullptr;  // the car; handed over by the run controller before Init
     Vec3 velocity{};
     Vec3 oldPosition{};
     Vec3 newPosition{};

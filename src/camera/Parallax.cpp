@@ -1,7 +1,6 @@
 #include "camera/Parallax.h"
 
 #include "camera/CameraFollow.h"
-#include "flow/LevelController.h"
 #include "platform/render/Camera.h"
 #include "platform/os/Device.h"
 #include "platform/scene/GameObject.h"
@@ -9,13 +8,9 @@
 #include "platform/scene/Time.h"
 
 namespace hh {
-namespace {
-Transform* StageCamera() {
-    LevelController* level = LevelController::Instance();
-    if (!level || !level->camerafollow || !level->camerafollow->gameCamera) return nullptr;
-    return &level->camerafollow->gameCamera->GetTransform();
+const Transform* Parallax::StageCamera() const {
+    return stageCamera ? &stageCamera->GetTransform() : nullptr;
 }
-}  // namespace
 
 SpriteRenderer* Parallax::Picture(int index) const {
     return layers[index] ? layers[index]->Owner().GetComponent<SpriteRenderer>() : nullptr;
@@ -29,7 +24,7 @@ void Parallax::Init() {
     baseOffsetY_ = parallaxOffset.y;
     baseCameraOffset_ = parallaxCameraOffset;
     FitToView();
-    if (Transform* camera = StageCamera()) GetTransform().SetPosition(camera->Position() + parallaxOffset);
+    if (const Transform* camera = StageCamera()) GetTransform().SetPosition(camera->Position() + parallaxOffset);
     SetEnabled(true);
     for (Parallax* band : linkedLayers)
         if (band && band != this) band->Init();
@@ -38,15 +33,14 @@ void Parallax::Init() {
 void Parallax::FitToView() {
     const float a = static_cast<float>(Device::ScreenWidth()) / static_cast<float>(std::max(1, Device::ScreenHeight()));
     parallaxOffset.y = CameraFollow::IsNarrowScreen(a) ? 0.0f : baseOffsetY_;
-    LevelController* level = LevelController::Instance();
-    const Camera* camera = level && level->camerafollow ? level->camerafollow->gameCamera : nullptr;
+    const Camera* camera = stageCamera;
     if (!camera || backgroundSize <= 0.0f) return;
     const float halfView = camera->OrthographicSize() * a;
     parallaxCameraOffset = std::max(baseCameraOffset_, halfView - backgroundSize * 0.5f + 1.0f);
 }
 
 void Parallax::LateUpdate() {
-    Transform* camera = StageCamera();
+    const Transform* camera = StageCamera();
     if (!camera || layers.empty()) return;
     const Vec3 q = camera->Position() + parallaxOffset;
     GetTransform().SetPosition(Vec3{parallaxSpeed.x * q.x, q.y, q.z});

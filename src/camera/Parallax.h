@@ -6,6 +6,7 @@
 
 namespace hh {
 
+class Camera;
 class SpriteRenderer;
 class Transform;
 
@@ -15,6 +16,7 @@ class Parallax : public Behaviour {
 public:
     std::vector<Transform*> layers;            // the tiles, children of the backdrop, left to right at start
     Transform* cameraTransform = nullptr;      // whose x decides when tiles move
+    const Camera* stageCamera = nullptr;       // the camera the backdrop hangs behind and fits to
     Vec3 parallaxOffset{0.0f, -1.5f, 10.0f};   // backdrop position relative to the camera
     Vec3 parallaxSpeed{0.8f, 0.0f, 0.0f};      // only x: 1 keeps it still on screen, 0 still in the world
     float parallaxCameraOffset = 12.0f;        // how near the camera may come to the outer tile
@@ -34,6 +36,7 @@ public:
 
 private:
     SpriteRenderer* Picture(int index) const;
+    const Transform* StageCamera() const;
     // The narrow-screen height rule, and tiles recycled early enough on very wide views that the view's
     // edge never passes the outer tile.
     void FitToView();

@@ -4,6 +4,7 @@
 #include "content/FlowScenes.h"
 #include "content/GarageParts.h"
 #include "content/WidgetKit.h"
+#include "flow/GameController.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/scene/GameObject.h"
@@ -35,6 +36,7 @@ void BuildGarageScene(Scene& scene) {
     auto& menu = windowCanvas.AddComponent<MenuController>();
     windowCanvas.SetTag("MenuController");
     menu.musicController = &music;
+    menu.playGame = [] { GameController::PlayGame(); };
     menu.carCanvas = carCanvas.GetComponent<CanvasScaler>();
     menu.topBottomAndBottomBarCanvas = barCanvas.GetComponent<CanvasScaler>();
     menu.windowCanvasScaler = windowCanvas.GetComponent<CanvasScaler>();

@@ -251,6 +251,7 @@ Parallax& BuildBackdropLayer(Scene& scene, const std::string& name, SpritePtr pi
     GameObject& root = scene.CreateObject(name, nullptr, false);
     auto& parallax = root.AddComponent<Parallax>();
     parallax.cameraTransform = &camera;
+    parallax.stageCamera = camera.Owner().GetComponent<Camera>();
     parallax.parallaxSpeed = {speed, 0.0f, 0.0f};
     const float width = picture->Size().x;
     parallax.parallaxCameraOffset = width * 0.25f;
@@ -331,14 +332,17 @@ void BuildBestRunGhost(Scene& scene, const std::string& sceneName, LevelControll
               " drives along");
     GhostCar& ghost = BuildGhostCar(scene, std::move(*best));
     ghost.level = &level;
-    ghost.levelUI = &ui;
+    ghost.placeMarker = [&ui](float worldX) { ui.PlaceGhostMarker(worldX); };
 }
 
 // Who drives the car besides the player's hands: a replay, or the bot.
-RunReplayer* AddDriver(LevelUIController& ui) {
+RunReplayer* AddDriver(LevelUIController& ui, Autopilot*& bot) {
     ui.replaying = RunRecorder::replay != nullptr;
     if (!RunRecorder::replay) {
-        if (Autopilot::enabledForRuns) ui.Object().AddComponent<Autopilot>().levelUIController = &ui;
+        if (Autopilot::enabledForRuns) {
+            bot = &ui.Object().AddComponent<Autopilot>();
+            bot->screen = &ui;
+        }
         return nullptr;
     }
     auto& replayer = ui.Object().AddComponent<RunReplayer>();
@@ -490,7 +494,8 @@ void BuildRun(Scene& scene, const std::string& sceneName, const StageMap& map, c
               Parallax* backdrop, const StartAndFinish& ends) {
     LevelControls* controls = nullptr;
     LevelUIController& ui = BuildLevelInterface(scene, controls);
-    RunReplayer* replayer = AddDriver(ui);
+    Autopilot* bot = nullptr;
+    RunReplayer* replayer = AddDriver(ui, bot);
     GameObject& music = scene.CreateObject("MusicController");
     music.SetTag("MusicController");
     auto& musicController = music.AddComponent<LevelMusicController>();
@@ -502,6 +507,8 @@ void BuildRun(Scene& scene, const std::string& sceneName, const StageMap& map, c
     level.camerafollow = &camera.follow;
     level.parallax = backdrop;
     level.levelUIController = &ui;
+    ui.run = &level;
+    if (bot) bot->run = &level;
     level.levelMusicController = &musicController;
     level.levelTextController = &textController;
     level.startPosition = &ends.start;

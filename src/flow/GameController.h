@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/ProgressNews.h"
 #include "platform/scene/Behaviour.h"
 
 namespace hh {
@@ -10,11 +11,9 @@ namespace hh {
 class GameController : public Behaviour {
 public:
     static inline bool created = false;
-    // The last finished section moved the stage or section on; the map animates the route and clears it.
-    static inline bool isLevelUp = false;
-    // The last section of the last stage was just finished for the first time; the map plays its final
-    // animation once and clears it.
-    static inline bool firstTimeFinish = false;
+    // What the last finished section moved on (core/ProgressNews), for the map.
+    static inline bool& isLevelUp = ProgressNews::isLevelUp;
+    static inline bool& firstTimeFinish = ProgressNews::firstTimeFinish;
 
     void Awake() override;
 

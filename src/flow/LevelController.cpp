@@ -10,32 +10,49 @@
 #include "flow/RunRecorder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/os/Log.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Time.h"
 #include "text/LevelTextController.h"
 #include "ui/level/LevelUIController.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarLoader.h"
+#include "vehicle/Gun.h"
 
 namespace hh {
 
 void LevelController::Awake() {
-    SingleInstance<LevelController>::Claim(this);
+    if (SingleInstance<LevelController>::Claim(this)) RunCar::Claim(this, AliveToken());
     Init();
 }
 
-void LevelController::OnDestroy() { SingleInstance<LevelController>::Release(this); }
+void LevelController::OnDestroy() {
+    SingleInstance<LevelController>::Release(this);
+    RunCar::Release(this);
+}
+
+Vec2 LevelController::CarVelocity() const {
+    return carController && carController->_rigidbody2D ? carController->_rigidbody2D->Velocity() : Vec2{};
+}
+
+float LevelController::CarArmor() const { return carController ? carController->armor : 1.0f; }
 
 void LevelController::Init() {
     if (CarLoader* loader = CarLoader::Instance()) {
         if (GameObject* car = loader->GetCar()) {
             carController = car->GetComponent<CarController>();
             if (carController) {
+                carController->run = this;
+                carController->hints = levelUIController;
+                if (carController->gun) carController->gun->run = this;
                 carController->SetCar();
                 if (startPosition) carController->PlaceAt(startPosition->Position().XY());
             }
         }
     }
-    if (camerafollow) camerafollow->Init();
+    if (camerafollow) {
+        camerafollow->followed = carController ? &carController->GetTransform() : nullptr;
+        camerafollow->Init();
+    }
     if (parallax) parallax->Init();
     if (levelUIController) levelUIController->Init();
     if (levelMusicController) levelMusicController->Init();
@@ -159,13 +176,6 @@ void LevelController::HideTooSlowText() {
     if (levelUIController) levelUIController->HideTooSlowTexT();
 }
 
-void LevelController::ResetRunResults() {
-    distance = bestDistance = averageSpeed = bestAverageSpeed = 0.0f;
-    zombiesHit = mostZombiesHit = zombieCoins = 0;
-    gameLost = false;
-    obstacleWeightsCoef = 1.0f;
-    carIndex = 0;
-    runCounts = true;
-}
+void LevelController::ResetRunResults() { RunResults::Reset(); }
 
 }  // namespace hh

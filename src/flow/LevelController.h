@@ -1,6 +1,9 @@
 #pragma once
+#include "core/RunResults.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SingleInstance.h"
+#include "vehicle/CarRun.h"
+#include "world/RunCar.h"
 
 namespace hh {
 
@@ -16,22 +19,20 @@ class Transform;
 // The run controller of a stage scene: builds and sets up the car, initialises the scene's parts in a
 // fixed order, times the run from the first gas press and ends it as a loss or a finished section, with
 // the best results and the progression to the next section, stage and car.
-class LevelController : public Behaviour {
+class LevelController : public Behaviour, public CarRun, public RunCar {
 public:
-    // Run results, shared by the whole process. A run start resets some; the rest keep the last run's values.
-    static inline float distance = 0.0f;          // world units along x
-    static inline float bestDistance = 0.0f;      // the stored best before this run
-    static inline float averageSpeed = 0.0f;      // world units per second (the result screen rescales it)
-    static inline float bestAverageSpeed = 0.0f;
-    static inline int zombiesHit = 0;
-    static inline int mostZombiesHit = 0;
-    static inline int zombieCoins = 0;            // coins of the zombies hit in this run
-    static inline bool gameLost = false;          // the run is over, lost or finished
-    static inline float obstacleWeightsCoef = 1.0f;  // mass factor of crates and zombies, from the car set-up
-    static inline int carIndex = 0;               // the car driven, recorded at the run end
-    // False for a run on a stand-in section (its map could not be read): it records no bests, moves no
-    // progress on and pays no coins.
-    static inline bool runCounts = true;
+    // The run results (core/RunResults) under the names the run controller is known by.
+    static inline float& distance = RunResults::distance;
+    static inline float& bestDistance = RunResults::bestDistance;
+    static inline float& averageSpeed = RunResults::averageSpeed;
+    static inline float& bestAverageSpeed = RunResults::bestAverageSpeed;
+    static inline int& zombiesHit = RunResults::zombiesHit;
+    static inline int& mostZombiesHit = RunResults::mostZombiesHit;
+    static inline int& zombieCoins = RunResults::zombieCoins;
+    static inline bool& gameLost = RunResults::gameLost;
+    static inline float& obstacleWeightsCoef = RunResults::obstacleWeightsCoef;
+    static inline int& carIndex = RunResults::carIndex;
+    static inline bool& runCounts = RunResults::runCounts;
 
     static LevelController* Instance() { return SingleInstance<LevelController>::Get(); }
 
@@ -55,14 +56,23 @@ public:
     void OnDestroy() override;
 
     void Init();
-    void StartTimer();
-    void GameLost();
+    void StartTimer() override;
+    void GameLost() override;
     void SectionFinished();
-    void UpdateBulletCounter(int bullets);
-    void ShowNoFuelText();
-    void ShowNoTurboText();
-    void ShowTooSlowText();
-    void HideTooSlowText();
+    void UpdateBulletCounter(int bullets) override;
+    void ShowNoFuelText() override;
+    void ShowNoTurboText() override;
+    void ShowTooSlowText() override;
+    void HideTooSlowText() override;
+
+    // What the car and its helpers read of the run.
+    CarController* Car() const override { return carController; }
+    float RunTime() const override { return timerStarted_ ? time : 0.0f; }
+    const Transform* SectionStart() const override { return startPosition; }
+    const Transform* SectionEnd() const override { return finishPosition; }
+    // What the zombies and barrels read of the car.
+    Vec2 CarVelocity() const override;
+    float CarArmor() const override;
 
     // Compares the run with the stored bests of the current section and stores the better values.
     void SetBestResultData();

@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/TutorialOverlay.h"
 #include "vehicle/CarController.h"
 
 namespace hh {
@@ -20,8 +21,10 @@ void TurboTutorialTrigger::OnTriggerEnter2D(Collider2D&) {
     const UIButton* turbo = ui->turboButton ? ui->turboButton->Object().GetComponent<UIButton>() : nullptr;
     const CarController* car = level->carController;
     if ((turbo && turbo->IsHeld()) || (car && car->isTurboEnabled)) return;
-    ui->SlowMotionEffect();
-    ui->AnimateTextWithFade(0.0f, ui->turboButton, ui->turboHoldText);
+    if (TutorialOverlay* tutorial = ui->tutorial) {
+        tutorial->SlowMotionEffect();
+        tutorial->AnimateTextWithFade(0.0f, ui->turboButton, tutorial->turboHoldText);
+    }
 }
 
 }  // namespace hh

@@ -7,7 +7,7 @@
 #include "core/CarUpgrades.h"
 #include "core/CoinManager.h"
 #include "core/GameData.h"
-#include "flow/LevelController.h"
+#include "core/RunResults.h"
 #include "platform/scene/GameObject.h"
 #include "platform/os/Log.h"
 #include "platform/physics/Physics2D.h"
@@ -15,10 +15,9 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/UIButton.h"
-#include "ui/level/LevelUIController.h"
-#include "ui/level/TypeWriterEffect.h"
-#include "ui/level/WarningTexts.h"
 #include "vehicle/CarController.h"
+#include "vehicle/CarRun.h"
+#include "vehicle/DriverScreen.h"
 
 namespace hh {
 namespace {
@@ -30,8 +29,6 @@ std::string Fixed(float value, int decimals) {
     std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
     return text;
 }
-
-bool Shown(const GameObject* object) { return object && object->ActiveInHierarchy(); }
 
 bool TurboFitted(const CarController& car) { return car.turbo && car.turbo->ActiveInHierarchy(); }
 
@@ -46,7 +43,7 @@ float SignedAngle(const CarController& car) {
 // ---- Windows ----
 
 void Autopilot::Update() {
-    if (levelUIController) PressWindows(Time::UnscaledDeltaTime());
+    if (screen) PressWindows(Time::UnscaledDeltaTime());
 }
 
 bool Autopilot::Press(UIButton* button, float dt) {
@@ -62,25 +59,21 @@ bool Autopilot::Press(UIButton* button, float dt) {
 }
 
 void Autopilot::PressWindows(float dt) {
-    LevelUIController& ui = *levelUIController;
+    DriverScreen& ui = *screen;
     UIButton* target = nullptr;
-    if (Shown(ui.intro)) {
+    if (ui.IntroShown()) {
         // Tap the text to see all of it, then the next button that closes the intro.
-        if (TypeWriterEffect* intro = ui.introTW) {
-            const bool nextShown = intro->nextButton && intro->nextButton->Object().ActiveInHierarchy();
-            target = nextShown ? intro->nextButton : intro->typing ? intro->skipButton : nullptr;
-        }
-    } else if (ui.turboTutorialWindow && Shown(&ui.turboTutorialWindow->Object())) {
+        target = ui.IntroButton();
+    } else if (ui.TurboLessonShown()) {
         // The turbo lesson: its OK button, once the window has slid in.
-        if (std::fabs(ui.turboTutorialWindow->AnchoredPosition().y) < 1.0f)
-            target = ui.turboTutorialWindow->Object().GetComponentInChildren<UIButton>();
-    } else if (LevelController::gameLost && ui.canSkip) {
+        target = ui.TurboLessonButton();
+    } else if (RunResults::gameLost && ui.ResultsCounting()) {
         if (!endLogged_) LogRunEnd();
         if (leavesResultScreen && !leftResult_) {
             // Tap through the count-up, then the garage button.
-            UIButton* skip = ui.resultScreenSkipGO ? ui.resultScreenSkipGO->GetComponent<UIButton>() : nullptr;
-            target = ui.resScrn_garageButton && ui.resScrn_garageButton->Interactable() ? ui.resScrn_garageButton : skip;
-            if (target == ui.resScrn_garageButton && Press(target, dt)) leftResult_ = true;
+            UIButton* garage = ui.ResultGarageButton();
+            target = garage && garage->Interactable() ? garage : ui.ResultSkipButton();
+            if (target == garage && Press(target, dt)) leftResult_ = true;
             return;
         }
     }
@@ -91,24 +84,24 @@ void Autopilot::PressWindows(float dt) {
 
 void Autopilot::SetTilt(Tilt tilt) {
     if (tilt == tilt_) return;
-    if (tilt_ != Tilt::None) levelUIController->TurnUp();
-    if (tilt == Tilt::Left) levelUIController->TurnLeft();
-    if (tilt == Tilt::Right) levelUIController->TurnRight();
+    if (tilt_ != Tilt::None) screen->TurnUp();
+    if (tilt == Tilt::Left) screen->TurnLeft();
+    if (tilt == Tilt::Right) screen->TurnRight();
     tilt_ = tilt;
 }
 
 void Autopilot::SetGas(bool held) {
-    if (held && !gasHeld_) levelUIController->GasDown();
-    if (!held && gasHeld_) levelUIController->GasUp();
+    if (held && !gasHeld_) screen->GasDown();
+    if (!held && gasHeld_) screen->GasUp();
     gasHeld_ = held;
 }
 
 void Autopilot::SetTurbo(bool held) {
     if (held && !turboHeld_) {
-        levelUIController->TurboDown();
+        screen->TurboDown();
         gasHeld_ = false;  // the turbo lets go of the gas; it is pressed again afterwards
     }
-    if (!held && turboHeld_) levelUIController->TurboUp();
+    if (!held && turboHeld_) screen->TurboUp();
     turboHeld_ = held;
 }
 
@@ -128,12 +121,10 @@ Autopilot::Tilt Autopilot::LevelFor(float angle, float roadAngle) const {
 }
 
 void Autopilot::FixedUpdate() {
-    LevelController* level = LevelController::Instance();
-    if (!levelUIController || !level || !level->carController || LevelController::gameLost) return;
-    LevelUIController& ui = *levelUIController;
+    if (!screen || !run || !run->Car() || RunResults::gameLost) return;
     // A window in front of the run: a player closes it before driving.
-    if (Shown(ui.intro) || (ui.turboTutorialWindow && Shown(&ui.turboTutorialWindow->Object()))) return;
-    CarController& car = *level->carController;
+    if (screen->IntroShown() || screen->TurboLessonShown()) return;
+    CarController& car = *run->Car();
     if (!started_) {
         waited_ += Time::DeltaTime();
         if (waited_ < startDelay) return;
@@ -197,11 +188,11 @@ void Autopilot::Drive(CarController& car) {
     const bool topSpeed = grounded && angle < turboClimbAngle && speed > turboSpeedShare * car.maxSpeed;
     // A new player in the tutorial waits for the turbo lesson.
     const bool tutorial = GameData::ShowTutorial();
-    const bool hinted = tutorial && WarningTexts::IsPulsing(levelUIController->turboHoldText);
+    const bool hinted = tutorial && screen->TurboHintShown();
     const bool turboPays = beached || !fuel || (!slow && (launching || topSpeed));
     SetTurbo(turboLeft && speed < car.maxTurboSpeed && (hinted || (!tutorial && turboPays)));
     SetGas(fuel && grounded && !turboHeld_);
-    if (gasHeld_ && car.direction == 0 && car.isEnoughFuel) levelUIController->GasDown();
+    if (gasHeld_ && car.direction == 0 && car.isEnoughFuel) screen->GasDown();
 
     if (beached) SetTilt(tries_ % 2 == 0 ? Tilt::Left : Tilt::Right);
     else if (!grounded) SetTilt(level);
@@ -224,18 +215,17 @@ void Autopilot::LogRunStart() {
 
 void Autopilot::LogRunEnd() {
     endLogged_ = true;
-    LevelController* level = LevelController::Instance();
-    if (!level) return;
-    const float length = level->startPosition && level->finishPosition
-                             ? level->finishPosition->Position().x - level->startPosition->Position().x
-                             : 0.0f;
-    const bool finished = length > 0.0f && LevelController::distance >= length - 0.01f;
-    const CarController* car = level->carController;
+    if (!run) return;
+    const Transform* start = run->SectionStart();
+    const Transform* end = run->SectionEnd();
+    const float length = start && end ? end->Position().x - start->Position().x : 0.0f;
+    const bool finished = length > 0.0f && RunResults::distance >= length - 0.01f;
+    const CarController* car = run->Car();
     const char* why = finished ? "finish" : gaveUp_ ? "stuck" : car && !car->isEnoughFuel ? "fuel" : "slow";
     Log::Info("autoplay: run end section=" + section_ + " result=" + (finished ? "finished" : "lost") +
-              " why=" + why + " distance=" + Fixed(LevelController::distance, 1) + " time=" + Fixed(level->time, 1) +
+              " why=" + why + " distance=" + Fixed(RunResults::distance, 1) + " time=" + Fixed(run->RunTime(), 1) +
               " fuel=" + Fixed(car ? car->fuelAmount : 0.0f, 2) +
-              " coins=" + std::to_string(levelUIController->totalCoins) +
+              " coins=" + std::to_string(screen->RunCoins()) +
               " balance=" + std::to_string(CoinManager::Coins()));
 }
 

@@ -6,7 +6,8 @@
 namespace hh {
 
 class CarController;
-class LevelUIController;
+class CarRun;
+class DriverScreen;
 class UIButton;
 
 // The game's bot driver, for tests, the balance tool and demonstrations (--autopilot, --autoplay). It plays
@@ -23,7 +24,9 @@ public:
     // Also leave the result screen for the garage (the whole game is played, not one section).
     static inline bool leavesResultScreen = false;
 
-    LevelUIController* levelUIController = nullptr;
+    // Set by the scene builder: the interface it sees and presses, and the run it drives in.
+    DriverScreen* screen = nullptr;
+    const CarRun* run = nullptr;
     float reactionTime = 0.4f;        // seconds between a button showing up and the bot pressing it
     float startDelay = 0.5f;          // seconds before the first gas press
     float airLevelTolerance = 6.0f;   // degrees between the car and the road below it left alone in the air

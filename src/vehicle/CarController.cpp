@@ -5,7 +5,7 @@
 #include "core/CarUpgrades.h"
 #include "core/GameData.h"
 #include "core/PhysicsLayers.h"
-#include "flow/LevelController.h"
+#include "core/RunResults.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/math/Mathf.h"
@@ -16,20 +16,12 @@
 #include "platform/scene/Time.h"
 #include "platform/tween/TweenService.h"
 #include "platform/physics/WheelJoint2D.h"
-#include "ui/level/LevelUIController.h"
+#include "vehicle/CarRun.h"
+#include "vehicle/DrivingHints.h"
 #include "vehicle/Gun.h"
 
 namespace hh {
-namespace {
-
-LevelUIController* Ui() {
-    LevelController* level = LevelController::Instance();
-    return level ? level->levelUIController : nullptr;
-}
-
-}  // namespace
-
-bool CarController::IsRunOver() const { return LevelController::gameLost; }
+bool CarController::IsRunOver() const { return RunResults::gameLost; }
 
 float CarController::Speed() const { return _rigidbody2D ? _rigidbody2D->Velocity().Length() : 0.0f; }
 
@@ -60,11 +52,11 @@ void CarController::GasDown() {
     if (IsRunOver()) return;
     if (firstStart) {
         firstStart = false;
-        if (LevelController* level = LevelController::Instance()) level->StartTimer();
+        if (run) run->StartTimer();
         for (WheelJoint2D* joint : wheelJoint2Ds) joint->SetUseMotor(false);
     }
     if (!isEnoughFuel) {
-        if (LevelController* level = LevelController::Instance()) level->ShowNoFuelText();
+        if (run) run->ShowNoFuelText();
         return;
     }
     direction = 1;
@@ -81,7 +73,7 @@ void CarController::TurboDown() {
     if (controlUsed) controlUsed(RunControl::TurboDown);
     if (firstStart || IsRunOver()) return;
     if (!isEnoughTurbo) {
-        if (LevelController* level = LevelController::Instance()) level->ShowNoTurboText();
+        if (run) run->ShowNoTurboText();
         return;
     }
     if (!isTurboEnabled && GameData::IsSoundsEnabled()) PlayTurboSound();
@@ -178,7 +170,7 @@ void CarController::UseFuel(float burnRate) {
     direction = 0;
     fuelAmount = 0.0f;
     isEnoughFuel = false;
-    if (LevelController* level = LevelController::Instance()) level->ShowNoFuelText();
+    if (run) run->ShowNoFuelText();
 }
 
 void CarController::UseTurbo() {
@@ -194,7 +186,7 @@ void CarController::UseTurbo() {
     isEnoughTurbo = false;
     turboAmount = 0.0f;
     isTurboEnabled = false;
-    if (LevelController* level = LevelController::Instance()) level->ShowNoTurboText();
+    if (run) run->ShowNoTurboText();
 }
 
 void CarController::EnginePitch() {
@@ -206,10 +198,9 @@ void CarController::EnginePitch() {
 
 void CarController::SlowTest() {
     const float v = Speed();
-    LevelController* level = LevelController::Instance();
     if (v < slowSpeedLimit && !isSlowCheckRunning) {
         if (!firstTimeSlowText) {
-            if (level) level->ShowTooSlowText();
+            if (run) run->ShowTooSlowText();
             StartRoutine(SlowChecker());
         }
         return;
@@ -218,7 +209,7 @@ void CarController::SlowTest() {
         firstTimeSlowText = false;
         return;
     }
-    if (v > slowSpeedLimit && level) level->HideTooSlowText();
+    if (v > slowSpeedLimit && run) run->HideTooSlowText();
 }
 
 Routine CarController::SlowChecker() {
@@ -228,8 +219,7 @@ Routine CarController::SlowChecker() {
     const bool tutorial = GameData::ShowTutorial();
     while (true) {
         if (Speed() >= slowSpeedLimit || slowStop_ || direction != 0 || torqueDirection != 0) {
-            if (tutorial)
-                if (LevelUIController* ui = Ui()) ui->StopTextAnimation(ui->gasHoldText);
+            if (tutorial && hints) hints->HideHint(DrivingHint::Gas);
             isSlowCheckRunning = false;
             co_return;
         }
@@ -237,10 +227,10 @@ Routine CarController::SlowChecker() {
             t += Time::DeltaTime();
             if (t > kTuning.slowSecondsToLose) {
                 slowStop_ = true;
-                if (LevelController* level = LevelController::Instance()) level->GameLost();
+                if (run) run->GameLost();
             }
-        } else if (isGrounded) {
-            if (LevelUIController* ui = Ui()) ui->AnimateText(ui->gasHoldText);
+        } else if (isGrounded && hints) {
+            hints->ShowHint(DrivingHint::Gas);
         }
         co_await WaitForFrame{};
     }
@@ -248,20 +238,19 @@ Routine CarController::SlowChecker() {
 
 void CarController::TutorialTiltHints() {
     if (!GameData::ShowTutorial() || isGrounded) return;
-    LevelUIController* ui = Ui();
-    if (!ui) return;
+    if (!hints) return;
     const float a = Angle();
     if (a >= kTuning.tiltLeftHintFrom && a <= kTuning.tiltLeftHintTo) {
-        ui->AnimateText(ui->leftTurnHoldText);
-        ui->StopTextAnimation(ui->gasHoldText);
+        hints->ShowHint(DrivingHint::TurnLeft);
+        hints->HideHint(DrivingHint::Gas);
     } else {
-        ui->StopTextAnimation(ui->leftTurnHoldText);
+        hints->HideHint(DrivingHint::TurnLeft);
     }
     if (a >= kTuning.tiltRightHintFrom && a <= kTuning.tiltRightHintTo) {
-        ui->AnimateText(ui->rightTurnHoldText);
-        ui->StopTextAnimation(ui->gasHoldText);
+        hints->ShowHint(DrivingHint::TurnRight);
+        hints->HideHint(DrivingHint::Gas);
     } else {
-        ui->StopTextAnimation(ui->rightTurnHoldText);
+        hints->HideHint(DrivingHint::TurnRight);
     }
 }
 
@@ -321,7 +310,7 @@ void CarController::SetCar() {
         isEnoughTurbo = isEnoughFuel = true;
         accelerationToHill = acceleration + hillAccelerationCoef;
         slowSpeedLimit = maxSpeed * kTuning.slowSpeedShare;
-        LevelController::obstacleWeightsCoef = GameData::tutorialObstacleWeightsCoef;
+        RunResults::obstacleWeightsCoef = GameData::tutorialObstacleWeightsCoef;
         armor = GameData::tutorialArmor;
         return;
     }
@@ -347,7 +336,7 @@ void CarController::SetCar() {
     armor = value(CarUpgrades::Armor, 0);
     if (gun) gun->bullets = static_cast<int>(value(CarUpgrades::Gun, 0));
     fuelAmount = maxFuelAmount = value(CarUpgrades::Fuel, 0);
-    LevelController::obstacleWeightsCoef = value(CarUpgrades::Weight, 0);
+    RunResults::obstacleWeightsCoef = value(CarUpgrades::Weight, 0);
     maxSpeed = value(CarUpgrades::Transmission, 0);
     turboPower = value(CarUpgrades::Turbo, 0);
     maxTurboSpeed = value(CarUpgrades::Turbo, 1);
@@ -390,13 +379,9 @@ void CarController::BreakWheel() {
         wheel->SetVelocity(wheel->Velocity() * kTuning.brokenWheelSpeedShare);
     }
     if (engineParticleSystem) engineParticleSystem->Play();
-    if (GameData::ShowTutorial())
-        if (LevelUIController* ui = Ui()) {
-            ui->StopTextAnimation(ui->rightTurnHoldText);
-            ui->StopTextAnimation(ui->leftTurnHoldText);
-            ui->StopTextAnimation(ui->gasHoldText);
-            ui->StopTextAnimation(ui->turboHoldText);
-        }
+    if (GameData::ShowTutorial() && hints)
+        for (DrivingHint hint : {DrivingHint::TurnRight, DrivingHint::TurnLeft, DrivingHint::Gas, DrivingHint::Turbo})
+            hints->HideHint(hint);
 }
 
 // ---- Sounds ----

@@ -13,7 +13,9 @@
 
 namespace hh {
 
+class CarRun;
 class CircleCollider2D;
+class DrivingHints;
 class Gun;
 class ParticleSystem;
 class Rigidbody2D;
@@ -81,6 +83,11 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+
+    // The run it drives in and the interface's tutorial hints; handed over by the run controller that
+    // makes the car.
+    CarRun* run = nullptr;
+    DrivingHints* hints = nullptr;
 
     // Told of every control as it is used, before it acts (the run's recording listens).
     std::function<void(RunControl)> controlUsed;

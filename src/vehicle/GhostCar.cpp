@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/LevelController.h"
 #include "platform/scene/Transform.h"
-#include "ui/level/LevelUIController.h"
+#include "vehicle/CarRun.h"
 
 namespace hh {
 namespace {
@@ -35,7 +34,7 @@ CarSample GhostCar::PoseAt(const RunRecording& run, float seconds) {
 }
 
 void GhostCar::LateUpdate() {
-    const float t = level && level->TimerStarted() ? level->time : 0.0f;
+    const float t = level ? level->RunTime() : 0.0f;
     const CarSample pose = PoseAt(run, t);
     if (body) {
         body->SetPosition(pose.body.position);
@@ -45,7 +44,7 @@ void GhostCar::LateUpdate() {
         wheels[w]->SetPosition(pose.wheels[w].position);
         wheels[w]->SetRotation(pose.wheels[w].angle);
     }
-    if (levelUI) levelUI->PlaceGhostMarker(pose.body.position.x);
+    if (placeMarker) placeMarker(pose.body.position.x);
 }
 
 }  // namespace hh

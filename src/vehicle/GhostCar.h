@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "core/RunRecording.h"
@@ -6,8 +7,7 @@
 
 namespace hh {
 
-class LevelController;
-class LevelUIController;
+class CarRun;
 class Transform;
 
 // The ghost of a section's best run: a pale car with no body in the physics world that goes where the
@@ -19,8 +19,8 @@ public:
     RunRecording run;
     Transform* body = nullptr;
     std::vector<Transform*> wheels;  // rear to front, as recorded
-    LevelController* level = nullptr;
-    LevelUIController* levelUI = nullptr;
+    const CarRun* level = nullptr;                // the run whose timer the ghost keeps to
+    std::function<void(float worldX)> placeMarker;  // shows the ghost on the distance bar
 
     // The recorded car at a time of the run timer (seconds): between two samples, the poses in between.
     static CarSample PoseAt(const RunRecording& run, float seconds);

@@ -2,12 +2,12 @@
 
 #include "audio/LevelMusicController.h"
 #include "core/PhysicsLayers.h"
-#include "flow/LevelController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenService.h"
+#include "vehicle/CarRun.h"
 #include "world/zombies/Zombie.h"
 
 namespace hh {
@@ -37,9 +37,8 @@ void Gun::Start() {
 void Gun::Shoot(Collider2D& other) {
     bullets -= 1;
     if (bullets >= 0) {
-        LevelController* level = LevelController::Instance();
-        if (level) level->UpdateBulletCounter(bullets);
-        if (level && level->levelMusicController) level->levelMusicController->PlayShotSound();
+        if (run) run->UpdateBulletCounter(bullets);
+        if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayShotSound();
         if (bullets == 0) {
             if (muzzleFlash) muzzleFlash->Object().SetActive(false);
             if (gunTrigger) gunTrigger->SetEnabled(false);

@@ -3,6 +3,7 @@
 
 namespace hh {
 
+class CarRun;
 class Collider2D;
 class SpriteRenderer;
 
@@ -17,6 +18,7 @@ public:
     Collider2D* gunTrigger = nullptr;           // the detection area in front of the car
     SpriteRenderer* muzzleFlashAdditive = nullptr;
     SpriteRenderer* muzzleFlash = nullptr;      // blinks at each shot
+    CarRun* run = nullptr;                      // shown the bullets left; handed over with the car
 
     // Hands the trigger's entries to Shoot (the trigger sits on its own object).
     void Start() override;

@@ -10,7 +10,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineHarness.h"
-#include "vehicle/CarController.h"
 
 namespace hh {
 namespace {
@@ -37,10 +36,7 @@ struct FollowFixture {
         wall = &scene.CreateObject("wall");
         follow->leftWall = wall;
         car = &scene.CreateObject("car");
-        GameObject& levelObject = scene.CreateObject("level", nullptr, false);
-        auto& level = levelObject.AddComponent<LevelController>();
-        levelObject.SetActive(true);
-        level.carController = &car->AddComponent<CarController>();
+        follow->followed = &car->GetTransform();
         follow->Init();
     }
     ~FollowFixture() { Device::SetScreenSize(1280, 720); }
@@ -144,16 +140,9 @@ struct BackdropFixture {
             tiles.push_back(&tile.AddComponent<SpriteRenderer>(sprite));
             parallax->layers.push_back(&tile.GetTransform());
         }
-        // The camera is found through the run controller's camera follow.
-        GameObject& cam = *camera;
-        auto& c = cam.AddComponent<Camera>();
+        auto& c = camera->AddComponent<Camera>();
         c.SetOrthographicSize(viewSize);
-        auto& follow = cam.AddComponent<CameraFollow>();
-        follow.gameCamera = &c;
-        GameObject& levelObject = scene.CreateObject("level", nullptr, false);
-        auto& level = levelObject.AddComponent<LevelController>();
-        level.camerafollow = &follow;
-        levelObject.SetActive(true);
+        parallax->stageCamera = &c;
         parallax->Init();
     }
 };

@@ -19,6 +19,9 @@
 #include "support/EngineHarness.h"
 #include "support/StoreKilledMidway.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/ResultScreen.h"
+#include "vehicle/CarFixture.h"
+#include "world/RunCar.h"
 
 namespace hh {
 namespace {
@@ -210,9 +213,9 @@ TEST(LevelController, AStandInSectionMovesNothingOnAndPaysNothing) {
     ASSERT_NE(level, nullptr);
     level->time = 30.0f;
     level->SectionFinished();
-    LevelUIController* ui = level->levelUIController;
-    ui->SetResultScreen();
-    ui->AnimateResultScreen();
+    ResultScreen* results = level->levelUIController->results;
+    results->SetResultScreen();
+    results->AnimateResultScreen();
 
     EXPECT_EQ(GameData::ActualLevelId(), 2);
     EXPECT_EQ(GameData::ActualSectionId(), 3);
@@ -225,6 +228,26 @@ TEST(LevelController, AStandInSectionMovesNothingOnAndPaysNothing) {
     engine.scenes.UnloadEverything();
     Resources::SetAssetsDir("");
     std::filesystem::remove_all(assets);
+}
+
+}  // namespace
+}  // namespace hh
+
+namespace hh {
+namespace {
+
+// Zombies and barrels keep no link to the car: they ask for the run's car when they meet it, and a barrel
+// going off after its stage is gone must find none rather than a freed car.
+TEST(LevelController, IsTheCarZombiesAndBarrelsMeetOnlyWhileItsSceneIsLoaded) {
+    test::CarFixture f;
+    f.car->armor = 0.4f;
+    f.car->_rigidbody2D->SetVelocity({3.0f, 1.0f});
+    const RunCar* car = RunCar::Current();
+    ASSERT_EQ(car, static_cast<const RunCar*>(f.level));
+    EXPECT_FLOAT_EQ(car->CarArmor(), 0.4f);
+    EXPECT_FLOAT_EQ(car->CarVelocity().x, 3.0f);
+    f.engine.EmptyScene("next");
+    EXPECT_EQ(RunCar::Current(), nullptr);
 }
 
 }  // namespace

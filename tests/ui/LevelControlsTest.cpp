@@ -15,6 +15,7 @@
 #include "platform/ui/UIImage.h"
 #include "support/EngineHarness.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/PauseWindow.h"
 #include "vehicle/CarController.h"
 
 namespace hh {
@@ -66,15 +67,15 @@ TEST(LevelControls, EscapePausesAndResumesAndTheWindowsKeysDoNotDrive) {
     f.PressKey("Escape");
     f.engine.Seconds(0.5f);
     LevelUIController& ui = f.Ui();
-    ASSERT_TRUE(ui.pauseWindow->Object().ActiveSelf());
+    ASSERT_TRUE(ui.pause->pauseWindow->Object().ActiveSelf());
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.0f);
-    EXPECT_EQ(FocusNavigator::Instance().Front(), ui.pauseWindow->Object().GetComponent<FocusGroup>());
+    EXPECT_EQ(FocusNavigator::Instance().Front(), ui.pause->pauseWindow->Object().GetComponent<FocusGroup>());
     EXPECT_EQ(FocusNavigator::Instance().Focused()->Object().Name(), "resume");
     EXPECT_FALSE(ui.gasButton->Object().GetComponent<UIButton>()->IsHeld());  // the keys work the window now
 
     f.PressKey("Escape");  // the pause key and back at once: the window closes, once
     f.engine.Seconds(0.6f);
-    EXPECT_FALSE(ui.pauseWindow->Object().ActiveSelf());
+    EXPECT_FALSE(ui.pause->pauseWindow->Object().ActiveSelf());
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
     const float resumed = f.CarX();
     EXPECT_GT(resumed, driving);
@@ -86,10 +87,10 @@ TEST(LevelControls, EscapePausesAndResumesAndTheWindowsKeysDoNotDrive) {
     f.PressKey("P");
     f.PressKey("P");
     f.engine.Seconds(0.5f);
-    ASSERT_TRUE(ui.pauseWindow->Object().ActiveSelf());
+    ASSERT_TRUE(ui.pause->pauseWindow->Object().ActiveSelf());
     f.PressKey("P");
     f.engine.Seconds(0.6f);
-    EXPECT_FALSE(ui.pauseWindow->Object().ActiveSelf());
+    EXPECT_FALSE(ui.pause->pauseWindow->Object().ActiveSelf());
     Input::Instance().SetBindings(InputBindings());
 }
 
@@ -120,7 +121,7 @@ TEST(LevelControls, RetryStartsTheSectionAgainAtOnceAndAHeldGasWaitsForANewPress
     f.engine.Press(Control::Retry);
     EXPECT_EQ(LevelController::Instance(), second);
     f.engine.Press(Control::Pause);
-    EXPECT_FALSE(f.Ui().pauseWindow->Object().ActiveSelf());
+    EXPECT_FALSE(f.Ui().pause->pauseWindow->Object().ActiveSelf());
 }
 
 TEST(LevelControls, AControllerAlonePlaysTheRunAndItsPauseWindow) {
@@ -131,14 +132,14 @@ TEST(LevelControls, AControllerAlonePlaysTheRunAndItsPauseWindow) {
     EXPECT_FALSE(f.Car().firstStart);
     f.PressPad(PadInput::Start);
     f.engine.Seconds(0.5f);
-    ASSERT_TRUE(ui.pauseWindow->Object().ActiveSelf());
+    ASSERT_TRUE(ui.pause->pauseWindow->Object().ActiveSelf());
     f.PressPad(PadInput::DpadUp);  // from RESUME up to the switches
     f.PressPad(PadInput::LeftStickRight);
     f.PressPad(PadInput::A);       // the sound switch
     EXPECT_FALSE(GameData::IsSoundsEnabled());
     f.PressPad(PadInput::B);       // back: resume
     f.engine.Seconds(0.6f);
-    EXPECT_FALSE(ui.pauseWindow->Object().ActiveSelf());
+    EXPECT_FALSE(ui.pause->pauseWindow->Object().ActiveSelf());
     const ObjectRef<LevelController> before(LevelController::Instance());
     f.PressPad(PadInput::Y);
     EXPECT_FALSE(before);  // replaced by the retried run's

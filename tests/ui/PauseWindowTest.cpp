@@ -9,6 +9,8 @@
 #include "platform/scene/Time.h"
 #include "support/EngineHarness.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/ResultScreen.h"
+#include "ui/level/PauseWindow.h"
 #include "vehicle/CarController.h"
 
 namespace hh {
@@ -43,20 +45,20 @@ TEST(PauseWindow, AFocusChangeFreezesTheRunAndResumeLetsItGoOn) {
     f.LoseFocus();
     f.engine.Seconds(0.5f);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.0f);
-    EXPECT_TRUE(f.ui->pauseWindow->Object().ActiveSelf());
-    EXPECT_NEAR(f.ui->pauseWindow->AnchoredPosition().y, 0.0f, 1e-3f);  // slid in although the game stands
+    EXPECT_TRUE(f.ui->pause->pauseWindow->Object().ActiveSelf());
+    EXPECT_NEAR(f.ui->pause->pauseWindow->AnchoredPosition().y, 0.0f, 1e-3f);  // slid in although the game stands
     const float x = car.GetTransform().Position().x;
     f.engine.Seconds(1.0f);
     EXPECT_FLOAT_EQ(car.GetTransform().Position().x, x);
 
     f.LoseFocus();  // coming back opens it again, with no visible change
     f.engine.Seconds(0.5f);
-    EXPECT_NEAR(f.ui->pauseWindow->AnchoredPosition().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(f.ui->pause->pauseWindow->AnchoredPosition().y, 0.0f, 1e-3f);
 
     f.ui->ContinuePlay();
     f.engine.Seconds(0.5f);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
-    EXPECT_FALSE(f.ui->pauseWindow->Object().ActiveSelf());
+    EXPECT_FALSE(f.ui->pause->pauseWindow->Object().ActiveSelf());
     f.engine.Seconds(0.5f);
     EXPECT_GT(car.GetTransform().Position().x, x + 1.0f);
 }
@@ -68,19 +70,19 @@ TEST(PauseWindow, TheSwitchesStoreTheirSettingAndTheResultScreenIsNotInterrupted
     f.ui->MusicButtonPressed();
     EXPECT_EQ(f.store.GetInt("isSoundsEnabled", -1), 0);
     EXPECT_EQ(f.store.GetInt("isMusicEnabled", -1), 0);
-    EXPECT_TRUE(f.ui->soundOffIcon->ActiveSelf());
+    EXPECT_TRUE(f.ui->pause->soundOffIcon->ActiveSelf());
     f.ui->SoundButtonPressed();
-    EXPECT_FALSE(f.ui->soundOffIcon->ActiveSelf());
+    EXPECT_FALSE(f.ui->pause->soundOffIcon->ActiveSelf());
     f.ui->ContinuePlay();
     f.engine.Seconds(0.5f);
 
     LevelController::Instance()->GameLost();
     f.engine.Seconds(1.5f);
-    ASSERT_TRUE(f.ui->resultScreenWindow->Object().ActiveInHierarchy());
+    ASSERT_TRUE(f.ui->results->resultScreenWindow->Object().ActiveInHierarchy());
     f.LoseFocus();
     f.engine.Seconds(0.2f);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
-    EXPECT_FALSE(f.ui->pauseWindow->Object().ActiveSelf());
+    EXPECT_FALSE(f.ui->pause->pauseWindow->Object().ActiveSelf());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/UIText.h"
 #include "support/EngineHarness.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/ResultScreen.h"
 
 namespace hh {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 struct ResultFixture {
     test::EngineHarness engine;
     MemorySettingsStore store;
-    LevelUIController* ui = nullptr;
+    ResultScreen* screen = nullptr;
     explicit ResultFixture(bool tutorial) {
         store.SetInt("showTutorial", tutorial ? 1 : 0);
         GameData::ResetToInitialValues();
@@ -32,7 +33,7 @@ struct ResultFixture {
         engine.scenes.Register("lvl_1_1", [](Scene& s) { BuildStageScene(s, "lvl_1_1"); });
         engine.scenes.LoadSceneNow("lvl_1_1");
         GameData::SetShowTutorial(tutorial);
-        ui = LevelController::Instance()->levelUIController;
+        screen = LevelController::Instance()->levelUIController->results;
         engine.Frames(2);
     }
     void Results(float distance, int carIndex, int zombieCoins, float averageSpeed) {
@@ -64,11 +65,11 @@ TEST(ResultScreen, CoinsFollowTheRunAndTheCarAndTheTutorialPaysLess) {
         ResultFixture f(c.tutorial);
         const int before = CoinManager::Coins();
         f.Results(c.distance, c.car, c.zombieCoins, c.averageSpeed);
-        f.ui->SetResultScreen();
-        f.ui->AnimateResultScreen();
-        EXPECT_EQ(f.ui->distanceCoins, c.distanceCoins) << c.distance;
-        EXPECT_EQ(f.ui->zombieCoins, c.zombieCoinsPaid) << c.zombieCoins;
-        EXPECT_EQ(f.ui->averageSpeedCoins, c.speedCoins) << c.averageSpeed;
+        f.screen->SetResultScreen();
+        f.screen->AnimateResultScreen();
+        EXPECT_EQ(f.screen->distanceCoins, c.distanceCoins) << c.distance;
+        EXPECT_EQ(f.screen->zombieCoins, c.zombieCoinsPaid) << c.zombieCoins;
+        EXPECT_EQ(f.screen->averageSpeedCoins, c.speedCoins) << c.averageSpeed;
         // Credited at once, before anything has counted up.
         EXPECT_EQ(CoinManager::Coins() - before, c.distanceCoins + c.zombieCoinsPaid + c.speedCoins);
         EXPECT_EQ(f.store.GetInt("coins"), CoinManager::Coins());
@@ -76,37 +77,37 @@ TEST(ResultScreen, CoinsFollowTheRunAndTheCarAndTheTutorialPaysLess) {
 }
 
 TEST(ResultScreen, DifferencesAreWrittenWholeWithTheirSignAndColour) {
-    EXPECT_EQ(LevelUIController::Whole(-19.3f), "-19");
-    EXPECT_EQ(LevelUIController::Whole(-0.5f), "0");
-    EXPECT_EQ(LevelUIController::Whole(380.7f), "380");
+    EXPECT_EQ(ResultScreen::Whole(-19.3f), "-19");
+    EXPECT_EQ(ResultScreen::Whole(-0.5f), "0");
+    EXPECT_EQ(ResultScreen::Whole(380.7f), "380");
     ResultFixture f(false);
     f.Results(380.7f, 0, 0, 20.0f);
     LevelController::bestDistance = 400.0f;
     LevelController::bestAverageSpeed = 15.0f;
-    f.ui->SetResultScreen();
-    EXPECT_EQ(f.ui->resScrn_distanceDiffText->GetColor(), f.ui->negativeColor);
-    EXPECT_EQ(f.ui->resScrn_averageSpeedDiffText->GetColor(), f.ui->positiveColor);
-    EXPECT_EQ(f.ui->resScrn_zombiesHitDiffText->GetColor(), f.ui->neutralColor);
-    f.ui->AnimateResultScreen();
-    f.ui->SkipResultScreenAnimation();
-    EXPECT_EQ(f.ui->resScrn_distanceText->Text(), "380 m");
-    EXPECT_EQ(f.ui->resScrn_distanceDiffText->Text(), "-19 m");
-    EXPECT_EQ(f.ui->resScrn_averageSpeedText->Text(), "44 km/h");
-    EXPECT_EQ(f.ui->resScrn_averageSpeedDiffText->Text(), "+11 km/h");
+    f.screen->SetResultScreen();
+    EXPECT_EQ(f.screen->resScrn_distanceDiffText->GetColor(), f.screen->negativeColor);
+    EXPECT_EQ(f.screen->resScrn_averageSpeedDiffText->GetColor(), f.screen->positiveColor);
+    EXPECT_EQ(f.screen->resScrn_zombiesHitDiffText->GetColor(), f.screen->neutralColor);
+    f.screen->AnimateResultScreen();
+    f.screen->SkipResultScreenAnimation();
+    EXPECT_EQ(f.screen->resScrn_distanceText->Text(), "380 m");
+    EXPECT_EQ(f.screen->resScrn_distanceDiffText->Text(), "-19 m");
+    EXPECT_EQ(f.screen->resScrn_averageSpeedText->Text(), "44 km/h");
+    EXPECT_EQ(f.screen->resScrn_averageSpeedDiffText->Text(), "+11 km/h");
 }
 
 TEST(ResultScreen, SkippingShowsTheFinalFiguresAndPaysNothingMore) {
     ResultFixture f(false);
     f.Results(300.0f, 1, 6, 12.0f);
-    f.ui->SetResultScreen();
-    f.ui->SkipResultScreenAnimation();  // too early: the count-up has not been scheduled
-    EXPECT_FALSE(f.ui->canSkip);
-    f.ui->AnimateResultScreen();
+    f.screen->SetResultScreen();
+    f.screen->SkipResultScreenAnimation();  // too early: the count-up has not been scheduled
+    EXPECT_FALSE(f.screen->canSkip);
+    f.screen->AnimateResultScreen();
     const int paid = CoinManager::Coins();
     f.engine.Seconds(0.3f);
-    f.ui->SkipResultScreenAnimation();
+    f.screen->SkipResultScreenAnimation();
     EXPECT_EQ(CoinManager::Coins(), paid);
-    EXPECT_EQ(f.ui->resScrn_totalCoinsText->Text(), std::to_string(f.ui->totalCoins) + " <sprite=0>");
+    EXPECT_EQ(f.screen->resScrn_totalCoinsText->Text(), std::to_string(f.screen->totalCoins) + " <sprite=0>");
     f.engine.Seconds(5.0f);
     EXPECT_EQ(CoinManager::Coins(), paid);
 }
@@ -114,9 +115,9 @@ TEST(ResultScreen, SkippingShowsTheFinalFiguresAndPaysNothingMore) {
 TEST(ResultScreen, RowsNotYetCountingShowTheirZero) {
     ResultFixture f(false);
     f.Results(300.0f, 0, 0, 12.0f);
-    f.ui->SetResultScreen();
-    EXPECT_EQ(f.ui->resScrn_distanceText->Text(), "0 m");
-    EXPECT_EQ(f.ui->resScrn_averageSpeedText->Text(), "0 km/h");
+    f.screen->SetResultScreen();
+    EXPECT_EQ(f.screen->resScrn_distanceText->Text(), "0 m");
+    EXPECT_EQ(f.screen->resScrn_averageSpeedText->Text(), "0 km/h");
 }
 
 // A lost run of stage 1's first section, played by keys to its result screen.
@@ -139,28 +140,28 @@ struct KeyedResultFixture {
         engine.Hold(Control::Gas, false);
     }
     ~KeyedResultFixture() { Time::ResetForTests(); }
-    LevelUIController& Ui() const { return *LevelController::Instance()->levelUIController; }
+    ResultScreen& Screen() const { return *LevelController::Instance()->levelUIController->results; }
     // Ends the run and waits until the window has slid in and the count-up began.
     void EndRun(bool finished) {
         if (finished) LevelController::Instance()->SectionFinished();
         else LevelController::Instance()->GameLost();
-        for (int i = 0; i < 600 && !Ui().canSkip; ++i) engine.Frames(1);
-        ASSERT_TRUE(Ui().canSkip);
-        ASSERT_GT(Ui().distBarfillAmount, 0.1f);
+        for (int i = 0; i < 600 && !Screen().canSkip; ++i) engine.Frames(1);
+        ASSERT_TRUE(Screen().canSkip);
+        ASSERT_GT(Screen().distBarfillAmount, 0.1f);
     }
 };
 
 TEST(ResultScreen, ConfirmSkipsTheCountUpThenTakesTheFocusedGarageButton) {
     KeyedResultFixture f;
     f.EndRun(false);
-    LevelUIController& ui = f.Ui();
+    ResultScreen& screen = f.Screen();
     const int paid = CoinManager::Coins();
-    EXPECT_GT(ui.totalCoins, 0);
-    EXPECT_FALSE(ui.resScrn_garageButton->Interactable());
+    EXPECT_GT(screen.totalCoins, 0);
+    EXPECT_FALSE(screen.resScrn_garageButton->Interactable());
     f.engine.Press(Control::Confirm);
-    EXPECT_EQ(ui.resScrn_totalCoinsText->Text(), std::to_string(ui.totalCoins) + " <sprite=0>");
-    EXPECT_EQ(FocusNavigator::Instance().Focused(), ui.resScrn_garageButton);
-    EXPECT_TRUE(ui.resScrn_retryButton->Object().ActiveSelf());  // a lost run can be tried again
+    EXPECT_EQ(screen.resScrn_totalCoinsText->Text(), std::to_string(screen.totalCoins) + " <sprite=0>");
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), screen.resScrn_garageButton);
+    EXPECT_TRUE(screen.resScrn_retryButton->Object().ActiveSelf());  // a lost run can be tried again
     f.engine.Press(Control::Confirm);
     f.engine.Seconds(1.0f);
     EXPECT_EQ(SceneController::sceneToLoad, "menu");
@@ -178,7 +179,7 @@ TEST(ResultScreen, RetryPlaysTheLostSectionAgainWithTheCoinsPaidOnce) {
     f.engine.Press(Control::Back);   // back shows the final figures too
     f.engine.Press(Control::MenuLeft);
     f.engine.Press(Control::MenuLeft);
-    EXPECT_EQ(FocusNavigator::Instance().Focused(), f.Ui().resScrn_retryButton);
+    EXPECT_EQ(FocusNavigator::Instance().Focused(), f.Screen().resScrn_retryButton);
     f.engine.Press(Control::Confirm);
     EXPECT_FALSE(lost);  // replaced by the retried run's (which may sit at the same address)
     EXPECT_EQ(f.engine.scenes.ActiveScene()->Name(), "lvl_1_1");
@@ -191,7 +192,7 @@ TEST(ResultScreen, AFinishedSectionOffersNoRetryBecauseTheProgressMovedOn) {
     f.EndRun(true);
     EXPECT_EQ(GameData::ActualSectionId(), 2);
     EXPECT_FALSE(RunRestart::RetryOffered());
-    EXPECT_FALSE(f.Ui().resScrn_retryButton->Object().ActiveSelf());
+    EXPECT_FALSE(f.Screen().resScrn_retryButton->Object().ActiveSelf());
     const LevelController* finished = LevelController::Instance();
     f.engine.Press(Control::Confirm);
     f.engine.Press(Control::Retry);

@@ -14,6 +14,8 @@
 #include "platform/ui/UIText.h"
 #include "support/EngineHarness.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/ResultScreen.h"
+#include "ui/level/TutorialOverlay.h"
 #include "ui/level/TypeWriterEffect.h"
 #include "ui/level/WarningTexts.h"
 #include "flow/TurboTutorialTrigger.h"
@@ -29,6 +31,7 @@ struct TutorialFixture {
     test::EngineHarness engine;
     MemorySettingsStore store;
     LevelUIController* ui = nullptr;
+    TutorialOverlay* tutorial = nullptr;
     TutorialFixture() {
         GameData::ResetToInitialValues();
         GameData::UseStore(store);
@@ -37,40 +40,46 @@ struct TutorialFixture {
         engine.scenes.LoadSceneNow("lvl_tutorial");
         GameData::SetShowTutorial(true);
         ui = LevelController::Instance()->levelUIController;
-        ui->introTW->typewriterText->SetText("DRIVE TO THE FLAG, AND MIND THE <color=#ffd966>ZOMBIES</color>!");
+        tutorial = ui->tutorial;
+        tutorial->introTW->typewriterText->SetText("DRIVE TO THE FLAG, AND MIND THE <color=#ffd966>ZOMBIES</color>!");
     }
     ~TutorialFixture() { Time::ResetForTests(); }
 };
 
 TEST(TutorialHints, TheIntroTypesItselfOutAndASkipShowsItAll) {
     TutorialFixture f;
-    ASSERT_TRUE(f.ui->intro->ActiveSelf());
-    UIText& text = *f.ui->introTW->typewriterText;
+    ASSERT_TRUE(f.tutorial->intro->ActiveSelf());
+    UIText& text = *f.tutorial->introTW->typewriterText;
     f.engine.Seconds(1.0f);  // the fader lifts after 1.5 s, then typing waits 1 s
-    EXPECT_FALSE(f.ui->introTW->typing);
+    EXPECT_FALSE(f.tutorial->introTW->typing);
     f.engine.Seconds(2.0f);
-    EXPECT_TRUE(f.ui->introTW->typing);
+    EXPECT_TRUE(f.tutorial->introTW->typing);
     f.engine.Seconds(0.5f);
     EXPECT_GT(text.MaxVisibleCharacters(), 0);
     EXPECT_LT(text.MaxVisibleCharacters(), text.CharacterCount());
-    f.ui->introTW->SkipWriting();
+    // The bot sees what a player would tap: the text while it types, then NEXT.
+    EXPECT_TRUE(f.ui->IntroShown());
+    EXPECT_EQ(f.ui->IntroButton(), f.tutorial->introTW->skipButton);
+    f.tutorial->introTW->SkipWriting();
     EXPECT_EQ(text.MaxVisibleCharacters(), text.CharacterCount());
     f.engine.Seconds(1.5f);
-    EXPECT_TRUE(f.ui->introTW->nextButton->Object().ActiveSelf());
-    f.ui->introTW->IntroOut();
+    EXPECT_TRUE(f.tutorial->introTW->nextButton->Object().ActiveSelf());
+    EXPECT_EQ(f.ui->IntroButton(), f.tutorial->introTW->nextButton);
+    f.tutorial->introTW->IntroOut();
     f.engine.Seconds(1.0f);
-    EXPECT_FALSE(f.ui->intro->ActiveSelf());
-    EXPECT_TRUE(WarningTexts::IsPulsing(f.ui->gasHoldText));  // the first hint: hold the gas
-    EXPECT_TRUE(f.ui->tutorialFader->Object().ActiveSelf());
+    EXPECT_FALSE(f.tutorial->intro->ActiveSelf());
+    EXPECT_FALSE(f.ui->IntroShown());
+    EXPECT_TRUE(WarningTexts::IsPulsing(f.tutorial->gasHoldText));  // the first hint: hold the gas
+    EXPECT_TRUE(f.tutorial->tutorialFader->Object().ActiveSelf());
     f.ui->GasDown();
     f.engine.Seconds(0.5f);
-    EXPECT_FALSE(f.ui->gasHoldText->Object().ActiveSelf());
-    EXPECT_FALSE(f.ui->tutorialFader->Object().ActiveSelf());
+    EXPECT_FALSE(f.tutorial->gasHoldText->Object().ActiveSelf());
+    EXPECT_FALSE(f.tutorial->tutorialFader->Object().ActiveSelf());
 }
 
 TEST(TutorialHints, TheTurboLessonSlowsTheGameAndAPressBringsItBack) {
     TutorialFixture f;
-    f.ui->SlowMotionEffect();
+    f.tutorial->SlowMotionEffect();
     f.engine.Seconds(0.5f);
     EXPECT_NEAR(Time::TimeScale(), 0.15f, 1e-4f);
     EXPECT_TRUE(TweenService::Instance().IsTweening("TUTSLOW") || Time::TimeScale() < 0.16f);
@@ -91,7 +100,7 @@ TEST(TutorialHints, ATurboHeldWhenTheLessonStartsCountsAsPressed) {
         lesson.AddComponent<TurboTutorialTrigger>().OnTriggerEnter2D(*car.Object().GetComponent<Collider2D>());
         f.engine.Seconds(1.0f);
         EXPECT_NEAR(Time::TimeScale(), held ? 1.0f : 0.15f, 1e-3f) << held;
-        EXPECT_EQ(WarningTexts::IsPulsing(f.ui->turboHoldText), !held);
+        EXPECT_EQ(WarningTexts::IsPulsing(f.tutorial->turboHoldText), !held);
     }
 }
 
@@ -100,17 +109,17 @@ TEST(TutorialHints, KeysCloseTheIntroAndTheHintsNameTheirKeys) {
     f.engine.UseInput();
     f.engine.Seconds(3.0f);  // the fader has lifted and the text types
     f.engine.Press(Control::Confirm);  // shows it all
-    EXPECT_EQ(f.ui->introTW->typewriterText->MaxVisibleCharacters(), f.ui->introTW->typewriterText->CharacterCount());
+    EXPECT_EQ(f.tutorial->introTW->typewriterText->MaxVisibleCharacters(), f.tutorial->introTW->typewriterText->CharacterCount());
     f.engine.Seconds(1.5f);
-    ASSERT_TRUE(f.ui->introTW->nextButton->Object().ActiveSelf());
+    ASSERT_TRUE(f.tutorial->introTW->nextButton->Object().ActiveSelf());
     f.engine.Press(Control::Confirm);  // NEXT
     f.engine.Seconds(1.0f);
-    EXPECT_FALSE(f.ui->intro->ActiveSelf());
-    EXPECT_TRUE(WarningTexts::IsPulsing(f.ui->gasHoldText));
-    EXPECT_EQ(f.ui->gasHoldText->Text(), "<size=62%>UP</size>\n" + TextManager::holdText);
+    EXPECT_FALSE(f.tutorial->intro->ActiveSelf());
+    EXPECT_TRUE(WarningTexts::IsPulsing(f.tutorial->gasHoldText));
+    EXPECT_EQ(f.tutorial->gasHoldText->Text(), "<size=62%>UP</size>\n" + TextManager::holdText);
     f.engine.Hold(Control::Gas, true);
     f.engine.Seconds(0.5f);
-    EXPECT_FALSE(f.ui->gasHoldText->Object().ActiveSelf());
+    EXPECT_FALSE(f.tutorial->gasHoldText->Object().ActiveSelf());
 }
 
 TEST(TutorialHints, AControllerAloneLeadsThroughTheIntroTheHintsAndTheResultScreen) {
@@ -129,18 +138,18 @@ TEST(TutorialHints, AControllerAloneLeadsThroughTheIntroTheHintsAndTheResultScre
     f.engine.Seconds(1.5f);
     press(PadInput::A);  // NEXT
     f.engine.Seconds(1.0f);
-    ASSERT_FALSE(f.ui->intro->ActiveSelf());
-    EXPECT_EQ(f.ui->gasHoldText->Text(), "<size=62%>RT</size>\n" + TextManager::holdText);
+    ASSERT_FALSE(f.tutorial->intro->ActiveSelf());
+    EXPECT_EQ(f.tutorial->gasHoldText->Text(), "<size=62%>RT</size>\n" + TextManager::holdText);
     pad(PadInput::RightTrigger, true);
     f.engine.Seconds(1.0f);
     EXPECT_FALSE(LevelController::Instance()->carController->firstStart);
 
     LevelController::Instance()->SectionFinished();
-    for (int i = 0; i < 600 && !f.ui->canSkip; ++i) f.engine.Frames(1);
-    ASSERT_TRUE(f.ui->canSkip);
+    for (int i = 0; i < 600 && !f.ui->results->canSkip; ++i) f.engine.Frames(1);
+    ASSERT_TRUE(f.ui->results->canSkip);
     pad(PadInput::RightTrigger, false);
     press(PadInput::A);  // the final figures at once
-    ASSERT_TRUE(f.ui->resScrn_garageButton->Interactable());
+    ASSERT_TRUE(f.ui->results->resScrn_garageButton->Interactable());
     press(PadInput::A);  // GARAGE, the tutorial's only way on
     f.engine.Seconds(1.0f);
     EXPECT_EQ(SceneController::sceneToLoad, "menu");

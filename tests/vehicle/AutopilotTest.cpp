@@ -17,7 +17,10 @@ struct BotFixture : CarFixture {
     explicit BotFixture(std::vector<Vec2> ground = {{-50, 0}, {400, 0}}) : CarFixture(0, false, std::move(ground)) {
         GameObject& interface = engine.scenes.ActiveScene()->CreateObject("LevelUI");
         ui = &interface.AddComponent<LevelUIController>();
-        interface.AddComponent<Autopilot>().levelUIController = ui;
+        ui->run = level;
+        auto& bot = interface.AddComponent<Autopilot>();
+        bot.screen = ui;
+        bot.run = level;
     }
     // Runs until the run is over or the bound of game time is reached; the seconds it took.
     float RunUntilOver(float bound) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameData.h"
-#include "flow/GameController.h"
+#include "core/ProgressNews.h"
 #include "platform/ui/CoverScaler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/os/Log.h"
@@ -45,11 +45,11 @@ void MapController::SetMap(bool turnOnMap) {
     if (s > kLastSectionBeforeBends && scrollRect) scrollRect->SetNormalizedPosition({1.0f, 0.0f});
 
     // A level-up needs a section before the current one to come from.
-    if (GameController::isLevelUp && s > 0) {
+    if (ProgressNews::isLevelUp && s > 0) {
         Log::Info("LEVEL UP");
         LevelUp(stage, section);
         KeepInView(r);
-    } else if (GameData::IsGameFinished() && GameController::firstTimeFinish) {
+    } else if (GameData::IsGameFinished() && ProgressNews::firstTimeFinish) {
         Log::Info("GAME FINISHED FIRST TIME");
         GameFinishedFirstTime(stage, section);
         KeepInView(kEndOfRoute);
@@ -79,7 +79,7 @@ void MapController::LevelUp(int stage, int section) {
     SetPreviousSectionText(stage, section);
     ColourAndDraw(segment.front());
     SetGarageButtonInteractableState(false);
-    GameController::isLevelUp = false;
+    ProgressNews::isLevelUp = false;
     if (!lineAnimator) return;
     lineAnimator->AnimateLineSegment(Positions(segment), kLineDelay, [this, r, trip, stage, section] {
         if (CheckpointUIObject* point = checkpointUIObjects[size_t(r)]) point->AnimateCheckPoint();
@@ -100,7 +100,7 @@ void MapController::GameFinishedFirstTime(int stage, int section) {
     SetPreviousSectionText(stage, section);
     SetPostionMarker(kEndOfRoute - 1);
     SetGarageButtonInteractableState(false);
-    GameController::firstTimeFinish = false;
+    ProgressNews::firstTimeFinish = false;
     if (!lineAnimator) return;
     lineAnimator->AnimateLineSegment(Positions({kEndOfRoute - 1, kEndOfRoute}), kLineDelay, [this] {
         AnimatePositionMarker(Positions({kEndOfRoute}), kMarkerDelay, [this] {

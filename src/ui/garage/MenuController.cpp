@@ -7,7 +7,7 @@
 #include "core/GameData.h"
 #include "core/PrefsCodec.h"
 #include "core/SaveKeys.h"
-#include "flow/GameController.h"
+#include "core/ProgressNews.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/os/Device.h"
 #include "platform/scene/GameObject.h"
@@ -88,7 +88,7 @@ void MenuController::Start() {
     }
     // Back from a section that moved the player on: the garage opens with the map in front.
     if (mapController &&
-        (GameController::isLevelUp || (GameController::firstTimeFinish && GameData::IsGameFinished())))
+        (ProgressNews::isLevelUp || (ProgressNews::firstTimeFinish && GameData::IsGameFinished())))
         mapController->SetMap(true);
     if (topFader) FadeOutImage(topFader, 0.0f, 1.0f);
 
@@ -377,9 +377,9 @@ void MenuController::PlayButtonPressed() {
         musicController->StopBackgroundMusic();
     }
     MenuMusicController* music = musicController;
-    auto startRun = [music] {
+    auto startRun = [music, play = playGame] {
         if (music) music->KillAllAudioTween();
-        GameController::PlayGame();
+        if (play) play();
     };
     if (topFader) {
         topFader->SetAlpha(0.0f);

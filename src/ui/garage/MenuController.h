@@ -62,6 +62,8 @@ public:
     GameObject* tutorialLevelFinishedImg = nullptr;
     UIButton* tutorialGarageBtn = nullptr;
     MenuMusicController* musicController = nullptr;
+    // Opens the current section once the play button's fade is over; set by the garage builder.
+    std::function<void()> playGame;
     CanvasScaler* carCanvas = nullptr;
     CanvasScaler* topBottomAndBottomBarCanvas = nullptr;
     CanvasScaler* windowCanvasScaler = nullptr;

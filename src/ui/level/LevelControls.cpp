@@ -1,6 +1,6 @@
 #include "ui/level/LevelControls.h"
 
-#include "flow/LevelController.h"
+#include "core/RunResults.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/input/Input.h"
@@ -8,6 +8,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIEventSystem.h"
 #include "ui/level/LevelUIController.h"
+#include "ui/level/ResultScreen.h"
 
 namespace hh {
 
@@ -32,11 +33,12 @@ void LevelControls::Update() {
 
 void LevelControls::Retry() {
     LevelUIController& ui = *levelUIController;
-    const bool resultShown = ui.resultScreenWindow && ui.resultScreenWindow->Object().ActiveInHierarchy();
-    const bool introShown = ui.intro && ui.intro->ActiveInHierarchy();
+    ResultScreen* results = ui.results;
+    const bool resultShown = results && results->resultScreenWindow && results->resultScreenWindow->Object().ActiveInHierarchy();
+    const bool introShown = ui.IntroShown();
     if (resultShown) {
-        if (ui.resScrn_retryButton) UIEventSystem::Press(*ui.resScrn_retryButton);
-    } else if (!introShown && !LevelController::gameLost) {
+        if (results->resScrn_retryButton) UIEventSystem::Press(*results->resScrn_retryButton);
+    } else if (!introShown && !RunResults::gameLost) {
         // Once the run is over only the result screen restarts it: a finished section has moved on.
         ui.RestartGame();
     }

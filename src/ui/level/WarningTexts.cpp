@@ -1,6 +1,6 @@
 #include "ui/level/WarningTexts.h"
 
-#include "flow/LevelController.h"
+#include "core/RunResults.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/UIText.h"
@@ -29,7 +29,7 @@ void WarningTexts::HideAll() {
 }
 
 void WarningTexts::ShowWarningText(int warningId) {
-    if (LevelController::gameLost) return;  // nothing to warn about once the run is over
+    if (RunResults::gameLost) return;  // nothing to warn about once the run is over
     UIText* slot = nullptr;
     for (UIText* text : warningTexts)
         if (text && !text->Object().ActiveInHierarchy()) {

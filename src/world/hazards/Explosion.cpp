@@ -3,7 +3,6 @@
 #include "audio/LevelMusicController.h"
 #include "camera/CameraShake.h"
 #include "core/PhysicsLayers.h"
-#include "flow/LevelController.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/scene/GameObject.h"
@@ -14,20 +13,17 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/TweenService.h"
-#include "vehicle/CarController.h"
+#include "world/RunCar.h"
 
 namespace hh {
 namespace {
 
-LevelMusicController* Music() {
-    LevelController* level = LevelController::Instance();
-    return level ? level->levelMusicController : nullptr;
-}
+LevelMusicController* Music() { return LevelMusicController::Instance(); }
 
 // The car's share of an explosion's push; the whole push when no car is driving.
 float CarArmor() {
-    LevelController* level = LevelController::Instance();
-    return level && level->carController ? level->carController->armor : 1.0f;
+    const RunCar* car = RunCar::Current();
+    return car ? car->CarArmor() : 1.0f;
 }
 
 }  // namespace

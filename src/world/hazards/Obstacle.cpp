@@ -3,7 +3,7 @@
 #include "audio/LevelMusicController.h"
 #include "core/GameData.h"
 #include "core/PhysicsLayers.h"
-#include "flow/LevelController.h"
+#include "core/RunResults.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/scene/GameObject.h"
@@ -24,7 +24,7 @@ void Obstacle::Start() {
         cratePartsRotation.push_back(part->GetTransform().Rotation());
     }
     brakeForce = Random::Range(kMinBreakSpeed, kMaxBreakSpeed);
-    if (rb2D) rb2D->SetMass(LevelController::obstacleWeightsCoef * GameData::GetCrateWeightCoef(id));
+    if (rb2D) rb2D->SetMass(RunResults::obstacleWeightsCoef * GameData::GetCrateWeightCoef(id));
 }
 
 void Obstacle::OnCollisionEnter2D(const Collision2D& collision) {
@@ -41,8 +41,7 @@ void Obstacle::OnCollisionEnter2D(const Collision2D& collision) {
 
 void Obstacle::Destroy() {
     isDestroyed = true;
-    if (LevelController* level = LevelController::Instance(); level && level->levelMusicController)
-        level->levelMusicController->PlayCrateBreakSound();
+    if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayCrateBreakSound();
     const Vec2 velocity = rb2D ? rb2D->Velocity() : Vec2{};
     if (spriteRenderer) spriteRenderer->SetEnabled(false);
     if (rb2D) rb2D->SetBodyType(RigidbodyType2D::Static);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "audio/LevelMusicController.h"
-#include "flow/LevelController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/anim/Ragdoll.h"
@@ -125,8 +124,7 @@ void GroundZombie::Wake() {
     if (_rigidbody2D) _rigidbody2D->SetSimulated(true);
     if (!roarSoundPlayed) {
         roarSoundPlayed = true;
-        if (LevelController* level = LevelController::Instance(); level && level->levelMusicController)
-            level->levelMusicController->PlayZombieRoarSound();
+        if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayZombieRoarSound();
     }
 }
 

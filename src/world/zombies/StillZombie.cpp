@@ -1,7 +1,6 @@
 #include "world/zombies/StillZombie.h"
 
 #include "audio/LevelMusicController.h"
-#include "flow/LevelController.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/anim/Ragdoll.h"
@@ -29,8 +28,7 @@ void StillZombie::WakeBody() {
 void StillZombie::Roar() {
     if (roarSoundPlayed) return;
     roarSoundPlayed = true;
-    if (LevelController* level = LevelController::Instance(); level && level->levelMusicController)
-        level->levelMusicController->PlayZombieRoarSound();
+    if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayZombieRoarSound();
 }
 
 }  // namespace hh

@@ -4,7 +4,7 @@
 
 #include "audio/LevelMusicController.h"
 #include "core/PhysicsLayers.h"
-#include "flow/LevelController.h"
+#include "core/RunResults.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/scene/GameObject.h"
@@ -13,7 +13,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/anim/SkeletonRenderer.h"
 #include "platform/scene/Time.h"
-#include "vehicle/CarController.h"
+#include "world/RunCar.h"
 
 namespace hh {
 
@@ -57,20 +57,17 @@ void Zombie::OnCollisionEnter2D(const Collision2D& collision) {
 }
 
 Vec2 Zombie::CarPush() const {
-    LevelController* level = LevelController::Instance();
-    const Vec2 v = level && level->carController && level->carController->_rigidbody2D
-                       ? level->carController->_rigidbody2D->Velocity()
-                       : Vec2{};
+    const RunCar* car = RunCar::Current();
+    const Vec2 v = car ? car->CarVelocity() : Vec2{};
     return v * (_rigidbody2D ? _rigidbody2D->Mass() : 1.0f) * kTuning.carPushPerKg;
 }
 
 void Zombie::Hit(Vec2 force, int coins) {
     if (ragdollApplied) return;
     ragdollApplied = true;
-    LevelController::zombiesHit += 1;
-    LevelController::zombieCoins += coins;
-    if (LevelController* level = LevelController::Instance(); level && level->levelMusicController)
-        level->levelMusicController->PlayZombieSplatSound();
+    RunResults::zombiesHit += 1;
+    RunResults::zombieCoins += coins;
+    if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayZombieSplatSound();
     StopMoving();
     if (_rigidbody2D) _rigidbody2D->SetSimulated(false);
     ApplyRagdoll(force);
@@ -115,7 +112,7 @@ void Zombie::SetRandomSkin() {
 }
 
 void Zombie::SetMainMass(float coefficient) {
-    const float mass = LevelController::obstacleWeightsCoef * coefficient;
+    const float mass = RunResults::obstacleWeightsCoef * coefficient;
     if (_rigidbody2D) _rigidbody2D->SetMass(mass);
     if (skeletonRagdoll) skeletonRagdoll->SetRootMass(mass);
 }

@@ -1,4 +1,4 @@
-#include "ui/level/LevelUIController.h"
+#include "ui/level/DistanceBar.h"
 
 #include <gtest/gtest.h>
 
@@ -10,34 +10,19 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
 #include "support/EngineHarness.h"
+#include "ui/level/LevelUIController.h"
 #include "vehicle/CarController.h"
 
 namespace hh {
 namespace {
 
-TEST(LevelUIController, HandsSweepFromLeftAtEmptyToRightAtFull) {
-    struct Case {
-        std::array<float, 2> angles;
-        float maximum;  // what a full sweep stands for
-        float value;
-        float expected;
-    };
-    const Case cases[] = {
-        {{100.0f, -100.0f}, 50.0f, 50.0f, -100.0f}, {{100.0f, -100.0f}, 50.0f, 25.0f, 0.0f},
-        {{100.0f, -100.0f}, 50.0f, 0.0f, 100.0f},   {{100.0f, -100.0f}, 50.0f, 80.0f, -100.0f},
-        {{120.0f, -120.0f}, 120.0f, 22.0f, 76.0f},  {{120.0f, -120.0f}, 120.0f, 200.0f, -120.0f},
-    };
-    for (const Case& c : cases) {
-        const float unit = (std::fabs(c.angles[0]) + std::fabs(c.angles[1])) / c.maximum;
-        EXPECT_NEAR(LevelUIController::HandAngle(c.angles, unit, c.value), c.expected, 1e-4f) << c.value;
-    }
-}
-
-// The distance bar of a stage run: 600 units wide, three tents, a car that the test moves.
+// The distance bar of a stage run, driven by the interface: 600 units wide, three tents, a car that the
+// test moves.
 struct BarFixture {
     test::EngineHarness engine;
     MemorySettingsStore store;
     LevelUIController* ui = nullptr;
+    DistanceBar* bar = nullptr;
     GameObject* car = nullptr;
     BarFixture(int stage, int section, float best) {
         GameData::ResetToInitialValues();
@@ -59,39 +44,42 @@ struct BarFixture {
         GameObject& canvas = scene.CreateObject("canvas", nullptr, false);
         canvas.AddComponent<RectTransform>();
         canvas.AddComponent<Canvas>();
-        GameObject& bar = scene.CreateObject("bar", &canvas);
-        auto& barRect = bar.AddComponent<RectTransform>();
+        GameObject& barObject = scene.CreateObject("bar", &canvas);
+        auto& barRect = barObject.AddComponent<RectTransform>();
         barRect.SetSize({600.0f, 20.0f});
-        auto& fill = bar.AddComponent<UIImage>();
+        auto& fill = barObject.AddComponent<UIImage>();
         fill.SetType(UIImageType::Filled);
         ui = &canvas.AddComponent<LevelUIController>();
-        ui->distanceBar = &fill;
+        bar = &canvas.AddComponent<DistanceBar>();
+        ui->distance = bar;
+        bar->distanceBar = &fill;
         auto marker = [&](const char* name) {
-            GameObject& m = scene.CreateObject(name, &bar);
+            GameObject& m = scene.CreateObject(name, &barObject);
             auto& r = m.AddComponent<RectTransform>();
             r.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
             return &r;
         };
-        for (const char* name : {"tent0", "tent1", "tent2"}) ui->distanceBarTents.push_back(marker(name));
-        ui->distanceBarActualDistanceMarker = marker("car");
-        ui->bestDistanceMarker = marker("best");
+        for (const char* name : {"tent0", "tent1", "tent2"}) bar->distanceBarTents.push_back(marker(name));
+        bar->distanceBarActualDistanceMarker = marker("car");
+        bar->bestDistanceMarker = marker("best");
         canvas.SetActive(true);
         level.levelUIController = ui;
+        ui->run = &level;
         ui->Init();
     }
 };
 
-TEST(LevelUIController, TheDistanceBarSplitsTheStageIntoItsSections) {
+TEST(DistanceBar, SplitsTheStageIntoItsSectionsAndFillsAsTheCarDrives) {
     // Stage 1: 448, 691 and 984 units, 2123 in all.
     BarFixture f(1, 2, 400.0f);
     const float w = 600.0f, s = 2123.0f;
-    EXPECT_NEAR(f.ui->distanceBarTents[0]->AnchoredPosition().x, w * 448 / s, 1e-3f);
-    EXPECT_NEAR(f.ui->distanceBarTents[1]->AnchoredPosition().x, w * (448 + 691) / s, 1e-3f);
-    EXPECT_NEAR(f.ui->distanceBarTents[2]->AnchoredPosition().x, w, 1e-3f);
-    EXPECT_NEAR(f.ui->startFillAmount, 448 / s, 1e-5f);
-    EXPECT_NEAR(f.ui->sectionLevelBarLengthRate, 691 / s, 1e-5f);
+    EXPECT_NEAR(f.bar->distanceBarTents[0]->AnchoredPosition().x, w * 448 / s, 1e-3f);
+    EXPECT_NEAR(f.bar->distanceBarTents[1]->AnchoredPosition().x, w * (448 + 691) / s, 1e-3f);
+    EXPECT_NEAR(f.bar->distanceBarTents[2]->AnchoredPosition().x, w, 1e-3f);
+    EXPECT_NEAR(f.bar->startFillAmount, 448 / s, 1e-5f);
+    EXPECT_NEAR(f.bar->sectionLevelBarLengthRate, 691 / s, 1e-5f);
     const float segment = w * 691 / s;
-    EXPECT_NEAR(f.ui->bestDistanceMarker->AnchoredPosition().x, segment / 691 * 400 + w * 448 / s, 1e-3f);
+    EXPECT_NEAR(f.bar->bestDistanceMarker->AnchoredPosition().x, segment / 691 * 400 + w * 448 / s, 1e-3f);
 
     struct Case {
         float carX;
@@ -100,8 +88,8 @@ TEST(LevelUIController, TheDistanceBarSplitsTheStageIntoItsSections) {
     for (Case c : {Case{250.0f, (448 + 250) / s}, Case{-30.0f, 448 / s}, Case{5000.0f, (448 + 691) / s}}) {
         f.car->GetTransform().SetPosition(Vec2{c.carX, 0.0f});
         f.engine.Frames(1);
-        EXPECT_NEAR(f.ui->distanceBar->FillAmount(), c.fill, 1e-5f) << c.carX;
-        EXPECT_NEAR(f.ui->distanceBarActualDistanceMarker->AnchoredPosition().x, c.fill * w, 1e-3f);
+        EXPECT_NEAR(f.bar->distanceBar->FillAmount(), c.fill, 1e-5f) << c.carX;
+        EXPECT_NEAR(f.bar->distanceBarActualDistanceMarker->AnchoredPosition().x, c.fill * w, 1e-3f);
     }
 }
 
