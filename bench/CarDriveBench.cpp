@@ -4,6 +4,8 @@
 
 #include "content/StageSceneBuilder.h"
 #include "core/GameData.h"
+#include "flow/ProcessState.h"
+#include "platform/engine/Engine.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/os/Log.h"
@@ -19,28 +21,23 @@ namespace {
 void CarDrivesStageOne(benchmark::State& state) {
     hh::Log::SetQuiet(true);
     hh::MemorySettingsStore store;
-    hh::GameData::ResetToInitialValues();
+    hh::Engine engine(hh::ProcessState::ResetAll);
     hh::GameData::UseStore(store);
     hh::GameData::SetShowTutorial(false);
-    hh::Time::ResetForTests();
     hh::Autopilot::enabledForRuns = true;
-    hh::SceneManager scenes;
-    hh::SceneManager::SetCurrent(&scenes);
+    hh::SceneManager& scenes = engine.scenes;
     scenes.Register("lvl_1_1", [](hh::Scene& s) { hh::BuildStageScene(s, "lvl_1_1"); });
     scenes.LoadSceneNow("lvl_1_1");
-    hh::GameLoop loop(scenes);
-    loop.GetHooks().physicsStep = [](hh::Scene& s) { hh::PhysicsWorld2D::StepScene(s); };
-    loop.GetHooks().tweens = [](float dt) { hh::TweenService::Instance().Tick(dt); };
+    hh::GameLoop& loop = engine.loop;
+    loop.GetHooks().endOfFrame = nullptr;  // no sound: the game logic's own time
     long frames = 0;
     for (auto _ : state) {
         loop.RunFrame(1.0f / 60.0f);
         ++frames;
     }
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    hh::TweenService::Instance().KillAll();
     scenes.UnloadEverything();
-    hh::SceneManager::SetCurrent(nullptr);
-    hh::Autopilot::enabledForRuns = false;
+    hh::ProcessState::ResetAll();
 }
 BENCHMARK(CarDrivesStageOne)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 

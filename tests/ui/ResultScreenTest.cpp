@@ -26,8 +26,6 @@ struct ResultFixture {
     LevelUIController* ui = nullptr;
     explicit ResultFixture(bool tutorial) {
         store.SetInt("showTutorial", tutorial ? 1 : 0);
-        GameData::ResetToInitialValues();
-        CoinManager::ResetToInitialValues();
         GameData::UseStore(store);
         engine.scenes.Register("lvl_1_1", [](Scene& s) { BuildStageScene(s, "lvl_1_1"); });
         engine.scenes.LoadSceneNow("lvl_1_1");
@@ -125,8 +123,6 @@ struct KeyedResultFixture {
     MemorySettingsStore store;
     KeyedResultFixture() {
         store.SetInt("showTutorial", 0);
-        GameData::ResetToInitialValues();
-        CoinManager::ResetToInitialValues();
         GameData::UseStore(store);
         GameData::LoadGameData();
         engine.UseInput();
@@ -138,7 +134,6 @@ struct KeyedResultFixture {
         engine.Seconds(8.0f);  // far enough that the figures take a while to count up
         engine.Hold(Control::Gas, false);
     }
-    ~KeyedResultFixture() { Time::ResetForTests(); }
     LevelUIController& Ui() const { return *LevelController::Instance()->levelUIController; }
     // Ends the run and waits until the window has slid in and the count-up began.
     void EndRun(bool finished) {

@@ -30,7 +30,6 @@ struct TutorialFixture {
     MemorySettingsStore store;
     LevelUIController* ui = nullptr;
     TutorialFixture() {
-        GameData::ResetToInitialValues();
         GameData::UseStore(store);
         GameData::SetShowTutorial(true);
         engine.scenes.Register("lvl_tutorial", [](Scene& s) { BuildStageScene(s, "lvl_tutorial"); });
@@ -39,7 +38,6 @@ struct TutorialFixture {
         ui = LevelController::Instance()->levelUIController;
         ui->introTW->typewriterText->SetText("DRIVE TO THE FLAG, AND MIND THE <color=#ffd966>ZOMBIES</color>!");
     }
-    ~TutorialFixture() { Time::ResetForTests(); }
 };
 
 TEST(TutorialHints, TheIntroTypesItselfOutAndASkipShowsItAll) {

@@ -12,6 +12,7 @@
 
 namespace hh {
 
+class Scene;
 class TweenCore;
 
 // The kinds of value a tween can animate.
@@ -30,7 +31,11 @@ concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::
 // and the rest are safe anywhere, inside any tween callback included.
 //
 // A tween calls its getter, setter and callbacks until it ends, so whatever they capture must outlive
-// it: give the tween its object as target and Kill(target) when the object goes. Main thread only.
+// it: link it to its owner (SetLink with a component's or object's AliveToken()) and it ends, quietly,
+// when the owner is destroyed. Through its owner it belongs to the owner's scene: KillScene ends every
+// tween of a scene, and the engine start has the scene manager call it when a scene restarts or
+// unloads. A tween without an owner belongs to no scene and lives until it ends or is killed.
+// Main thread only.
 class TweenService {
 public:
     static TweenService& Instance();
@@ -65,6 +70,8 @@ public:
     int Kill(const std::string& id, bool complete = false);
     int Kill(const char* id, bool complete = false) { return Kill(std::string(id), complete); }
     int Kill(const void* target, bool complete = false);
+    // Every tween linked to an object of the scene or to one of their components.
+    int KillScene(const Scene& scene, bool complete = false);
     int Complete(const std::string& id);
     int Complete(const char* id) { return Complete(std::string(id)); }
     int Complete(const void* target);

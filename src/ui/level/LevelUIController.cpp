@@ -415,7 +415,7 @@ void LevelUIController::RestartGame() { RunRestart::Restart(); }
 void LevelUIController::BackToGarage() { LeaveRun(); }
 
 void LevelUIController::LeaveRun() {
-    TweenService::Instance().KillAll();
+    TweenService::Instance().KillScene(OwnerScene());
     if (LevelMusicController* music = LevelMusicController::Instance()) {
         music->PlayClickSound();
         music->StopBackgroundMusic();
@@ -432,7 +432,6 @@ void LevelUIController::LeaveRun() {
     });
     if (fader)
         FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [] {
-            TweenService::Instance().KillAll();
             SceneController::LoadScene("menu", LoadingScene::GameToMenu);
         });
 }
@@ -485,7 +484,7 @@ void LevelUIController::SetResultScreen() {
 }
 
 void LevelUIController::ResultScreenIn() {
-    TweenService::Instance().KillAll();
+    TweenService::Instance().KillScene(OwnerScene());
     if (warnings) warnings->HideAll();
     if (!resultScreenWindow) return;
     resultScreenWindow->Object().SetActive(true);
@@ -585,13 +584,13 @@ void LevelUIController::WriteFinalFigures() {
 void LevelUIController::SkipResultScreenAnimation() {
     if (!canSkip) return;
     GarageButtonReady();
-    TweenService::Instance().KillAll();
+    TweenService::Instance().KillScene(OwnerScene());
     WriteFinalFigures();
     if (resultScreenSkipGO) resultScreenSkipGO->SetActive(false);
 }
 
 void LevelUIController::BackToGarageFromResultScreen() {
-    TweenService::Instance().KillAll();
+    TweenService::Instance().KillScene(OwnerScene());
     if (LevelMusicController* music = LevelMusicController::Instance()) {
         music->PlayClickSound();
         music->StopBackgroundMusic();
@@ -604,7 +603,6 @@ void LevelUIController::BackToGarageFromResultScreen() {
     });
     if (fader)
         FadeInImage(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [] {
-            TweenService::Instance().KillAll();
             SceneController::LoadScene("menu", LoadingScene::GameToMenu);
         });
 }

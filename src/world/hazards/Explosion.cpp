@@ -117,7 +117,8 @@ void Explosion::SlowMotionEffect() {
         .Append(tweens.FromTo(1.0f, kSlowPitch, kRamp, setPitch))
         .Join(tweens.To<float>(timeScale, setTimeScale, kSlowPitch, kRamp))
         .Append(tweens.FromTo(kSlowPitch, 1.0f, kRamp, setPitch).SetDelay(kHold))
-        .Join(tweens.To<float>(timeScale, setTimeScale, 1.0f, kRamp).SetDelay(kHold));
+        .Join(tweens.To<float>(timeScale, setTimeScale, 1.0f, kRamp).SetDelay(kHold))
+        .SetLink(AliveToken());  // a restart or the result screen ends it with the stage's other tweens
 }
 
 void Explosion::ResetBarrel() {
