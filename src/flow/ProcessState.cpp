@@ -21,6 +21,7 @@ void ProcessState::ResetAll() {
     CoinManager::ResetToInitialValues();
     TextManager::Reset();
     LocalizationManager::ClearLanguageOverride();
+    LocalizationManager::SetSystemLanguageQuery({});
     LevelController::ResetRunResults();
     GameController::ResetFlags();
     RunRestart::TakeRestarted();

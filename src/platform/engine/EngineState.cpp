@@ -3,6 +3,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/files/Resources.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/math/Random.h"
 #include "platform/os/Device.h"
 #include "platform/physics/Physics2D.h"
@@ -18,6 +19,7 @@ void EngineState::ResetAll() {
     UIEventSystem::Instance().CancelAll();
     FocusNavigator::Instance().Reset();
     Input::Instance().Reset();
+    Input::Instance().SetBindings(InputBindings{});
     Time::Reset();
     Physics2D::ResetLayerCollisions();
     Random::Reset();
