@@ -60,6 +60,28 @@ TEST(TweenLifetime, AScenesTweensEndWithItAndTheKeptObjectsTweensRunOn) {
     }
 }
 
+// A pause window holds its stage's tweens while it is open; what lives on outside the stage runs on.
+TEST(TweenLifetime, PausingAScenesTweensHoldsOnlyThoseOfThatScene) {
+    test::EngineHarness engine;
+    Scene& stage = engine.EmptyScene("stage");
+    GameObject& panel = stage.CreateObject("panel");
+    GameObject& kept = stage.CreateObject("kept");
+    kept.SetKeepAlive();
+    float inStage = 0.0f, outside = 0.0f;
+    bool stageDone = false, outsideDone = false;
+    Ramp(inStage, panel.AliveToken(), stageDone);
+    Ramp(outside, kept.AliveToken(), outsideDone);
+    engine.Seconds(0.25f);
+    TweenService::Instance().PauseScene(stage);
+    const float held = inStage;
+    engine.Seconds(1.0f);
+    EXPECT_EQ(inStage, held);
+    EXPECT_TRUE(outsideDone);
+    TweenService::Instance().PlayScene(stage);
+    engine.Seconds(1.0f);
+    EXPECT_TRUE(stageDone);
+}
+
 // Between its owner's end and the next tick a tween is already over: asking about it says so, and
 // completing every tween does not reach into the freed object.
 TEST(TweenLifetime, ATweenIsOverAsSoonAsItsOwnerIsDestroyed) {

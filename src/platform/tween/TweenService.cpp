@@ -155,11 +155,16 @@ int TweenService::Kill(const std::string& id, bool complete) {
 int TweenService::Kill(const void* target, bool complete) {
     return KillWhere([&](const TweenCore& c) { return c.target == target; }, complete);
 }
-int TweenService::KillScene(const Scene& scene, bool complete) {
+TweenService::Match TweenService::OfScene(const Scene& scene) {
+    using Owners = std::set<std::weak_ptr<bool>, std::owner_less<std::weak_ptr<bool>>>;
     const auto tokens = scene.AliveTokens();
-    const std::set<std::weak_ptr<bool>, std::owner_less<std::weak_ptr<bool>>> owners(tokens.begin(), tokens.end());
-    return KillWhere([&](const TweenCore& c) { return c.linked && owners.contains(c.link); }, complete);
+    auto owners = std::make_shared<const Owners>(tokens.begin(), tokens.end());
+    return [owners](const TweenCore& c) { return c.linked && owners->contains(c.link); };
 }
+
+int TweenService::KillScene(const Scene& scene, bool complete) { return KillWhere(OfScene(scene), complete); }
+int TweenService::PauseScene(const Scene& scene) { return PauseWhere(OfScene(scene), true); }
+int TweenService::PlayScene(const Scene& scene) { return PauseWhere(OfScene(scene), false); }
 
 int TweenService::Complete(const std::string& id) {
     return CompleteWhere([&](const TweenCore& c) { return c.id == id; });

@@ -70,8 +70,10 @@ public:
     int Kill(const std::string& id, bool complete = false);
     int Kill(const char* id, bool complete = false) { return Kill(std::string(id), complete); }
     int Kill(const void* target, bool complete = false);
-    // Every tween linked to an object of the scene or to one of their components.
+    // The tweens of a scene: those linked to one of its objects or to one of their components.
     int KillScene(const Scene& scene, bool complete = false);
+    int PauseScene(const Scene& scene);
+    int PlayScene(const Scene& scene);
     int Complete(const std::string& id);
     int Complete(const char* id) { return Complete(std::string(id)); }
     int Complete(const void* target);
@@ -95,6 +97,8 @@ private:
     void Add(CorePtr core);
     // The live top-level tweens that match, at this moment.
     std::vector<CorePtr> Live(const Match& match) const;
+    // Matches the tweens linked to the scene's objects and components as they are at the call.
+    static Match OfScene(const Scene& scene);
     int KillWhere(const Match& match, bool complete);
     int CompleteWhere(const Match& match);
     int PauseWhere(const Match& match, bool paused);

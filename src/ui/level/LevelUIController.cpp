@@ -348,7 +348,7 @@ void LevelUIController::PauseButtonPressed() {
 void LevelUIController::CallPauseMenu() {
     if (controlUsed) controlUsed(RunControl::Pause);
     if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayClickSound();
-    TweenService::Instance().PauseAll();
+    TweenService::Instance().PauseScene(OwnerScene());
     Time::SetTimeScale(0.0f);
     if (GameData::IsSoundsEnabled())
         if (CarController* car = Car()) {
@@ -381,9 +381,10 @@ void LevelUIController::PauseMenuOut() {
         FadeOutImage(fader, fader->GetColor().WithAlpha(0.0f), 0.1f, [image] { image->Object().SetActive(false); });
     }
     RectTransform* window = pauseWindow;
-    SlideWindow(pauseWindow, kPauseWindowHiddenY, 0.35f, 0.0f, [window] {
+    Scene* scene = &OwnerScene();
+    SlideWindow(pauseWindow, kPauseWindowHiddenY, 0.35f, 0.0f, [window, scene] {
         if (window) window->Object().SetActive(false);
-        TweenService::Instance().PlayAll();
+        TweenService::Instance().PlayScene(*scene);
         Time::SetTimeScale(1.0f);
     });
 }
