@@ -75,13 +75,6 @@ int App::Run() {
         std::fputs(SettingsListing::Format(store).c_str(), stdout);
         return 0;
     }
-    Log::Info(std::string(HILLHAVOC_NAME) + " " + HILLHAVOC_VERSION + ", save in " + store.Path());
-    // Without its pictures, sounds and texts the game would run blank: stop and say why.
-    if (const std::string problem = Resources::AssetsProblem(); !problem.empty()) {
-        Log::Error("cannot start: " + problem + "; set HILLHAVOC_ASSETS to the folder holding the game's assets");
-        Log::CloseFile();
-        return 1;
-    }
     // A replay starts from what its file holds, in a save of its own that it leaves behind.
     std::optional<RunRecording> replay;
     MemorySettingsStore replayStore;
@@ -89,6 +82,13 @@ int App::Run() {
     Engine engine(ProcessState::ResetAll);
     SceneManager& scenes = engine.scenes;
     GameLoop& loop = engine.loop;
+    Log::Info(std::string(HILLHAVOC_NAME) + " " + HILLHAVOC_VERSION + ", save in " + store.Path());
+    // Without its pictures, sounds and texts the game would run blank: stop and say why.
+    if (const std::string problem = Resources::AssetsProblem(); !problem.empty()) {
+        Log::Error("cannot start: " + problem + "; set HILLHAVOC_ASSETS to the folder holding the game's assets");
+        Log::CloseFile();
+        return 1;
+    }
     if (!options_.replayFile.empty()) {
         std::string error;
         replay = ReplayStart::Read(options_.replayFile, error);
