@@ -24,7 +24,6 @@ Needs Xvfb and a C compiler; X-Moto is optional (apt-get install xmoto). It inst
 import argparse
 import os
 import platform
-import resource
 import shutil
 import signal
 import statistics
@@ -155,8 +154,11 @@ class Bench:
         gaps = sorted(b - a for a, b in zip(stamps, stamps[1:]))
         n = len(gaps)
         cpu = (usage.ru_utime + usage.ru_stime) / wall if usage else float("nan")
-        return {"fps": n / (stamps[-1] - stamps[0]), "p50": gaps[n // 2] * 1e3, "p95": gaps[int(n * 0.95)] * 1e3,
-                "p99": gaps[int(n * 0.99)] * 1e3, "cpu": cpu, "mib": usage.ru_maxrss / 1024.0 if usage else 0}
+        fps = n / (stamps[-1] - stamps[0])
+        # The work a frame costs, which a busy machine moves less than the frame rate.
+        return {"fps": fps, "p50": gaps[n // 2] * 1e3, "p95": gaps[int(n * 0.95)] * 1e3,
+                "p99": gaps[int(n * 0.99)] * 1e3, "cpu": cpu, "cpu_ms": cpu / fps * 1e3,
+                "mib": usage.ru_maxrss / 1024.0 if usage else 0}
 
     def hillhavoc_window(self, round_):
         save = os.path.join(self.work, "hh-window-%d" % round_)
@@ -298,7 +300,8 @@ def main():
     print()
     print("window, %.0f s each, %d rounds (median)       Hill Havoc   X-Moto      ratio" % (args.seconds, args.rounds))
     rows = [("frames per second", "fps", "%.1f"), ("frame time p50, ms", "p50", "%.2f"), ("frame time p95, ms", "p95", "%.2f"),
-            ("frame time p99, ms", "p99", "%.2f"), ("CPU, cores busy", "cpu", "%.2f"), ("peak memory, MiB", "mib", "%.0f")]
+            ("frame time p99, ms", "p99", "%.2f"), ("CPU, cores busy", "cpu", "%.2f"), ("CPU per frame, ms", "cpu_ms", "%.1f"),
+            ("peak memory, MiB", "mib", "%.0f")]
     for label, key, fmt in rows:
         a = fmt % hh[key] if hh else "-"
         b = fmt % xm[key] if xm else "-"

@@ -22,16 +22,16 @@ import filecmp
 import os
 import shutil
 import sqlite3
-import struct
 import subprocess
 import sys
 import tempfile
-import zlib
 from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools", "balance"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 import balance  # noqa: E402  (the save writer)
+from png_colour import read_png  # noqa: E402
 
 TAP = {"settings": (150, 125), "map": (150, 240), "upgrade": (115, 600), "play": (1080, 240)}
 
@@ -144,43 +144,6 @@ def take(args):
 
 
 # ---- Comparing ----
-
-def read_png(path):
-    """Width, height and RGB(A) rows of a PNG (8-bit RGB or RGBA), standard library only."""
-    data = open(path, "rb").read()
-    pos, idat, width, height, kind = 8, b"", 0, 0, 0
-    while pos < len(data):
-        n, tag = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
-        if tag == b"IHDR":
-            width, height, _, kind = struct.unpack(">IIBB", body[:10])
-        elif tag == b"IDAT":
-            idat += body
-        pos += 12 + n
-    channels = {2: 3, 6: 4}[kind]
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, prev = [], bytearray(stride)
-    for y in range(height):
-        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        if f == 2:
-            line = bytearray((a + b) & 255 for a, b in zip(line, prev))
-        elif f != 0:
-            for i in range(stride):
-                a = line[i - channels] if i >= channels else 0
-                b, c = prev[i], prev[i - channels] if i >= channels else 0
-                if f == 1:
-                    line[i] = (line[i] + a) & 255
-                elif f == 3:
-                    line[i] = (line[i] + (a + b) // 2) & 255
-                else:
-                    p = a + b - c
-                    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                    line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prev = line
-    return width, height, channels, rows
-
 
 def difference(before, after, diff_picture):
     if filecmp.cmp(before, after, shallow=False):

@@ -154,6 +154,10 @@ int App::Run() {
     RenderDevice& device = RenderDevice::Instance();
     Screen::SetSize(options_.windowWidth, options_.windowHeight);
     if (!options_.headless) {
+        // Making the window's renderer takes a tenth of a second; the garage's workshop, the largest picture of
+        // the first screens, is decoded meanwhile.
+        device.ExpectWindow();
+        if (fromSplash || first == "menu") Sprite::Load("garage/workshop.png");
         const bool fullscreen = options_.fullscreen || GameData::LoadFullScreen();
         if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, fullscreen, options_.fpsCap < 0)) {
             Log::Error("no window could be opened; use --headless to run without one");

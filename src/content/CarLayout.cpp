@@ -2,23 +2,20 @@
 
 #include <sstream>
 
+#include "content/KeyedLineReader.h"
+
 namespace hh {
 
 std::optional<CarLayout> CarLayout::Parse(const std::string& text, const std::string& fileName, std::string& error) {
     CarLayout layout;
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
+    KeyedLineReader lines(text, fileName);
     auto fail = [&](const std::string& what) {
-        error = fileName + ":" + std::to_string(number) + ": " + what;
+        error = lines.Where(what);
         return std::nullopt;
     };
-    while (std::getline(lines, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream in(line);
-        std::string key;
-        if (!(in >> key)) continue;
+    while (lines.Next()) {
+        const std::string& key = lines.Key();
+        std::istringstream& in = lines.Values();
         auto picture = [&](Picture& p) { return static_cast<bool>(in >> p.sprite >> p.position.x >> p.position.y >> p.layer); };
         bool ok = true;
         if (key == "body") {

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "content/KeyedLineReader.h"
+
 namespace hh {
 
 MapLayout MapLayout::Plain() {
@@ -22,23 +24,18 @@ std::optional<MapLayout> MapLayout::Parse(const std::string& text, const std::st
     std::array<bool, kRoutePoints> havePoint{};
     std::array<bool, kCars> haveCar{};
     std::array<bool, kStages> haveSign{};
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
+    KeyedLineReader lines(text, fileName);
     auto fail = [&](const std::string& what) {
-        error = fileName + ":" + std::to_string(number) + ": " + what;
+        error = lines.Where(what);
         return std::nullopt;
     };
     // "<key> <index> x y" with the index in [first, first + count).
     auto indexed = [](std::istringstream& in, int first, int count, int& index, Vec2& at) {
         return static_cast<bool>(in >> index >> at.x >> at.y) && index >= first && index < first + count;
     };
-    while (std::getline(lines, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        std::istringstream in(line);
-        std::string key;
-        if (!(in >> key)) continue;
+    while (lines.Next()) {
+        const std::string& key = lines.Key();
+        std::istringstream& in = lines.Values();
         int index = 0;
         Vec2 at;
         bool ok = true;

@@ -74,7 +74,7 @@ TEST(LevelMusicController, CrateBreaksAndCoinsPlayTheVariantOfTheirDrawAtItsVolu
             ++counts[size_t(p.variant)];
             lowest = std::min(lowest, p.gain);
             highest = std::max(highest, p.gain);
-            if (!c.gains.empty()) EXPECT_NEAR(p.gain, c.gains[size_t(p.variant)], 0.01);
+            if (!c.gains.empty()) { EXPECT_NEAR(p.gain, c.gains[size_t(p.variant)], 0.01); }
         }
         for (size_t v = 0; v < counts.size(); ++v)
             EXPECT_NEAR(counts[v] / double(kCalls), c.shares[v], 0.07) << "variant " << v;

@@ -29,7 +29,7 @@ TEST(MapLayout, TheShippedRouteRunsLeftToRightInsideTheMap) {
     for (int i = 0; i < MapLayout::kRoutePoints; ++i) {
         const Vec2 p = layout->points[size_t(i)];
         EXPECT_TRUE(p.x > 0.0f && p.x < layout->size.x && p.y > 0.0f && p.y < layout->size.y) << i;
-        if (i > 0) EXPECT_GT(p.x, layout->points[size_t(i - 1)].x) << i;
+        if (i > 0) { EXPECT_GT(p.x, layout->points[size_t(i - 1)].x) << i; }
     }
 }
 

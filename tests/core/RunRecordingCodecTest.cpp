@@ -98,7 +98,7 @@ TEST(RunRecordingCodec, ARunComesBackAsRecordedWithItsPosesWithinTheirUnits) {
         }
         ASSERT_EQ(a.controls, b.controls) << n;
         // Angles go on round, so that a ghost turns the short way between samples.
-        if (n > 0) ASSERT_LT(std::fabs(a.body.angle - back->samples[n - 1].body.angle), 180.0f) << n;
+        if (n > 0) { ASSERT_LT(std::fabs(a.body.angle - back->samples[n - 1].body.angle), 180.0f) << n; }
     }
 }
 

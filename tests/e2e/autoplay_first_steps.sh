@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # From a new save, --autoplay plays as a new player does: through the intro and the tutorial drive with
 # its turbo lesson, the result screen, the tutorial garage's fuel purchase and PLAY, into stage 1-1.
-set -u
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib.bash" "$@"
 fail() { echo "FAIL: $*"; tail -20 "$work/log"; exit 1; }
 
 "$bin" --headless --mute --data-dir "$work/save" --autoplay --seed 3 --quit-after 150 2>"$work/log" ||

@@ -2,17 +2,10 @@
 # The bot drives the first section twice in a new save: the first run is kept as the section's ghost in
 # the save's own table beside the settings, and the second run draws it (a pale car on the screen) and
 # keeps the better of the two.
-set -u
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 
 # A player who has finished the tutorial: the save says so.
-mkdir -p "$work/save"
-sqlite3 "$work/save/settings.db" \
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
-     INSERT INTO prefs VALUES('showTutorial', 'int', 0);" || fail "cannot prepare the save"
+new_save "$work/save"
 
 run() {  # run <seed> <log>
     "$bin" --headless --data-dir "$work/save" --scene lvl_1_1 --autopilot --seed "$1" --mute --quit-after 120 \

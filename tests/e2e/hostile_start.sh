@@ -2,18 +2,11 @@
 # The real binary started the ways a careless install or a hostile user starts it: a file size limit
 # (ulimit -f), a folder where the log file goes, a save in a folder that has become read-only, and an
 # assets folder that is not the game's. Each gives a clear message; none kills the game or loses the save.
-set -u
-bin="$1"
-work="$(mktemp -d)"
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 
 # A player past the tutorial with 321 coins, saved by the game itself (WAL mode).
 save() {
-    rm -rf "$work/save" && mkdir -p "$work/save"
-    sqlite3 "$work/save/settings.db" \
-        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
-         INSERT INTO prefs VALUES('showTutorial', 'int', 0), ('coins', 'int', 321);" || fail "cannot prepare the save"
+    new_save "$work/save" "('coins', 'int', 321)"
     "$bin" --headless --mute --data-dir "$work/save" --frames 2 2>/dev/null || fail "the prepared save does not start"
     rm -f "$work/save/log.txt"
 }

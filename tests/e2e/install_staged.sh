@@ -3,12 +3,8 @@
 # assets, the menu entry, the icons, the AppStream data and the manual page where a desktop looks for
 # them; the entry and the AppStream data validate; and the installed binary, started from another
 # folder, plays a section with the bot from the installed assets.
-set -u
-bin="$1"
+. "$(dirname "$0")/lib.bash" "$@"
 build="$(dirname "$bin")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
 stage="$work/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 || fail "install failed: $(tail -5 "$work/install.log")"
@@ -37,10 +33,8 @@ for opt in $("$usr/bin/hillhavoc" --help | grep -oE '^  --[a-z-]+'); do
 done
 
 # From another folder, with a save that has finished the tutorial.
-mkdir -p "$work/elsewhere" "$work/save"
-sqlite3 "$work/save/settings.db" \
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
-     INSERT INTO prefs VALUES('showTutorial', 'int', 0);" || fail "cannot prepare the save"
+mkdir -p "$work/elsewhere"
+new_save "$work/save"
 cd "$work/elsewhere"
 HILLHAVOC_ASSETS= "$usr/bin/hillhavoc" --headless --mute --data-dir "$work/save" --scene lvl_1_1 --autopilot --seed 3 \
     --quit-after 60 2>"$work/log" || fail "the installed game failed: $(tail -5 "$work/log")"

@@ -4,21 +4,12 @@
 # and Enter take the map's GARAGE button, and PLAY starts that section with the car of stage 5. The
 # screenshots must show the focus frame on the checkpoint and on the map's GARAGE button.
 # KEEP=1 keeps the work folder with the pictures.
-set -u
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] && echo "pictures in $work" || rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 gold() { python3 "$here/png_colour.py" "$1" ffd23f 12 "${@:2}"; }
 
-cars=$(python3 -c 'import base64, struct; print(base64.b64encode(bytes([2]) + struct.pack("<i", 6) + bytes([63])).decode())')
-mkdir -p "$work/start"
-sqlite3 "$work/start/settings.db" \
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
-     INSERT INTO prefs VALUES('showTutorial', 'int', 0), ('isGameFinished', 'int', 1), ('actualStageId', 'int', 6),
-                             ('actualSectionId', 'int', 3), ('actualCarIndex', 'int', 5), ('unlockedCars', 'text', '$cars');" ||
-    fail "cannot prepare the save"
+cars="$(all_cars_unlocked)"
+new_save "$work/start" "('isGameFinished', 'int', 1), ('actualStageId', 'int', 6), ('actualSectionId', 'int', 3),
+                         ('actualCarIndex', 'int', 5), ('unlockedCars', 'text', '$cars')"
 
 # From PLAY, left (the first press shows the focus), left to MAP, Enter; on the map down to 6-3, four times
 # left to 5-2, Enter; up to GARAGE, Enter; in the garage right to PLAY, Enter.

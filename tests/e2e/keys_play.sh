@@ -7,12 +7,7 @@
 # act on. With a display, a windowed run is resized to portrait with the pause window open and switched to
 # full screen.
 # KEEP=1 keeps the work folder with the pictures.
-set -u
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] && echo "pictures in $work" || rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 # Pixels of the focus frame's gold in a box of the picture (fractions of its width and height).
 gold() { python3 "$here/png_colour.py" "$1" ffd23f 12 "${@:2}"; }
 focused() {  # picture, box of the focused button, what, [box of a button without the focus]
@@ -100,10 +95,7 @@ coins="$(awk -F'\t' '$1 == "coins" { print $3 }' "$work/first.settings")"
 [ "${coins:-0}" -gt 48 ] || fail "the run of stage 1 paid nothing: $coins coins"
 
 # ---- A run of stage 1: pause, resume, retry, a lost run and its result screen ----
-mkdir -p "$work/run.start"
-sqlite3 "$work/run.start/settings.db" \
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
-     INSERT INTO prefs VALUES('showTutorial', 'int', 0);" || fail "cannot prepare the save"
+new_save "$work/run.start"
 cat >"$work/run.txt" <<'IN'
 2.5 gas down
 # Escape: the pause key and back at once; the window opens on RESUME

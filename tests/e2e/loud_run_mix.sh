@@ -1,16 +1,9 @@
 #!/usr/bin/env bash
 # The bot drives the first section of stage 1 for 15 s with every sound on, recording the final mix: crashes,
 # explosions, shots and music together must be limited, not clipped (no sample at full scale), and heard.
-set -u
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 
-mkdir -p "$work/save"
-sqlite3 "$work/save/settings.db" \
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
-     INSERT INTO prefs VALUES('showTutorial', 'int', 0);" || fail "cannot prepare the save"
+new_save "$work/save"
 "$bin" --headless --data-dir "$work/save" --scene lvl_1_1 --autopilot --seed 3 --audio-out "$work/mix.wav" \
     --quit-after 15 2>"$work/log" || fail "the run failed: $(tail -5 "$work/log")"
 python3 - "$work/mix.wav" <<'PY' || fail "the mix clips or is silent"

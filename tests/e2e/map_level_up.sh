@@ -2,20 +2,11 @@
 # The real binary: the bot drives section 2 of stage 1 to its end with a fully upgraded car, the result
 # screen's garage button is tapped, and the garage opens with the stage map in front, which grows the route
 # to the new checkpoint: the log names the map's "LEVEL UP" opening and the marker ends on 1-3.
-set -u
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 
 full=$(python3 -c 'import base64, struct; print(base64.b64encode(bytes([1]) + struct.pack("<8i", 8, 3, 3, 3, 8, 3, 6, 6)).decode())')
 save() {
-    rm -rf "$work/save"
-    mkdir -p "$work/save"
-    sqlite3 "$work/save/settings.db" \
-        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
-         INSERT INTO prefs VALUES('showTutorial', 'int', 0), ('actualStageId', 'int', 1), ('actualSectionId', 'int', 2),
-                                 ('car0', 'text', '$full');" || fail "cannot prepare the save"
+    new_save "$work/save" "('actualStageId', 'int', 1), ('actualSectionId', 'int', 2), ('car0', 'text', '$full')"
 }
 
 # The result screen's garage button, tapped every second once the run may have ended; taps that come

@@ -2,19 +2,11 @@
 # The real binary: with the game finished, the map button opens the map, a tap on the checkpoint of stage 5,
 # section 2 chooses it, the map's garage button and the play button start the run, and that run is section
 # 5-2 with the car of stage 5; the save holds the choice.
-set -u
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 
-cars=$(python3 -c 'import base64, struct; print(base64.b64encode(bytes([2]) + struct.pack("<i", 6) + bytes([63])).decode())')
-mkdir -p "$work/save"
-sqlite3 "$work/save/settings.db" \
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
-     INSERT INTO prefs VALUES('showTutorial', 'int', 0), ('isGameFinished', 'int', 1), ('actualStageId', 'int', 6),
-                             ('actualSectionId', 'int', 3), ('actualCarIndex', 'int', 5), ('unlockedCars', 'text', '$cars');" ||
-    fail "cannot prepare the save"
+cars="$(all_cars_unlocked)"
+new_save "$work/save" "('isGameFinished', 'int', 1), ('actualStageId', 'int', 6), ('actualSectionId', 'int', 3),
+                        ('actualCarIndex', 'int', 5), ('unlockedCars', 'text', '$cars')"
 
 # Screen pixels of the 1280 x 720 reference: the map button left of the car; with the game finished the map
 # opens scrolled to its right end, where the pin of 5-2 stands; the map's garage button top right; play.

@@ -1,44 +1,19 @@
 #!/usr/bin/env bash
 # The developer scene with sprites, a tiled ground, a line, particles and Cyrillic text, shot headless and,
 # where Xvfb is installed, through a real window. Each picture must show many colours, not a cleared screen.
-set -u
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 
-# Distinct colours in a PNG (8-bit RGB or RGBA, no interlace), decoded with the standard library only.
+# Distinct colours in a PNG, every third pixel of each row.
 colours() {
-    python3 - "$1" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-pos, idat = 8, b""
-while pos < len(data):
-    length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + length]
-    if kind == b"IHDR":
-        width, height, depth, ctype = struct.unpack(">IIBB", body[:10])
-    elif kind == b"IDAT":
-        idat += body
-    pos += 12 + length
-bpp = 4 if ctype == 6 else 3
-raw, stride = zlib.decompress(idat), width * bpp + 1
-prev, seen = bytearray(width * bpp), set()
-for y in range(height):
-    kind, line = raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride])
-    for x in range(len(line)):
-        a = line[x - bpp] if x >= bpp else 0
-        b, c = prev[x], (prev[x - bpp] if x >= bpp else 0)
-        if kind == 1: line[x] = (line[x] + a) & 255
-        elif kind == 2: line[x] = (line[x] + b) & 255
-        elif kind == 3: line[x] = (line[x] + (a + b) // 2) & 255
-        elif kind == 4:
-            p = a + b - c
-            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    for x in range(0, len(line), bpp * 3):
+    python3 - "$1" "$here" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[2])
+from png_colour import read_png
+width, height, channels, rows = read_png(sys.argv[1])
+seen = set()
+for line in rows:
+    for x in range(0, len(line), channels * 3):
         seen.add(bytes(line[x:x + 3]))
-    prev = line
 print(len(seen))
 PY
 }

@@ -3,16 +3,9 @@
 # ends at the same distance after the same time, and leaves the player's save as it was; so do a run
 # with a pause in it and, where there is a display, a run recorded in a window. A cut-off or
 # foreign replay file is refused with a message naming it and a failing exit code.
-set -u
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 
-mkdir -p "$work/save"
-sqlite3 "$work/save/settings.db" \
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
-     INSERT INTO prefs VALUES('showTutorial', 'int', 0);" || fail "cannot prepare the save"
+new_save "$work/save"
 
 "$bin" --headless --data-dir "$work/save" --scene lvl_1_1 --autopilot --seed 11 --mute --quit-after 120 \
     --record "$work/run.hhr" 2>"$work/record.log" || fail "the recorded run failed: $(tail -5 "$work/record.log")"

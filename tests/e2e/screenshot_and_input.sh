@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The real binary, headless: a screenshot of the asked-for size at the asked-for time, and a broken input
 # script that stops the run before it starts.
-set -u
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 
 "$bin" --data-dir "$work/save" --headless --windowed 320x180 --screenshot "$work/shot.png" --at 0.5 --frames 60 2>"$work/log" ||
     fail "the headless run failed: $(cat "$work/log")"

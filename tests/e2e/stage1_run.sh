@@ -4,17 +4,10 @@
 # (headless, where the clock does not depend on how busy the machine is) the run ends by itself, and the
 # save records the run's best distance and the coins of the result screen, and keeps the stock car's
 # progress where it was.
-set -u
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/lib.bash" "$@"
 
 # A player who has finished the tutorial: the save says so.
-mkdir -p "$work/save"
-sqlite3 "$work/save/settings.db" \
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL);
-     INSERT INTO prefs VALUES('showTutorial', 'int', 0);" || fail "cannot prepare the save"
+new_save "$work/save"
 
 cat >"$work/run.txt" <<'IN'
 # hold the gas all the way; lean back over the first hill

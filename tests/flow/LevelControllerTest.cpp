@@ -77,7 +77,7 @@ TEST(LevelController, AFinishedSectionMovesTheProgressOn) {
         EXPECT_EQ(GameData::ActualLevelId(), c.stageAfter) << where;
         EXPECT_EQ(GameData::ActualSectionId(), c.sectionAfter) << where;
         EXPECT_EQ(GameData::ActualCarIndex(), c.carAfter) << where;
-        if (c.carUnlocked) EXPECT_TRUE(GameData::IsCarUnlocked(c.carAfter)) << where;
+        if (c.carUnlocked) { EXPECT_TRUE(GameData::IsCarUnlocked(c.carAfter)) << where; }
         EXPECT_EQ(GameController::isLevelUp, c.levelUp) << where;
         EXPECT_EQ(GameController::firstTimeFinish, c.firstTimeFinish) << where;
         EXPECT_EQ(GameData::IsGameFinished(), c.gameFinished) << where;

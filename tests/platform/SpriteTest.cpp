@@ -57,7 +57,7 @@ TEST(Sprite, PivotsAndScaleComeFromThePivotList) {
         EXPECT_EQ(s->Pivot(), c.pivot) << c.path;
         EXPECT_FLOAT_EQ(s->PixelsPerUnit(), c.ppu) << c.path;
         EXPECT_EQ(s->GetTexture()->IsPlaceholder(), c.placeholder) << c.path;
-        if (!c.placeholder) EXPECT_EQ(s->Rect().w, 16) << c.path;
+        if (!c.placeholder) { EXPECT_EQ(s->Rect().w, 16) << c.path; }
     }
     EXPECT_EQ(Sprite::Load("ui/hand.png"), Sprite::Load("ui/hand.png"));
     device.Shutdown();

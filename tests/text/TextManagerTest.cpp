@@ -52,14 +52,14 @@ TEST_F(TextManagerTest, StartUpFollowsTheOverrideThenTheStoredChoiceThenTheDevic
         store_.DeleteAll();
         if (c.stored >= 0) store_.SetInt(TextManager::LanguageIdxKey, c.stored);
         LocalizationManager::ClearLanguageOverride();
-        if (*c.overrideName) ASSERT_TRUE(LocalizationManager::OverrideLanguage(c.overrideName));
+        if (*c.overrideName) { ASSERT_TRUE(LocalizationManager::OverrideLanguage(c.overrideName)); }
         DeviceSpeaks(c.device);
 
         TextManager::InitLanguage(store_);
         EXPECT_EQ(TextManager::languageIdx, c.languageIdx) << c.device;
         EXPECT_EQ(TextManager::playText, c.play) << c.device;
         EXPECT_EQ(store_.HasKey(TextManager::LanguageIdxKey), c.stored >= 0) << c.device;
-        if (c.stored >= 0) EXPECT_EQ(store_.GetInt(TextManager::LanguageIdxKey), c.stored) << c.device;
+        if (c.stored >= 0) { EXPECT_EQ(store_.GetInt(TextManager::LanguageIdxKey), c.stored) << c.device; }
     }
     EXPECT_NE(log_.Text().find("\"languageIdx\" holds no language index"), std::string::npos);
 }

@@ -62,10 +62,11 @@ TEST(StageMaps, EveryStageSceneHasAMapTheBuilderCanUse) {
         }
         for (const auto* trigger : map->ObjectsOfType("HangingZombieTrigger"))
             EXPECT_EQ(typeOfId[trigger->GetInt("hangingZombie", 0)], "HangingZombie") << "trigger " << trigger->id;
-        if (const auto* scenery = map->FindLayer("scenery"))
+        if (const auto* scenery = map->FindLayer("scenery")) {
             for (const auto& object : scenery->objects)
                 EXPECT_EQ(object.image.rfind("../sprites/scenery/stage" + std::to_string(stage) + "/", 0), 0u)
                     << object.image;
+        }
     }
 }
 

@@ -207,7 +207,7 @@ TEST(CarController, CarsThreeAndFiveStandOnTheirMiddleAndFrontWheels) {
         car.PlaceAt(car.GetTransform().Position().XY() + Vec2{shift, -0.4f - lowest});
         f.engine.Frames(1);
         EXPECT_EQ(car.isGrounded, c.grounded) << "car " << c.car;
-        if (c.grounded) EXPECT_GT(car.carDirection.x, 0.5f);
+        if (c.grounded) { EXPECT_GT(car.carDirection.x, 0.5f); }
     }
 }
 

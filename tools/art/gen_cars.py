@@ -7,7 +7,7 @@ then cropped to what it drew; the data file says where each picture's centre goe
 import math
 import os
 
-from svg import Canvas, INK, PPU, shade, path_s, circle_s, line_s, text, fmt, write_pivots, SRC_DIR
+from svg import Canvas, INK, PPU, shade, path_s, circle_s, line_s, text, fmt, write_pivots
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA_DIR = os.path.join(HERE, "..", "..", "assets", "sprites", "cars")

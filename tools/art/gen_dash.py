@@ -3,7 +3,7 @@ pause button and warning icons. Screen sprites drawn in pixels for a 1280 x 720 
 import math
 import os
 
-from svg import PxCanvas, INK, shade, path_s, circle_s, line_s, text, fmt, write_pivots
+from svg import PxCanvas, INK, shade, path_s, circle_s, text, fmt, write_pivots
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 UI_DIR = os.path.join(HERE, "..", "..", "assets", "sprites", "ui")
@@ -130,7 +130,6 @@ def hand(name):
         c.poly([(-2, 0), (0.5, 0), (1.2, ln - 6), (-0.8, ln - 6)], shade(NEEDLE, 1.45), r=1, stroke=None)
         c.circle(0, 0, 15 if name == "speed" else 12, "#3a3f45", sw=3)
         c.circle(-3, 3, 6 if name == "speed" else 5, "#8d949c", stroke=None)
-    from svg import Canvas
     cc, _ = PxCanvas.around(draw, margin=3)
     cc.save("ui/hand_%s.svg" % name, pivot=(0, 0))
 

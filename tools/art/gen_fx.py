@@ -2,7 +2,7 @@
 soft round particle. World sprites at 128 px per unit, pivot at the centre unless noted."""
 import math
 
-from svg import Canvas, INK, shade, write_pivots
+from svg import Canvas, write_pivots
 
 
 def blob(c, parts, fill, edge, hi=None, sw=3):

@@ -18,9 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "worldart"))
 
 import gen_scenery as scenery  # noqa: E402  (the stage scenery, drawn again small)
 import parts  # noqa: E402
-from wsvg import Canvas, fmt, mix, rng, shade  # noqa: E402
-
-from svg import INK, SRC_DIR, PxCanvas  # noqa: E402
+from svg import INK, SRC_DIR, PxCanvas, StageCanvas, fmt, rng, tone  # noqa: E402
 
 W, H = 2280, 720
 PX = 1.5                       # picture pixels per canvas unit
@@ -101,14 +99,14 @@ class MapCanvas:
     """The whole map in canvas units, with small copies of the stage scenery stamped onto it."""
 
     def __init__(self):
-        self.c = Canvas(W, H, 1, 0, H)
+        self.c = StageCanvas(W, H, 1, 0, H)
         self.c.lw = OUTLINE
 
     def stamp(self, x, y, height, world_height, draw):
         """Draws draw(sub) - a scenery piece in world units standing at (0, 0) - with its foot at (x, y),
         scaled so that world_height units become height canvas units."""
         s = height / (world_height * 128.0)
-        sub = Canvas(1, 1, 128, 0, 0)
+        sub = StageCanvas(1, 1, 128, 0, 0)
         sub._ids = self.c._ids
         sub.lw = OUTLINE / s
         scenery.LW = OUTLINE / s
@@ -153,16 +151,16 @@ def skyline(m, k, rnd):
                                           for x in range(a - 30, b + 31, 10)] + [(b + 30, HORIZON - 10)]
         c.poly(pts, far)
         x = a + 300
-        c.line([(x, HORIZON + 25), (x, HORIZON + 62)], shade(far, 0.7), 3)
+        c.line([(x, HORIZON + 25), (x, HORIZON + 62)], tone(far, 0.7), 3)
         for ang in (20, 110, 200, 290):
             t = math.radians(ang)
-            c.line([(x, HORIZON + 62), (x + 16 * math.cos(t), HORIZON + 62 + 16 * math.sin(t))], shade(far, 0.7), 2.5)
+            c.line([(x, HORIZON + 62), (x + 16 * math.cos(t), HORIZON + 62 + 16 * math.sin(t))], tone(far, 0.7), 2.5)
     elif k == 1:  # mesas
         for x, w, h in ((a + 40, 70, 44), (a + 170, 50, 30), (a + 270, 90, 52)):
             c.poly([(x - 14, HORIZON - 4), (x, HORIZON + h), (x + w, HORIZON + h), (x + w + 14, HORIZON - 4)], far)
-            c.rect(x + 2, HORIZON + h - 6, x + w - 2, HORIZON + h, shade(far, 1.18))
+            c.rect(x + 2, HORIZON + h - 6, x + w - 2, HORIZON + h, tone(far, 1.18))
             for f in (0.35, 0.65):
-                c.line([(x - 6, HORIZON + h * f), (x + w + 6, HORIZON + h * f)], shade(far, 0.85), 2)
+                c.line([(x - 6, HORIZON + h * f), (x + w + 6, HORIZON + h * f)], tone(far, 0.85), 2)
     elif k == 2:  # a dead wood in the fog
         c.rect(a - 20, HORIZON - 6, b + 20, HORIZON + 10, far)
         for i in range(16):
@@ -218,7 +216,7 @@ def ground(m, k, rnd):
             c.poly(pts, "#a9b44a" if rnd.random() < 0.5 else "#8c6a3c", r=4)
             for j in range(1, 4):
                 yy = y - h + 2 * h * j / 4
-                c.line([(x - w * 0.9 + 0.2 * w * j / 4, yy), (x + w * 0.85, yy)], shade("#8c6a3c", 0.8), 1.2)
+                c.line([(x - w * 0.9 + 0.2 * w * j / 4, yy), (x + w * 0.85, yy)], tone("#8c6a3c", 0.8), 1.2)
             continue
         c.ellipse(x, y, w, h, col, extra='opacity="0.55"')
     if k == 3:  # cracked slabs
@@ -326,14 +324,14 @@ def road(m):
         def draw(look=look):
             c.path(d, "none", look["edge"], 34)
             c.path(d, "none", look["road"], 26)
-            c.path(d, "none", shade(look["road"], 1.2), 2, extra='stroke-dasharray="10 12"')
+            c.path(d, "none", tone(look["road"], 1.2), 2, extra='stroke-dasharray="10 12"')
         m.clipped(k, draw)
     # the bridge over the river, between route points 9 and 10
-    (x0, y0), (x1, y1) = POINTS[9], POINTS[10]
+    (x0, y0), (x1, _) = POINTS[9], POINTS[10]
     c.rect(x0 - 4, y0 - 22, x1 + 4, y0 + 22, "#6b4630", INK, 2.5, r=4)
     for i in range(int((x1 - x0) / 9) + 1):
         x = x0 + i * 9
-        c.rect(x, y0 - 18, x + 7, y0 + 18, "#b0804e", shade("#6b4630", 0.8), 1)
+        c.rect(x, y0 - 18, x + 7, y0 + 18, "#b0804e", tone("#6b4630", 0.8), 1)
     for yy in (y0 - 20, y0 + 20):
         c.rect(x0 - 6, yy - 3, x1 + 6, yy + 3, "#8a5a38", INK, 1.5, r=2)
 
@@ -396,8 +394,8 @@ def marker():
     red = "#d8402f"
     c.poly([(-14, 18), (0, 2), (14, 18)], red, sw=4, r=3)
     c.rect(-62, 16, 62, 84, red, sw=4, r=18)
-    c.rect(-54, 22, 54, 30, shade(red, 0.82), stroke=None, r=4)
-    c.rect(-50, 74, 50, 78, shade(red, 1.35), stroke=None, r=2)
+    c.rect(-54, 22, 54, 30, tone(red, 0.82), stroke=None, r=4)
+    c.rect(-50, 74, 50, 78, tone(red, 1.35), stroke=None, r=2)
     c.save("map/marker.svg")
 
 

@@ -39,6 +39,39 @@ def song(name, reverb_room=0.4):
 
 # ---------------------------------------------------------------- stage 1: driving rock
 
+def stage_1_intro(s, bar, intro):
+    """Four bars of held power chords while the kit counts in."""
+    s.power("gtr_l", bar, intro, "X---------------", vel=96)
+    s.power("gtr_r", bar, intro, "x.x.x.x.x.x.x.x.", octave=3, vel=70)
+    s.bass("bass", bar, intro, "R.R.R.R.R.R.R.R.")
+    s.drums("drums", bar, {KICK: "x.......x.......", HAT: "x.x.x.x.x.x.x.x."}, 3)
+    s.drums("drums", bar + 3, {KICK: "x.......x.......", HAT: "x.x.x.x........."})
+    s.fill("drums", bar + 3, "snare")
+
+
+def stage_1_bridge(s, bar, bridge, half, solo):
+    """Eight bars of half time, a climbing solo over the organ."""
+    s.crash("drums", bar)
+    s.drums("drums", bar, half, 7)
+    s.drums("drums", bar + 7, {KICK: "x.......", RIDE: "x.x.x.x."})
+    s.fill("drums", bar + 7, "snare")
+    s.bass("bass", bar, bridge, "R-------R---5---")
+    s.power("gtr_l", bar, bridge, "X-----------x---")
+    s.pad("organ", bar, bridge, center=64, size=4, vel=78)
+    s.melody("lead", bar, bridge, "ABAB", solo, 64, 86, vel=100, ornament=0.3)
+
+
+def stage_1_turnaround(s, bar, intro, beat):
+    """Four bars of the intro again, driving, back into the top."""
+    s.crash("drums", bar)
+    s.drums("drums", bar, beat, 3)
+    s.drums("drums", bar + 3, {KICK: "x.....x.", HAT: "x.x.x.x."})
+    s.fill("drums", bar + 3, "toms")
+    s.power("gtr_l", bar, intro, "X-------X-x-X---")
+    s.power("gtr_r", bar, intro, "x.x.x.x.x.x.x.x.", octave=3, vel=70)
+    s.bass("bass", bar, intro, "RRRRRRRR")
+
+
 @song("stage_1", reverb_room=0.35)
 def stage_1():
     s = Song("stage_1", 150, midi.NOTE["E"], (0, 2, 3, 5, 7, 8, 10), seed=1001)
@@ -61,15 +94,8 @@ def stage_1():
              rhythm(".xx-x-x-xx-x----"), rhythm("x-x-x-x-x--xx---")]
     solo = [rhythm("xxxx-x-xxxx-x---"), rhythm("x.xxx.xxx-x-xxx-"), rhythm("xxx-xxx-x-x-x---")]
 
-    bar = 0
-    # intro: held power chords, the kit counts in
-    s.power("gtr_l", bar, intro, "X---------------", vel=96)
-    s.power("gtr_r", bar, intro, "x.x.x.x.x.x.x.x.", octave=3, vel=70)
-    s.bass("bass", bar, intro, "R.R.R.R.R.R.R.R.")
-    s.drums("drums", bar, {KICK: "x.......x.......", HAT: "x.x.x.x.x.x.x.x."}, 3)
-    s.drums("drums", bar + 3, {KICK: "x.......x.......", HAT: "x.x.x.x........."})
-    s.fill("drums", bar + 3, "snare")
-    bar += 4
+    stage_1_intro(s, 0, intro)
+    bar = 4
 
     def verse_at(bar, key):
         s.crash("drums", bar)
@@ -100,26 +126,11 @@ def stage_1():
     bar += 8
     verse_at(bar, "verse")
     bar += 8
-    # bridge: half time, a climbing solo over the organ
-    s.crash("drums", bar)
-    s.drums("drums", bar, half, 7)
-    s.drums("drums", bar + 7, {KICK: "x.......", RIDE: "x.x.x.x."})
-    s.fill("drums", bar + 7, "snare")
-    s.bass("bass", bar, bridge, "R-------R---5---")
-    s.power("gtr_l", bar, bridge, "X-----------x---")
-    s.pad("organ", bar, bridge, center=64, size=4, vel=78)
-    s.melody("lead", bar, bridge, "ABAB", solo, 64, 86, vel=100, ornament=0.3)
+    stage_1_bridge(s, bar, bridge, half, solo)
     bar += 8
     chorus_at(bar)
     bar += 8
-    # turnaround: the intro again, driving, back into the top
-    s.crash("drums", bar)
-    s.drums("drums", bar, beat, 3)
-    s.drums("drums", bar + 3, {KICK: "x.....x.", HAT: "x.x.x.x."})
-    s.fill("drums", bar + 3, "toms")
-    s.power("gtr_l", bar, intro, "X-------X-x-X---")
-    s.power("gtr_r", bar, intro, "x.x.x.x.x.x.x.x.", octave=3, vel=70)
-    s.bass("bass", bar, intro, "RRRRRRRR")
+    stage_1_turnaround(s, bar, intro, beat)
     bar += 4
     s.bars = bar
     return s

@@ -223,6 +223,15 @@ def auto_design(stage, section):
     climb_limit = min(0.56 + 0.05 * d, 0.8)
     if stage == 6:
         climb_limit = min(climb_limit, 0.68)
+    pieces = auto_ground(stage, section, length, rng, d, climb_limit)
+    objects = auto_objects(stage, section, length, rng, d)
+    return {"stage": stage, "section": section, "terrain": pieces, **objects,
+            "scenery": {"every": 13, "seed": stage * 10 + section}}
+
+
+def auto_ground(stage, section, length, rng, d, climb_limit):
+    """The ground of an auto-designed section as pieces: hills, dips, steps, kickers, bumps and climbs no
+    steeper than climb_limit, flat before the finish."""
     pieces, x, y = [flat(30)], 30.0, 0.0
     end = length - 40                                 # flat ground before the finish
     while x < end - 20:
@@ -268,8 +277,11 @@ def auto_design(stage, section):
     relief, fall = RELIEF.get((stage, section), 1.0), FALL.get((stage, section), 0.0)
     if relief != 1.0 or fall:
         pieces = [(n, lambda u, f=f: relief * f(u) - fall * u) for n, f in pieces]
+    return pieces
 
-    # Objects: spacing like stage 1, denser and heavier with every stage.
+
+def auto_objects(stage, section, length, rng, d):
+    """The objects of an auto-designed section: spacing like stage 1, denser and heavier with every stage."""
     zombies, kinds = [], ["SmallZombie", "BigZombie", "RunningZombie"]
     weights = [6, 1 + 0.6 * d, 0.5 + 0.7 * d]
     zx = 45.0
@@ -294,9 +306,8 @@ def auto_design(stage, section):
     hanging = [round((i + 0.45) * length / max(1, round(length / 400)))
                for i in range(round(length / 400))] if stage >= 3 else []
     bosses = [length - 55] if section == 3 else []
-    return {"stage": stage, "section": section, "terrain": pieces, "zombies": zombies, "stacks": stacks,
-            "barrels": barrels, "geysers": geysers, "hanging": hanging, "bosses": bosses,
-            "scenery": {"every": 13, "seed": stage * 10 + section}}
+    return {"zombies": zombies, "stacks": stacks, "barrels": barrels, "geysers": geysers, "hanging": hanging,
+            "bosses": bosses}
 
 
 for _stage in range(2, 7):
@@ -433,7 +444,7 @@ def stack_width(markers):
 def write_tileset(stage):
     """An image-collection tileset of the stage's scenery pictures."""
     name = f"scenery_stage{stage}"
-    lines = [f'<?xml version="1.0" encoding="UTF-8"?>',
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              f'<tileset version="1.8" tiledversion="1.8.2" name="{name}" tilewidth="512" tileheight="640" '
              f'tilecount="{len(SCENERY[stage])}" columns="0">',
              ' <grid orientation="orthogonal" width="1" height="1"/>']
@@ -541,8 +552,37 @@ def write_map(scene, design):
         w.add('  <property name="tutorial" type="bool" value="true"/>')
     w.add(' </properties>')
     w.add(f' <tileset firstgid="1" source="{tileset}"/>')
+    write_scenery(w, design, points, length)
+    write_terrain(w, points, stage)
 
-    # Scenery behind the road.
+    # Markers and game objects.
+    w.add(' <objectgroup id="3" name="objects">')
+    w.point("Start", "start", START_X, height_at(points, START_X) + 1.5)
+    fx = START_X + length
+    fy = height_at(points, fx)
+    w.box("Finish", "finish", fx, fy - 2, 2, 14)
+
+    taken = [(START_X - 5, START_X + 8), (fx - 4, fx + 6)]   # footprints kept clear: start, finish
+    if "turbo" in design:
+        tl, tr = design["turbo"]
+        ty = height_at(points, (tl + tr) / 2)
+        w.box("TurboTutorialTrigger", "turboHint", tl, ty - 1, tr - tl, 10)
+        taken.append((tl - 2, tr + 2))
+    place_stacks(w, scene, design, points, taken)
+    place_hazards(w, scene, design, points, taken)
+    place_zombies(w, scene, design, points, taken)
+    w.add(' </objectgroup>')
+    w.add('</map>')
+    text = "\n".join(w.lines) + "\n"
+    text = text.replace('nextobjectid="NEXT"', f'nextobjectid="{w.next_id}"')
+    with open(os.path.join(MAPS, scene + ".tmx"), "w") as f:
+        f.write(text)
+    print(f"{scene}: {len(points)} ground points, section {length} units")
+
+
+def write_scenery(w, design, points, length):
+    """The scenery behind the road: the stage's pictures at random sizes and spacing, some mirrored."""
+    stage = design["stage"]
     w.add(' <objectgroup id="1" name="scenery">')
     rng = Lcg(design["scenery"]["seed"])
     x = START_X - LEAD_IN + 6
@@ -559,7 +599,9 @@ def write_map(scene, design):
         x += design["scenery"]["every"] * (0.6 + 0.8 * rng.next())
     w.add(' </objectgroup>')
 
-    # Terrain: one polyline the wheels drive on.
+
+def write_terrain(w, points, stage):
+    """The terrain: one polyline the wheels drive on."""
     w.add(' <objectgroup id="2" name="terrain">')
     x0, y0 = points[0]
     pts = " ".join(f"{fmt(px(x - x0))},{fmt(round((y0 - y) * TILE, 2))}" for x, y in points)
@@ -572,20 +614,9 @@ def write_map(scene, design):
     w.add('  </object>')
     w.add(' </objectgroup>')
 
-    # Markers and game objects.
-    w.add(' <objectgroup id="3" name="objects">')
-    w.point("Start", "start", START_X, height_at(points, START_X) + 1.5)
-    fx = START_X + length
-    fy = height_at(points, fx)
-    w.box("Finish", "finish", fx, fy - 2, 2, 14)
 
-    taken = [(START_X - 5, START_X + 8), (fx - 4, fx + 6)]   # footprints kept clear: start, finish
-    if "turbo" in design:
-        tl, tr = design["turbo"]
-        ty = height_at(points, (tl + tr) / 2)
-        w.box("TurboTutorialTrigger", "turboHint", tl, ty - 1, tr - tl, 10)
-        taken.append((tl - 2, tr + 2))
-
+def place_stacks(w, scene, design, points, taken):
+    """Each crate stack on the flattest ground near its place, with its trigger ahead of it."""
     for sx, layout in design.get("stacks", []):
         markers = stack_markers(layout)
         width = stack_width(markers)
@@ -602,6 +633,9 @@ def write_map(scene, design):
             w.box("ObstacleId", name, cx + mx - mw / 2, base + my - mh / 2, mw, mh,
                   {"obstacle": obstacle, "spawner": ("object", spawner)})
 
+
+def place_hazards(w, scene, design, points, taken):
+    """The barrels and geysers, each on flat ground near its place."""
     for bx in design.get("barrels", []):
         cx = flattest(points, bx, BARREL[0], 10, taken)
         if cx is None:
@@ -617,6 +651,10 @@ def write_map(scene, design):
         w.point("Geyser", "geyser", cx, ground_span(points, cx - 1, cx + 1)[1],
                 {"force": 10000.0, "jetHeight": 7.0})
 
+
+def place_zombies(w, scene, design, points, taken):
+    """The hanging zombies with their triggers, the bosses, then the zombies on the ground, off the
+    footprints already taken."""
     for hx in design.get("hanging", []):
         cx = flattest(points, hx, 1.0, 20, taken)
         if cx is None:
@@ -643,13 +681,6 @@ def write_map(scene, design):
         if any(a - 0.5 < zx < b + 0.5 for a, b in taken):
             zx = flattest(points, zx, 1.0, 12, taken) or zx
         w.point(kind, kind.lower(), zx, height_at(points, zx) + 0.05, props)
-    w.add(' </objectgroup>')
-    w.add('</map>')
-    text = "\n".join(w.lines) + "\n"
-    text = text.replace('nextobjectid="NEXT"', f'nextobjectid="{w.next_id}"')
-    with open(os.path.join(MAPS, scene + ".tmx"), "w") as f:
-        f.write(text)
-    print(f"{scene}: {len(points)} ground points, section {length} units")
 
 
 def main(argv):

@@ -98,55 +98,7 @@ def render(path, out_dir, scale, strips, use_pictures, keep_svg, part=None):
 
     y0 = header
     for (a, b, bottom, top), h in zip(rows, heights):
-        def X(x):
-            return 10 + (x - a) * scale
-
-        def Y(y):
-            return y0 + (top - y) * scale
-
-        svg.add(f'<svg x="0" y="{y0}" width="{width}" height="{h}" overflow="hidden">')
-        svg.add(f'<g transform="translate(0,{-y0})">')
-        svg.add(f'<rect x="0" y="{y0}" width="{width}" height="{h}" fill="{SKY.get(stage, "#eee")}"/>')
-
-        # Scenery behind the road.
-        for o in tiled.objects:
-            if o.shape != "tile" or o.x + o.w < a - 1 or o.x > b + 1:
-                continue
-            x, y, w, hh = X(o.x), Y(o.y + o.h), o.w * scale, o.h * scale
-            sid = symbols.get(o.gid)
-            if sid:
-                flip = f' transform="translate({2 * x + w:.1f},0) scale(-1,1)"' if o.flipped else ""
-                svg.add(f'<use href="#{sid}" xlink:href="#{sid}" x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" '
-                        f'height="{hh:.1f}"{flip}/>')
-            else:
-                svg.add(f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{hh:.1f}" fill="none" '
-                        f'stroke="#8a7a5a" stroke-dasharray="3,2"/>')
-                svg.add(f'<text x="{x + 1:.1f}" y="{y - 2:.1f}" font-size="8" fill="#6a5a3a">{escape(o.name)}</text>')
-
-        # The ground.
-        pts = [(x, y) for x, y in ground if a - 2 <= x <= b + 2]
-        if pts:
-            poly = " ".join(f"{X(x):.1f},{Y(y):.1f}" for x, y in pts)
-            base = Y(bottom - 5)
-            svg.add(f'<polygon points="{X(pts[0][0]):.1f},{base:.1f} {poly} {X(pts[-1][0]):.1f},{base:.1f}" '
-                    f'fill="{GROUND.get(stage, "#777")}" stroke="#2b2418" stroke-width="1.5"/>')
-
-        # Distance ticks from the start, every 50 units.
-        d = math.ceil((a - start_x) / 50) * 50
-        while start_x + d <= b:
-            tx = X(start_x + d)
-            svg.add(f'<line x1="{tx:.1f}" y1="{Y(bottom) - 6:.1f}" x2="{tx:.1f}" y2="{Y(bottom):.1f}" stroke="#222"/>')
-            svg.add(f'<text x="{tx + 2:.1f}" y="{Y(bottom) - 1:.1f}" font-size="10" fill="#111">{d:g}</text>')
-            d += 50
-
-        for o in tiled.objects:
-            if o.shape == "tile" or o.type == "Terrain":
-                continue
-            if o.x + o.w < a - 1 or o.x > b + 1:
-                continue
-            draw_object(svg, o, X, Y, scale)
-        svg.add('</g></svg>')
-        svg.add(f'<rect x="0.5" y="{y0 + 0.5}" width="{width - 1}" height="{h - 1}" fill="none" stroke="#555"/>')
+        draw_strip(svg, tiled, symbols, ground, stage, start_x, (a, b, bottom, top), y0, width, h, scale)
         y0 += h + STRIP_GAP
     svg.add('</svg>')
 
@@ -160,6 +112,62 @@ def render(path, out_dir, scale, strips, use_pictures, keep_svg, part=None):
     if not keep_svg:
         os.remove(base + ".svg")
     return base + ".png"
+
+
+def draw_strip(svg, tiled, symbols, ground, stage, start_x, row, y0, width, h, scale):
+    """One strip of the overview, from x a to b and y bottom to top, drawn h px high at y0: the scenery,
+    the ground, distance ticks and the game objects."""
+    a, b, bottom, top = row
+
+    def X(x):
+        return 10 + (x - a) * scale
+
+    def Y(y):
+        return y0 + (top - y) * scale
+
+    svg.add(f'<svg x="0" y="{y0}" width="{width}" height="{h}" overflow="hidden">')
+    svg.add(f'<g transform="translate(0,{-y0})">')
+    svg.add(f'<rect x="0" y="{y0}" width="{width}" height="{h}" fill="{SKY.get(stage, "#eee")}"/>')
+
+    # Scenery behind the road.
+    for o in tiled.objects:
+        if o.shape != "tile" or o.x + o.w < a - 1 or o.x > b + 1:
+            continue
+        x, y, w, hh = X(o.x), Y(o.y + o.h), o.w * scale, o.h * scale
+        sid = symbols.get(o.gid)
+        if sid:
+            flip = f' transform="translate({2 * x + w:.1f},0) scale(-1,1)"' if o.flipped else ""
+            svg.add(f'<use href="#{sid}" xlink:href="#{sid}" x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" '
+                    f'height="{hh:.1f}"{flip}/>')
+        else:
+            svg.add(f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{hh:.1f}" fill="none" '
+                    f'stroke="#8a7a5a" stroke-dasharray="3,2"/>')
+            svg.add(f'<text x="{x + 1:.1f}" y="{y - 2:.1f}" font-size="8" fill="#6a5a3a">{escape(o.name)}</text>')
+
+    # The ground.
+    pts = [(x, y) for x, y in ground if a - 2 <= x <= b + 2]
+    if pts:
+        poly = " ".join(f"{X(x):.1f},{Y(y):.1f}" for x, y in pts)
+        base = Y(bottom - 5)
+        svg.add(f'<polygon points="{X(pts[0][0]):.1f},{base:.1f} {poly} {X(pts[-1][0]):.1f},{base:.1f}" '
+                f'fill="{GROUND.get(stage, "#777")}" stroke="#2b2418" stroke-width="1.5"/>')
+
+    # Distance ticks from the start, every 50 units.
+    d = math.ceil((a - start_x) / 50) * 50
+    while start_x + d <= b:
+        tx = X(start_x + d)
+        svg.add(f'<line x1="{tx:.1f}" y1="{Y(bottom) - 6:.1f}" x2="{tx:.1f}" y2="{Y(bottom):.1f}" stroke="#222"/>')
+        svg.add(f'<text x="{tx + 2:.1f}" y="{Y(bottom) - 1:.1f}" font-size="10" fill="#111">{d:g}</text>')
+        d += 50
+
+    for o in tiled.objects:
+        if o.shape == "tile" or o.type == "Terrain":
+            continue
+        if o.x + o.w < a - 1 or o.x > b + 1:
+            continue
+        draw_object(svg, o, X, Y, scale)
+    svg.add('</g></svg>')
+    svg.add(f'<rect x="0.5" y="{y0 + 0.5}" width="{width - 1}" height="{h - 1}" fill="none" stroke="#555"/>')
 
 
 def label(svg, x, y, text, colour="#111", size=10):

@@ -190,13 +190,8 @@ def check_terrain(tiled, problems):
     return pts
 
 
-def check_map(path):
-    """Every problem of one map, as text without the file name."""
-    problems = []
-    try:
-        tiled = tmx.TiledMap(path)
-    except tmx.MapError as e:
-        return [str(e)]
+def check_header(tiled, problems):
+    """The map's own settings and properties, and its tilesets."""
     if tiled.orientation != "orthogonal":
         problems.append(f"orientation is '{tiled.orientation}'; maps must be orthogonal")
     if tiled.tile_w != 32 or tiled.tile_h != 32:
@@ -217,53 +212,51 @@ def check_map(path):
         if not os.path.isfile(os.path.join(tiled.folder, image)):
             problems.append(f"tile {gid}: picture {image} does not exist")
 
-    length = expected_length(path, tiled, problems)
-    ground = check_terrain(tiled, problems)
 
-    ids = {}
-    for o in tiled.objects:
-        if o.id in ids:
-            problems.append(f"{o.label()}: the id {o.id} is used twice")
-        ids[o.id] = o
-        if o.bad_position:
-            problems.append(f"{o.label()}: x/y are not numbers")
-        if o.shape == "tile":
-            # A missing picture is reported once, with its tile, above.
-            if o.gid not in tiled.tiles:
-                problems.append(f"{o.label()}: uses tile {o.gid}, which no tileset defines")
-            if o.type and o.type not in KNOWN:
-                problems.append(f"{o.label()}: unknown type '{o.type}'")
+def check_object(tiled, o, problems):
+    """The problems of one object on its own: its place, type, shape and properties."""
+    if o.bad_position:
+        problems.append(f"{o.label()}: x/y are not numbers")
+    if o.shape == "tile":
+        # A missing picture is reported once, with its tile, above.
+        if o.gid not in tiled.tiles:
+            problems.append(f"{o.label()}: uses tile {o.gid}, which no tileset defines")
+        if o.type and o.type not in KNOWN:
+            problems.append(f"{o.label()}: unknown type '{o.type}'")
+        return
+    if not o.type:
+        problems.append(f"{o.label()} ('{o.name}'): has no type; see assets/maps/README.md for the types")
+        return
+    if o.type not in KNOWN:
+        problems.append(f"{o.label()}: unknown type '{o.type}'; see assets/maps/README.md for the types")
+        return
+    if o.shape not in SHAPES[o.type]:
+        want = " or ".join(sorted(SHAPES[o.type]))
+        problems.append(f"{o.label()}: must be a {want}, this is a {o.shape}")
+    if o.shape == "rect" and (o.w <= 0 or o.h <= 0):
+        problems.append(f"{o.label()}: the box has no area ({o.w:g} x {o.h:g} units)")
+    if o.type == "Terrain":
+        return
+    allowed = KNOWN[o.type]
+    for key, (_, text) in o.props.items():
+        if key not in allowed:
+            problems.append(f"{o.label()}: unknown property '{key}'")
             continue
-        if not o.type:
-            problems.append(f"{o.label()} ('{o.name}'): has no type; see assets/maps/README.md for the types")
+        kind = allowed[key]
+        if kind == "anim":
+            if text not in ANIMATIONS[o.type]:
+                problems.append(f"{o.label()}: animation '{text}' is none of "
+                                f"{', '.join(sorted(ANIMATIONS[o.type]))} (names are case-sensitive)")
             continue
-        if o.type not in KNOWN:
-            problems.append(f"{o.label()}: unknown type '{o.type}'; see assets/maps/README.md for the types")
+        if kind == "text":
             continue
-        if o.shape not in SHAPES[o.type]:
-            want = " or ".join(sorted(SHAPES[o.type]))
-            problems.append(f"{o.label()}: must be a {want}, this is a {o.shape}")
-        if o.shape == "rect" and (o.w <= 0 or o.h <= 0):
-            problems.append(f"{o.label()}: the box has no area ({o.w:g} x {o.h:g} units)")
-        if o.type == "Terrain":
-            continue
-        allowed = KNOWN[o.type]
-        for key, (_, text) in o.props.items():
-            if key not in allowed:
-                problems.append(f"{o.label()}: unknown property '{key}'")
-                continue
-            kind = allowed[key]
-            if kind == "anim":
-                if text not in ANIMATIONS[o.type]:
-                    problems.append(f"{o.label()}: animation '{text}' is none of "
-                                    f"{', '.join(sorted(ANIMATIONS[o.type]))} (names are case-sensitive)")
-                continue
-            if kind == "text":
-                continue
-            bad = check_value(kind, text)
-            if bad:
-                problems.append(f"{o.label()}: property {key}: {bad}")
+        bad = check_value(kind, text)
+        if bad:
+            problems.append(f"{o.label()}: property {key}: {bad}")
 
+
+def check_start_finish(tiled, length, problems):
+    """One start and one finish, as far apart as the section is long; returns them (None where missing)."""
     starts, finishes = tiled.of_type("Start"), tiled.of_type("Finish")
     for kind, found in (("Start", starts), ("Finish", finishes)):
         if not found:
@@ -281,46 +274,51 @@ def check_map(path):
                                 f"{length[1]:g} units")
         elif abs(run - length) > LENGTH_TOLERANCE:
             problems.append(f"finish x - start x is {run:.2f}; the section is {length:g} units")
+    return start, finish
 
-    if ground:
-        left, right = ground[0][0], ground[-1][0]
-        if start:
-            h = tmx.ground_height(ground, start.x)
-            if not START_HEIGHT[0] < start.y - h <= START_HEIGHT[1]:
-                problems.append(f"{start.label()}: stands {start.y - h:.2f} units above the ground at x "
-                                f"{start.x:.2f}; it must be above it by at most {START_HEIGHT[1]:g}")
-            if left > start.x - 5:
-                problems.append(f"the ground starts at x {left:.1f}, less than 5 units behind the start")
-        if finish:
-            h = tmx.ground_height(ground, finish.x)
-            if finish.y + finish.h < h + FINISH_REACH:
-                problems.append(f"{finish.label()}: the box must reach at least {FINISH_REACH:g} units above the "
-                                f"ground at its left edge (x {finish.x:.2f})")
-            if finish.y > h + 0.5:
-                problems.append(f"{finish.label()}: the box floats {finish.y - h:.2f} units above the ground; "
-                                "the car could pass under it")
-            if right < finish.x + finish.w + 20:
-                problems.append(f"the ground ends at x {right:.1f}, less than 20 units after the finish box")
-        for o in tiled.objects:
-            if o.type in STANDING and o.shape == "point":
-                above = o.y - tmx.ground_height(ground, o.x)
-                if not ON_GROUND[0] <= above <= ON_GROUND[1]:
-                    problems.append(f"{o.label()}: stands {above:.2f} units above the ground at x {o.x:.2f}; it "
-                                    f"must stand on it ({ON_GROUND[0]:g} to {ON_GROUND[1]:g})")
-            elif o.type == "HangingZombie" and o.shape == "point":
-                above = o.y - tmx.ground_height(ground, o.x)
-                if above < HANG_MIN:
-                    problems.append(f"{o.label()}: hangs {above:.2f} units above the ground; at least "
-                                    f"{HANG_MIN:g} leaves room for its body")
-            elif o.type == "ObstacleId" and o.shape == "rect" and abs(o.rotation) < 1e-6:
-                xs = [o.x, o.x + o.w] + [x for x, _ in ground if o.x < x < o.x + o.w]
-                top = max(tmx.ground_height(ground, x) for x in xs)
-                if o.y < top - 0.05:
-                    problems.append(f"{o.label()}: the marker reaches {top - o.y:.2f} units into the ground")
-            if o.shape == "point" and not left <= o.x <= right:
-                problems.append(f"{o.label()}: x {o.x:.1f} lies beyond the ground ({left:.1f} to {right:.1f})")
 
-    # Links between objects.
+def check_ground_fit(tiled, ground, start, finish, problems):
+    """The start, the finish and the standing objects where the ground is."""
+    left, right = ground[0][0], ground[-1][0]
+    if start:
+        h = tmx.ground_height(ground, start.x)
+        if not START_HEIGHT[0] < start.y - h <= START_HEIGHT[1]:
+            problems.append(f"{start.label()}: stands {start.y - h:.2f} units above the ground at x "
+                            f"{start.x:.2f}; it must be above it by at most {START_HEIGHT[1]:g}")
+        if left > start.x - 5:
+            problems.append(f"the ground starts at x {left:.1f}, less than 5 units behind the start")
+    if finish:
+        h = tmx.ground_height(ground, finish.x)
+        if finish.y + finish.h < h + FINISH_REACH:
+            problems.append(f"{finish.label()}: the box must reach at least {FINISH_REACH:g} units above the "
+                            f"ground at its left edge (x {finish.x:.2f})")
+        if finish.y > h + 0.5:
+            problems.append(f"{finish.label()}: the box floats {finish.y - h:.2f} units above the ground; "
+                            "the car could pass under it")
+        if right < finish.x + finish.w + 20:
+            problems.append(f"the ground ends at x {right:.1f}, less than 20 units after the finish box")
+    for o in tiled.objects:
+        if o.type in STANDING and o.shape == "point":
+            above = o.y - tmx.ground_height(ground, o.x)
+            if not ON_GROUND[0] <= above <= ON_GROUND[1]:
+                problems.append(f"{o.label()}: stands {above:.2f} units above the ground at x {o.x:.2f}; it "
+                                f"must stand on it ({ON_GROUND[0]:g} to {ON_GROUND[1]:g})")
+        elif o.type == "HangingZombie" and o.shape == "point":
+            above = o.y - tmx.ground_height(ground, o.x)
+            if above < HANG_MIN:
+                problems.append(f"{o.label()}: hangs {above:.2f} units above the ground; at least "
+                                f"{HANG_MIN:g} leaves room for its body")
+        elif o.type == "ObstacleId" and o.shape == "rect" and abs(o.rotation) < 1e-6:
+            xs = [o.x, o.x + o.w] + [x for x, _ in ground if o.x < x < o.x + o.w]
+            top = max(tmx.ground_height(ground, x) for x in xs)
+            if o.y < top - 0.05:
+                problems.append(f"{o.label()}: the marker reaches {top - o.y:.2f} units into the ground")
+        if o.shape == "point" and not left <= o.x <= right:
+            problems.append(f"{o.label()}: x {o.x:.1f} lies beyond the ground ({left:.1f} to {right:.1f})")
+
+
+def check_links(path, tiled, ids, problems):
+    """Links between objects: markers and their stacks, triggers and their zombies."""
     tutorial = os.path.basename(path) == "lvl_tutorial.tmx" or tiled.props.get("tutorial", ("", ""))[1] == "true"
     for o in tiled.of_type("TurboTutorialTrigger"):
         if not tutorial:
@@ -359,8 +357,29 @@ def check_map(path):
             dropped.add(int(ref))
     for zid in sorted(hanging - dropped):
         problems.append(f"object {zid} (HangingZombie): no HangingZombieTrigger drops it")
-    return problems
 
+
+def check_map(path):
+    """Every problem of one map, as text without the file name."""
+    problems = []
+    try:
+        tiled = tmx.TiledMap(path)
+    except tmx.MapError as e:
+        return [str(e)]
+    check_header(tiled, problems)
+    length = expected_length(path, tiled, problems)
+    ground = check_terrain(tiled, problems)
+    ids = {}
+    for o in tiled.objects:
+        if o.id in ids:
+            problems.append(f"{o.label()}: the id {o.id} is used twice")
+        ids[o.id] = o
+        check_object(tiled, o, problems)
+    start, finish = check_start_finish(tiled, length, problems)
+    if ground:
+        check_ground_fit(tiled, ground, start, finish, problems)
+    check_links(path, tiled, ids, problems)
+    return problems
 
 def main(argv):
     paths = argv[1:] or sorted(glob.glob(os.path.join(MAPS, "*.tmx")))

@@ -9,8 +9,8 @@ import sys
 
 import numpy as np
 
-from wsvg import SPRITES
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # the SVG helpers
+from svg import SPRITES  # noqa: E402
 
 def load(rel):
     path = os.path.join(SPRITES, rel)

@@ -7,10 +7,12 @@ their bottom edge at the bottom of the screen.
 """
 import copy
 import math
+import os
 import sys
 
-from parts import building, cactus, cloud, dead_tree, mesas, pine, ridge, round_tree
-from wsvg import BG_PPU, Canvas, Registry, Wave, fmt, mix, rng, shade, wrapped
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # the SVG helpers
+from svg import BG_PPU, Registry, StageCanvas, Wave, mix, rng, tone, wrapped  # noqa: E402
+from parts import building, cactus, cloud, dead_tree, mesas, pine, ridge, round_tree  # noqa: E402
 
 W = 32.0          # tile width in units
 SKY_H = 22.0
@@ -23,8 +25,8 @@ LIFT = 3.5        # far and near: solid ground below the drawing's y = 0, so the
 
 def tile(h):
     if h == SKY_H:
-        return Canvas(W * BG_PPU, h * BG_PPU, BG_PPU, 0, h * BG_PPU)
-    return Canvas(W * BG_PPU, (h + LIFT) * BG_PPU, BG_PPU, 0, h * BG_PPU)
+        return StageCanvas(W * BG_PPU, h * BG_PPU, BG_PPU, 0, h * BG_PPU)
+    return StageCanvas(W * BG_PPU, (h + LIFT) * BG_PPU, BG_PPU, 0, h * BG_PPU)
 
 
 def sky_base(c, stops):
@@ -101,8 +103,8 @@ def stage1():
     ridge(c, W, 5.2, w2, back)
     for x in (12.0, 27.0):
         y = 5.2 + w2(x) - 0.3
-        c.poly([(x - 1.0, y), (x - 1.0, y + 1.0), (x, y + 1.7), (x + 1.0, y + 1.0), (x + 1.0, y)], shade(back, 0.93))
-        c.poly([(x + 1.0, y), (x + 1.0, y + 0.7), (x + 2.0, y + 0.7), (x + 2.0, y)], shade(back, 0.93))
+        c.poly([(x - 1.0, y), (x - 1.0, y + 1.0), (x, y + 1.7), (x + 1.0, y + 1.0), (x + 1.0, y)], tone(back, 0.93))
+        c.poly([(x + 1.0, y), (x + 1.0, y + 0.7), (x + 2.0, y + 0.7), (x + 2.0, y)], tone(back, 0.93))
         c.rect(x - 0.25, y + 0.9, x + 0.25, y + 1.15, "#f2c27a")
     w3 = Wave(r, W, [(1, 0.4), (3, 0.35), (6, 0.15)])
     mid = mix("#5e6f5a", haze, 0.12)
@@ -118,7 +120,7 @@ def stage1():
     for i in range(6):
         yy = 2.6 - i * 0.42
         c.line([(x, yy + w3(x) * (0.9 - i * 0.12)) for x in [k * 0.5 for k in range(-1, 67)]],
-               shade(mid, 0.92), 3, extra='opacity="0.6"')
+               tone(mid, 0.92), 3, extra='opacity="0.6"')
     save(c, 1, "far", FAR_H)
 
     c = tile(NEAR_H)
@@ -149,7 +151,7 @@ def stage1():
     for i in range(3):
         band = Wave(r, W, [(2, 0.25), (5, 0.1)])
         c.line([(x, 3.2 + w4(x) - 0.7 - i * 0.6 + band(x) * 0.3) for x in [k * 0.5 for k in range(-1, 67)]],
-               shade(grass, 0.88), 4, smooth=True)
+               tone(grass, 0.88), 4, smooth=True)
     save(c, 1, "near", NEAR_H)
     first_tile(c, 1, LANDMARKS[1], 16.0, 3.2 + w4(16.0) - 0.2)
 
@@ -194,8 +196,8 @@ def stage2():
                     (X + ww, base - 0.5)], rockc, dark, 2, r=0.12)
             c.poly([(X + ww * 0.2, base - 0.4), (X + ww * 0.35, base + hh * 0.45), (X + ww * 0.3, base + hh * 0.95),
                     (X + ww * 0.6, base + hh * 0.8), (X + ww * 0.45, base + hh * 0.55), (X + ww * 0.7, base + hh * 0.4),
-                    (X + ww * 0.85, base - 0.4)], shade(rockc, 0.82), r=0.08)
-            c.ellipse(X, base + hh + 0.12, ww * 0.75, 0.2, shade(rockc, 0.9), dark, 2)
+                    (X + ww * 0.85, base - 0.4)], tone(rockc, 0.82), r=0.08)
+            c.ellipse(X, base + hh + 0.12, ww * 0.75, 0.2, tone(rockc, 0.9), dark, 2)
             for k in range(1, 4):
                 yy = base + hh * k / 4.5
                 c.line([(X - ww * 0.75, yy), (X + ww * 0.75, yy)], dark, 2, extra='opacity="0.5"')
@@ -205,7 +207,7 @@ def stage2():
     for k in range(4):
         band = Wave(r, W, [(2, 0.2), (4, 0.1)])
         c.line([(x * 0.5, 2.8 + w4(x * 0.5) * (0.8 - 0.15 * k) - 0.6 - k * 0.55 + band(x * 0.5))
-                for x in range(-1, 67)], shade(rockc, 0.8), 4, smooth=True)
+                for x in range(-1, 67)], tone(rockc, 0.8), 4, smooth=True)
     # cacti on the near rim
     for i in range(6):
         x = (i + r.uniform(0.1, 0.9)) * W / 6
@@ -224,7 +226,7 @@ def fog(c, y0, y1, col, op, x0=-0.1, x1=W + 0.1):
 def moon(c, x, y, r, col):
     glow_disc(c, x, y, r, col, "#d8d0e8", 3)
     for dx, dy, rr in ((-0.3, 0.2, 0.22), (0.35, -0.25, 0.16), (0.1, 0.45, 0.1)):
-        c.circle(x + dx * r, y + dy * r, rr * r, shade(col, 0.9))
+        c.circle(x + dx * r, y + dy * r, rr * r, tone(col, 0.9))
 
 
 # ---------------------------------------------------------------- stage 3: dead forest
@@ -342,7 +344,7 @@ def stage4():
         bx = x + w / 2
         seed = r.random()
         wrapped(W, bx, w / 2 + 0.1, lambda dx, bx=bx, w=w, h=h, seed=seed: building(
-            c, bx + dx, 2.6, w, h, back, rng("fb%f" % seed), window=shade(back, 0.9), lit_window=mix("#f2b04a", back, 0.2),
+            c, bx + dx, 2.6, w, h, back, rng("fb%f" % seed), window=tone(back, 0.9), lit_window=mix("#f2b04a", back, 0.2),
             lit_frac=0.2))
         x += w + r.uniform(-0.2, 0.4)
     # a radio mast and a crane
@@ -367,12 +369,12 @@ def stage4():
         seed = r.random()
         wrapped(W, bx, w / 2 + 0.1, lambda dx, bx=bx, w=w, h=h, seed=seed: building(
             c, bx + dx, 2.4, w, h, wall, rng("nb%f" % seed), window="#2a2428", lit_window="#f0a844", outline=dark, sw=2,
-            lit_frac=0.08, rim=shade(wall, 0.85)))
+            lit_frac=0.08, rim=tone(wall, 0.85)))
         x += w + r.uniform(0.6, 2.2)
     # rebar sticking out of broken tops, rust streaks
     for i in range(10):
         x = r.uniform(0, W)
-        y = r.uniform(4.0, 6.0)
+        r.uniform(4.0, 6.0)  # a height the streaks no longer use, still taken so later draws stay the same
         c.line([(x, 2.6), (x, 2.6 + r.uniform(0.5, 1.4))], rust, 3, extra='opacity="0.5"')
     w4 = Wave(r, W, [(2, 0.3), (5, 0.15), (9, 0.08)])
     for i in range(4):
@@ -411,7 +413,7 @@ def chimney(c, x, y, w, h, col, band=None, outline=None, sw=2):
 
 def tank_shape(c, x, y, w, h, col, outline=None, sw=2, lit=None):
     c.rect(x - w / 2, y - 5, x + w / 2, y + h, col, outline, sw if outline else None, r=0.1)
-    c.ellipse(x, y + h, w / 2, w * 0.12, shade(col, 1.1), outline, sw if outline else None)
+    c.ellipse(x, y + h, w / 2, w * 0.12, tone(col, 1.1), outline, sw if outline else None)
     if lit:
         c.rect(x - w / 2 + 0.1, y, x - w / 2 + 0.25, y + h - 0.1, lit)
 
@@ -439,7 +441,7 @@ def stage5():
     for i in range(7):
         x = r.uniform(0, W)
         w, h = r.uniform(1.5, 3.5), r.uniform(1.2, 3.0)
-        wrapped(W, x, w, lambda dx, x=x, w=w, h=h: c.rect(x + dx - w / 2, 1.0, x + dx + w / 2, 2.5 + h, shade(back, 0.95)))
+        wrapped(W, x, w, lambda dx, x=x, w=w, h=h: c.rect(x + dx - w / 2, 1.0, x + dx + w / 2, 2.5 + h, tone(back, 0.95)))
     w2 = Wave(r, W, [(2, 0.25), (5, 0.12)])
     ridge(c, W, 2.6, w2, mix("#353f36", haze, 0.3))
     save(c, 5, "far", FAR_H)
@@ -510,7 +512,7 @@ def peaks(c, period, rnd, base, count, hmin, hmax, rockc, snow, bottom=-5.0, out
                    (X + w, base - 0.5)]
             c.poly(pts, rockc, outline, sw if outline else None)
             c.poly([(X + 0.1, top - 0.1), (X + w * 0.35, base + h * 0.62), (X + w * 0.5, base + h * 0.5), (X + w, base - 0.5),
-                    (X + w * 0.2, base - 0.5)], shade(rockc, 0.88))
+                    (X + w * 0.2, base - 0.5)], tone(rockc, 0.88))
             sc = [(X - w * 0.36, base + h * 0.62), (X - 0.1, top), (X + 0.15, top - 0.15), (X + w * 0.3, base + h * 0.66),
                   (X + w * 0.12, base + h * 0.58), (X - 0.05, base + h * 0.7), (X - w * 0.18, base + h * 0.56)]
             c.poly(sc, snow, outline, sw if outline else None)
@@ -576,7 +578,7 @@ def barn(c, x, y):
     body = [(x - 2.4, y), (x - 2.4, y + 2.4), (x - 1.6, y + 3.6), (x, y + 4.3), (x + 1.6, y + 3.6), (x + 2.4, y + 2.4),
             (x + 2.4, y)]
     c.poly(body, red, dark, 2)
-    c.poly([(x + 0.6, y), (x + 0.6, y + 4.0), (x + 1.6, y + 3.6), (x + 2.4, y + 2.4), (x + 2.4, y)], shade(red, 0.82))
+    c.poly([(x + 0.6, y), (x + 0.6, y + 4.0), (x + 1.6, y + 3.6), (x + 2.4, y + 2.4), (x + 2.4, y)], tone(red, 0.82))
     c.poly([(x - 2.6, y + 2.3), (x - 1.7, y + 3.7), (x, y + 4.45), (x + 1.7, y + 3.7), (x + 2.6, y + 2.3)], "none", "#4a4644", 2)
     c.line([(x - 2.55, y + 2.35), (x - 1.65, y + 3.68), (x, y + 4.42), (x + 1.65, y + 3.68), (x + 2.55, y + 2.35)], "#4a4644", 10)
     c.rect(x - 0.9, y, x + 0.9, y + 1.9, "#7a2620", dark, 2)
@@ -597,7 +599,7 @@ def water_tower(c, x, y):
     c.line([(x + 1.2, y + 0.6), (x - 1.05, y + 2.6)], wood, 4)
     c.rect(x - 1.3, y + 3.1, x + 1.3, y + 5.2, wood, dark, 2, r=0.08)
     for k in range(1, 6):
-        c.line([(x - 1.3 + k * 0.43, y + 3.15), (x - 1.3 + k * 0.43, y + 5.15)], shade(wood, 0.8), 2)
+        c.line([(x - 1.3 + k * 0.43, y + 3.15), (x - 1.3 + k * 0.43, y + 5.15)], tone(wood, 0.8), 2)
     for yy in (3.5, 4.8):
         c.line([(x - 1.35, y + yy), (x + 1.35, y + yy)], "#4a4f55", 5)
     c.poly([(x - 1.5, y + 5.2), (x, y + 6.2), (x + 1.5, y + 5.2)], "#7a4a2a", dark, 2)
@@ -672,7 +674,7 @@ def cabin(c, x, y):
     c.rect(x - 2.0, y - 0.2, x + 2.0, y + 2.3, wood, dark, 2)
     for k in range(6):
         yy = y + 0.15 + k * 0.38
-        c.line([(x - 2.0, yy), (x + 2.0, yy)], shade(wood, 0.75), 3)
+        c.line([(x - 2.0, yy), (x + 2.0, yy)], tone(wood, 0.75), 3)
     c.poly([(x - 2.5, y + 2.2), (x, y + 3.8), (x + 2.5, y + 2.2)], "#5a3a2a", dark, 2)
     c.path(c.d_smooth([(x - 2.7, y + 2.1), (x - 1.2, y + 3.1), (x, y + 4.05), (x + 1.2, y + 3.1), (x + 2.7, y + 2.1),
                        (x + 1.4, y + 2.55), (x, y + 3.5), (x - 1.4, y + 2.55)], True, 0.3), "#f4f9fc", dark, 2)

@@ -7,9 +7,11 @@ stick up (transparent between them); below it a band of grass, sand, moss, aspha
 wavy lower edge, transparent beneath, so the fill shows through.
 """
 import math
+import os
 import sys
 
-from wsvg import INK, PPU, Canvas, Registry, blob_ring, fmt, mix, rng, shade, wrapped, wrapped2
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # the SVG helpers
+from svg import INK, PPU, Registry, StageCanvas, blob_ring, fmt, rng, tone, wrapped, wrapped2  # noqa: E402
 
 FILL = 4.0
 TOP_W = 4.0
@@ -18,12 +20,12 @@ ROAD = 0.25       # road surface line below the strip's top edge (units)
 
 
 def fill_canvas():
-    return Canvas(FILL * PPU, FILL * PPU, PPU, 0, FILL * PPU)
+    return StageCanvas(FILL * PPU, FILL * PPU, PPU, 0, FILL * PPU)
 
 
 def top_canvas():
     h = round(TOP_H * PPU)
-    return Canvas(TOP_W * PPU, h, PPU, 0, h)
+    return StageCanvas(TOP_W * PPU, h, PPU, 0, h)
 
 
 def road_y(c):
@@ -53,9 +55,9 @@ def stones(c, rnd, n, cols, rmin, rmax, outline=None, flat=0.7, lit=True):
         pts = blob_ring(0, 0, rx, ry, rnd, 10, 0.15)
 
         def draw(dx, dy, pts=pts, x=x, y=y, col=col, rx=rx, ry=ry):
-            c.blob([(px + x + dx, py + y + dy) for px, py in pts], col, outline or shade(col, 0.6), 2.5)
+            c.blob([(px + x + dx, py + y + dy) for px, py in pts], col, outline or tone(col, 0.6), 2.5)
             if lit:
-                c.ellipse(x + dx - rx * 0.25, y + dy + ry * 0.3, rx * 0.4, ry * 0.28, shade(col, 1.25))
+                c.ellipse(x + dx - rx * 0.25, y + dy + ry * 0.3, rx * 0.4, ry * 0.28, tone(col, 1.25))
         wrapped2(FILL, FILL, x, y, rx + 0.05, draw)
 
 
@@ -139,8 +141,8 @@ def stage1():
     soil = "#7a4a2c"
     c = fill_canvas()
     base(c, soil)
-    strata(c, r, 4, shade(soil, 0.9), 10, 0.12)
-    specks(c, r, 90, [shade(soil, 0.8), shade(soil, 1.15)])
+    strata(c, r, 4, tone(soil, 0.9), 10, 0.12)
+    specks(c, r, 90, [tone(soil, 0.8), tone(soil, 1.15)])
     stones(c, r, 14, ["#8c7a6b", "#a08b74", "#6f625a"], 0.08, 0.2, INK)
     # roots: thin wavy lines
     for i in range(5):
@@ -154,7 +156,7 @@ def stage1():
     ry = road_y(c)
     grass, dark, lit = "#5c9a32", "#3e7326", "#86c24a"
     lip = edge_points(c, r, ry - 0.42, 0.05, [(3, 1), (7, 0.6), (13, 0.3)])
-    band(c, ry - 0.02, lip, shade(soil, 0.8))
+    band(c, ry - 0.02, lip, tone(soil, 0.8))
     lower = edge_points(c, r, ry - 0.26, 0.05, [(4, 1), (9, 0.7), (17, 0.4)])
     tufts(c, r, 16, [dark], ry, 0.08, 0.18, "#2a4f1b")
     band(c, ry, lower, grass, INK, 3)
@@ -183,8 +185,8 @@ def stage2():
         top = [(x * 0.1, y0 + 0.35 + 0.1 * math.sin(2 * math.pi * x * 0.1 / FILL + ph)) for x in range(-1, 42)]
         bot = [(x * 0.1, y0 + 0.1 * math.sin(2 * math.pi * 2 * x * 0.1 / FILL + ph)) for x in range(-1, 42)]
         c.poly(top + list(reversed(bot)), col)
-    strata(c, r, 6, shade(stone, 0.78), 3, 0.1)
-    specks(c, r, 70, [shade(stone, 0.8), shade(stone, 1.2)])
+    strata(c, r, 6, tone(stone, 0.78), 3, 0.1)
+    specks(c, r, 70, [tone(stone, 0.8), tone(stone, 1.2)])
     stones(c, r, 9, ["#9c5a32", "#d8a36a", "#8a4c2a"], 0.07, 0.16, INK, 0.6)
     save_fill(c, 2, "layered sandstone")
 
@@ -192,7 +194,7 @@ def stage2():
     ry = road_y(c)
     sand, dark, lit = "#e7b96b", "#c9964e", "#f6d89a"
     lower = edge_points(c, r, ry - 0.3, 0.06, [(3, 1), (8, 0.6), (15, 0.3)])
-    band(c, ry - 0.02, [(x, y - 0.08) for x, y in lower], shade(stone, 0.85))
+    band(c, ry - 0.02, [(x, y - 0.08) for x, y in lower], tone(stone, 0.85))
     band(c, ry, lower, sand, INK, 3)
     band(c, ry - 0.02, [(x, y + 0.16) for x, y in lower], lit)
     band(c, ry - 0.02, [(x, y + 0.22) for x, y in lower], sand)
@@ -217,8 +219,8 @@ def stage3():
     earth = "#4d3d43"
     c = fill_canvas()
     base(c, earth)
-    strata(c, r, 3, shade(earth, 0.88), 12, 0.14)
-    specks(c, r, 80, [shade(earth, 0.78), shade(earth, 1.2)])
+    strata(c, r, 3, tone(earth, 0.88), 12, 0.14)
+    specks(c, r, 80, [tone(earth, 0.78), tone(earth, 1.2)])
     stones(c, r, 10, ["#6e6474", "#5a5262", "#80768a"], 0.08, 0.18, INK)
     # roots, and now and then an old bone
     for i in range(7):
@@ -241,7 +243,7 @@ def stage3():
     ry = road_y(c)
     moss, dark, lit = "#6c8448", "#485c2f", "#8ea45c"
     lip = edge_points(c, r, ry - 0.4, 0.05, [(3, 1), (7, 0.6), (13, 0.3)])
-    band(c, ry - 0.02, lip, shade(earth, 0.75))
+    band(c, ry - 0.02, lip, tone(earth, 0.75))
     lower = edge_points(c, r, ry - 0.24, 0.06, [(5, 1), (9, 0.7), (19, 0.4)])
     tufts(c, r, 14, [dark], ry, 0.07, 0.16, "#26301a")
     band(c, ry, lower, moss, INK, 3)
@@ -267,7 +269,7 @@ def stage4():
     fillc = "#5a524e"
     c = fill_canvas()
     base(c, fillc)
-    specks(c, r, 90, [shade(fillc, 0.8), shade(fillc, 1.2)])
+    specks(c, r, 90, [tone(fillc, 0.8), tone(fillc, 1.2)])
     # bricks and concrete chunks, some with rebar
     for i in range(22):
         x, y = r.uniform(0, FILL), r.uniform(0, FILL)
@@ -283,12 +285,12 @@ def stage4():
             if rebar:
                 c.line([(x + dx - w * 0.2, y + dy), (x + dx + w * 0.9, y + dy + 0.05)], "#6e3a22", 4)
             c.rect(x + dx - w / 2, y + dy - h / 2, x + dx + w / 2, y + dy + h / 2, col, INK, 2.5, r=0.02)
-            c.rect(x + dx - w / 2 + 0.02, y + dy + h / 2 - 0.04, x + dx + w / 2 - 0.02, y + dy + h / 2 - 0.02, shade(col, 1.2))
+            c.rect(x + dx - w / 2 + 0.02, y + dy + h / 2 - 0.04, x + dx + w / 2 - 0.02, y + dy + h / 2 - 0.02, tone(col, 1.2))
             if brick:
-                c.line([(x + dx, y + dy - h / 2), (x + dx, y + dy + h / 2)], shade(col, 0.7), 2)
+                c.line([(x + dx, y + dy - h / 2), (x + dx, y + dy + h / 2)], tone(col, 0.7), 2)
             c.group_end()
         wrapped2(FILL, FILL, x, y, 0.6, draw)
-    cracks(c, r, 6, shade(fillc, 0.65), 2.5, 0.5)
+    cracks(c, r, 6, tone(fillc, 0.65), 2.5, 0.5)
     save_fill(c, 4, "rubble: concrete, bricks and rebar")
 
     c = top_canvas()
@@ -320,8 +322,8 @@ def stage5():
     slag = "#3b3633"
     c = fill_canvas()
     base(c, slag)
-    strata(c, r, 4, shade(slag, 0.8), 8, 0.12)
-    specks(c, r, 90, [shade(slag, 0.75), shade(slag, 1.3)])
+    strata(c, r, 4, tone(slag, 0.8), 8, 0.12)
+    specks(c, r, 90, [tone(slag, 0.75), tone(slag, 1.3)])
     stones(c, r, 16, ["#4f4844", "#5a524c", "#2e2a28"], 0.08, 0.2, INK, 0.65)
     # rusty scrap and toxic green crystals
     for i in range(8):
@@ -348,7 +350,7 @@ def stage5():
 
     c = top_canvas()
     ry = road_y(c)
-    crust, dark, lit = "#4e4843", "#2e2a27", "#6a625a"
+    crust, lit = "#4e4843", "#6a625a"
     lower = edge_points(c, r, ry - 0.28, 0.05, [(3, 1), (6, 0.7), (14, 0.4)])
     band(c, ry, lower, crust, INK, 3)
     band(c, ry - 0.02, [(x, ry - 0.06) for x, y in lower], lit)

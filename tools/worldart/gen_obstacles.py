@@ -7,8 +7,10 @@ its whole picture (units, y up).
 """
 import math
 import os
+import sys
 
-from wsvg import INK, OUT, PPU, Canvas, Registry, blob_ring, fmt, mix, rng, shade
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # the SVG helpers
+from svg import INK, PPU, STAGE_OUT, Registry, StageCanvas, blob_ring, rng, tone  # noqa: E402
 
 LW = 3.0
 PARTS = []        # (part rel, whole rel, offset x, offset y, w units, h units)
@@ -16,7 +18,7 @@ PARTS = []        # (part rel, whole rel, offset x, offset y, w units, h units)
 
 def canvas(wu, hu):
     w, h = round(wu * PPU), round(hu * PPU)
-    return Canvas(w, h, PPU, w / 2, h / 2)
+    return StageCanvas(w, h, PPU, w / 2, h / 2)
 
 
 def save(c, name, wu, hu, note="", pivot="centre"):
@@ -96,7 +98,7 @@ def cut(c, whole_rel, pieces, cut_col, stem, outline=None):
         ys = [c.Y(y) for x, y in poly]
         x0, x1 = max(0, math.floor(min(xs))), min(c.w, math.ceil(max(xs)))
         y0, y1 = max(0, math.floor(min(ys))), min(c.h, math.ceil(max(ys)))
-        f = Canvas(c.w, c.h, c.ppu, c.ox, c.oy)
+        f = StageCanvas(c.w, c.h, c.ppu, c.ox, c.oy)
         f.defs = list(c.defs)
         f._ids = c._ids
         d = f.d_poly(poly)
@@ -132,6 +134,86 @@ CRATES = {
 }
 
 
+def ice_crate(c, r, h, wood):
+    """A block of ice with a wooden crate frozen inside; returns the colour of its cut faces."""
+    c.rect(-h, -h, h, h, wood, "#2f6f8f", LW, r=0.08)
+    c.rect(-h + 0.06, -h + 0.06, h - 0.06, h - 0.06, tone(wood, 1.12), r=0.06)
+    c.poly([(-h + 0.06, h - 0.06), (h - 0.06, h - 0.06), (h - 0.2, h - 0.2), (-h + 0.2, h - 0.2)], "#e6f7fd")
+    c.poly([(h - 0.06, -h + 0.06), (h - 0.06, h - 0.06), (h - 0.2, h - 0.2), (h - 0.2, -h + 0.2)], tone(wood, 0.9))
+    # a wooden crate frozen inside
+    c.rect(-0.24, -0.24, 0.24, 0.24, "#9fb7c0", "#5f8ea3", 2.5, r=0.03)
+    c.line([(-0.2, -0.2), (0.2, 0.2)], "#5f8ea3", 5)
+    for k in range(5):
+        x0, y0 = r.uniform(-0.35, 0.35), r.uniform(-0.35, 0.35)
+        c.line([(x0, y0), (x0 + r.uniform(-0.15, 0.15), y0 + r.uniform(-0.15, 0.15))], "#ffffff", 2.5,
+               extra='opacity="0.8"')
+    c.poly([(-0.38, 0.3), (-0.3, 0.38), (-0.12, 0.38), (-0.38, 0.12)], "#ffffff", extra='opacity="0.85"')
+    c.rect(-h, -h, h, h, "none", "#2f6f8f", LW, r=0.08)
+    return "#5aa6c8"
+
+
+def steel_crate(c, r, h, fw, wood, frame):
+    """A riveted steel crate, rusty here and there; returns the colour of its cut faces."""
+    c.rect(-h, -h, h, h, wood, INK, LW, r=0.05)
+    for k in range(3):
+        y = -h + fw + k * (2 * h - 2 * fw) / 3
+        c.rect(-h + fw, y + 0.01, h - fw, y + (2 * h - 2 * fw) / 3 - 0.01, tone(wood, 0.92 if k % 2 else 1.0))
+        c.line([(-h + fw, y + 0.03), (h - fw, y + 0.03)], tone(wood, 1.2), 2.5)
+    c.rect(-h, -h, h, h, "none", frame, fw * PPU * 0.9, r=0.05)
+    c.rect(-h, -h, h, h, "none", INK, LW, r=0.05)
+    c.rect(-h + fw, -h + fw, h - fw, h - fw, "none", INK, 2.5)
+    for x in (-h + fw / 2, h - fw / 2):
+        for y in (-h + fw / 2, h - fw / 2, 0):
+            c.circle(x, y, 0.025, tone(wood, 1.35), INK, 1.5)
+    for k in range(4):
+        x, y = r.uniform(-0.35, 0.35), r.uniform(-0.35, 0.35)
+        c.blob(blob_ring(x, y, 0.07, 0.05, r, 8, 0.3), "#a0522d", extra='opacity="0.8"')
+    c.poly([(-0.12, -0.12), (0.12, -0.12), (0, 0.12)], "#f2c531", INK, 2.5, r=0.02)
+    return tone(wood, 0.6)
+
+
+def wooden_crate(c, r, h, fw, wood, frame, style, extra):
+    """A crate of planks in a frame, braced, bracketed, stencilled or mossy; returns the colour of its cut faces."""
+    c.rect(-h, -h, h, h, wood, INK, LW, r=0.05)
+    n = 4
+    ph = (2 * h - 2 * fw) / n
+    for k in range(n):
+        y = -h + fw + k * ph
+        col = tone(wood, [1.0, 0.94, 1.04, 0.97][k])
+        c.rect(-h + fw, y, h - fw, y + ph, col)
+        c.line([(-h + fw, y), (h - fw, y)], tone(wood, 0.7), 2.5)
+        # grain
+        gx = r.uniform(-0.25, 0.2)
+        c.line([(gx, y + ph * 0.45), (gx + 0.15, y + ph * 0.5)], tone(wood, 0.8), 2)
+    if style == "brace":
+        c.poly([(-h + fw, -h + fw), (-h + fw + 0.14, -h + fw), (h - fw, h - fw - 0.14 + 0.0), (h - fw, h - fw),
+                (h - fw - 0.14, h - fw), (-h + fw, -h + fw + 0.14)], tone(frame, 1.1), INK, 2.5)
+    # the frame
+    for (x0, y0, x1, y1) in ((-h, h - fw, h, h), (-h, -h, h, -h + fw), (-h, -h, -h + fw, h), (h - fw, -h, h, h)):
+        c.rect(x0, y0, x1, y1, frame, INK, 2.5)
+    c.line([(-h + 0.04, h - 0.035), (h - 0.04, h - 0.035)], tone(frame, 1.3), 3)
+    for x in (-h + fw / 2, h - fw / 2):
+        for y in (-h + fw / 2, h - fw / 2):
+            if extra == "brackets":
+                c.rect(x - 0.09, y - 0.09, x + 0.09, y + 0.09, "#8f969a", INK, 2.5, r=0.02)
+                c.circle(x, y, 0.025, "#d8dde0", INK, 1.5)
+            else:
+                c.circle(x, y, 0.022, "#5b5550", INK, 1.5)
+    if extra == "stencil":
+        # "this way up" arrows, stencilled
+        for ax in (-0.13, 0.13):
+            c.poly([(ax - 0.035, -0.2), (ax + 0.035, -0.2), (ax + 0.035, 0.02), (ax + 0.08, 0.02), (ax, 0.14),
+                    (ax - 0.08, 0.02), (ax - 0.035, 0.02)], "#8a4d2a", extra='opacity="0.75"')
+        c.rect(-0.24, -0.26, 0.24, -0.22, "#8a4d2a", extra='opacity="0.75"')
+    if extra == "moss":
+        for k in range(3):
+            x = r.uniform(-0.35, 0.35)
+            c.blob(blob_ring(x, h - 0.03, 0.12, 0.05, r, 8, 0.25), "#6f8f3c", "#3d5421", 2)
+        c.blob(blob_ring(-0.38, -0.4, 0.1, 0.07, r, 8, 0.25), "#6f8f3c", "#3d5421", 2)
+    c.rect(-h, -h, h, h, "none", INK, LW, r=0.05)
+    return tone(wood, 0.55)
+
+
 def crate(name):
     wood, frame, style, extra = CRATES[name]
     r = rng(name)
@@ -140,76 +222,11 @@ def crate(name):
     h = 0.5 - lw / 2
     fw = 0.13
     if style == "ice":
-        c.rect(-h, -h, h, h, wood, "#2f6f8f", LW, r=0.08)
-        c.rect(-h + 0.06, -h + 0.06, h - 0.06, h - 0.06, shade(wood, 1.12), r=0.06)
-        c.poly([(-h + 0.06, h - 0.06), (h - 0.06, h - 0.06), (h - 0.2, h - 0.2), (-h + 0.2, h - 0.2)], "#e6f7fd")
-        c.poly([(h - 0.06, -h + 0.06), (h - 0.06, h - 0.06), (h - 0.2, h - 0.2), (h - 0.2, -h + 0.2)], shade(wood, 0.9))
-        # a wooden crate frozen inside
-        c.rect(-0.24, -0.24, 0.24, 0.24, "#9fb7c0", "#5f8ea3", 2.5, r=0.03)
-        c.line([(-0.2, -0.2), (0.2, 0.2)], "#5f8ea3", 5)
-        for k in range(5):
-            x0, y0 = r.uniform(-0.35, 0.35), r.uniform(-0.35, 0.35)
-            c.line([(x0, y0), (x0 + r.uniform(-0.15, 0.15), y0 + r.uniform(-0.15, 0.15))], "#ffffff", 2.5,
-                   extra='opacity="0.8"')
-        c.poly([(-0.38, 0.3), (-0.3, 0.38), (-0.12, 0.38), (-0.38, 0.12)], "#ffffff", extra='opacity="0.85"')
-        c.rect(-h, -h, h, h, "none", "#2f6f8f", LW, r=0.08)
-        cut_col = "#5aa6c8"
+        cut_col = ice_crate(c, r, h, wood)
     elif style == "steel":
-        c.rect(-h, -h, h, h, wood, INK, LW, r=0.05)
-        for k in range(3):
-            y = -h + fw + k * (2 * h - 2 * fw) / 3
-            c.rect(-h + fw, y + 0.01, h - fw, y + (2 * h - 2 * fw) / 3 - 0.01, shade(wood, 0.92 if k % 2 else 1.0))
-            c.line([(-h + fw, y + 0.03), (h - fw, y + 0.03)], shade(wood, 1.2), 2.5)
-        c.rect(-h, -h, h, h, "none", frame, fw * PPU * 0.9, r=0.05)
-        c.rect(-h, -h, h, h, "none", INK, LW, r=0.05)
-        c.rect(-h + fw, -h + fw, h - fw, h - fw, "none", INK, 2.5)
-        for x in (-h + fw / 2, h - fw / 2):
-            for y in (-h + fw / 2, h - fw / 2, 0):
-                c.circle(x, y, 0.025, shade(wood, 1.35), INK, 1.5)
-        for k in range(4):
-            x, y = r.uniform(-0.35, 0.35), r.uniform(-0.35, 0.35)
-            c.blob(blob_ring(x, y, 0.07, 0.05, r, 8, 0.3), "#a0522d", extra='opacity="0.8"')
-        c.poly([(-0.12, -0.12), (0.12, -0.12), (0, 0.12)], "#f2c531", INK, 2.5, r=0.02)
-        cut_col = shade(wood, 0.6)
+        cut_col = steel_crate(c, r, h, fw, wood, frame)
     else:
-        c.rect(-h, -h, h, h, wood, INK, LW, r=0.05)
-        n = 4
-        ph = (2 * h - 2 * fw) / n
-        for k in range(n):
-            y = -h + fw + k * ph
-            col = shade(wood, [1.0, 0.94, 1.04, 0.97][k])
-            c.rect(-h + fw, y, h - fw, y + ph, col)
-            c.line([(-h + fw, y), (h - fw, y)], shade(wood, 0.7), 2.5)
-            # grain
-            gx = r.uniform(-0.25, 0.2)
-            c.line([(gx, y + ph * 0.45), (gx + 0.15, y + ph * 0.5)], shade(wood, 0.8), 2)
-        if style == "brace":
-            c.poly([(-h + fw, -h + fw), (-h + fw + 0.14, -h + fw), (h - fw, h - fw - 0.14 + 0.0), (h - fw, h - fw),
-                    (h - fw - 0.14, h - fw), (-h + fw, -h + fw + 0.14)], shade(frame, 1.1), INK, 2.5)
-        # the frame
-        for (x0, y0, x1, y1) in ((-h, h - fw, h, h), (-h, -h, h, -h + fw), (-h, -h, -h + fw, h), (h - fw, -h, h, h)):
-            c.rect(x0, y0, x1, y1, frame, INK, 2.5)
-        c.line([(-h + 0.04, h - 0.035), (h - 0.04, h - 0.035)], shade(frame, 1.3), 3)
-        for x in (-h + fw / 2, h - fw / 2):
-            for y in (-h + fw / 2, h - fw / 2):
-                if extra == "brackets":
-                    c.rect(x - 0.09, y - 0.09, x + 0.09, y + 0.09, "#8f969a", INK, 2.5, r=0.02)
-                    c.circle(x, y, 0.025, "#d8dde0", INK, 1.5)
-                else:
-                    c.circle(x, y, 0.022, "#5b5550", INK, 1.5)
-        if extra == "stencil":
-            # "this way up" arrows, stencilled
-            for ax in (-0.13, 0.13):
-                c.poly([(ax - 0.035, -0.2), (ax + 0.035, -0.2), (ax + 0.035, 0.02), (ax + 0.08, 0.02), (ax, 0.14),
-                        (ax - 0.08, 0.02), (ax - 0.035, 0.02)], "#8a4d2a", extra='opacity="0.75"')
-            c.rect(-0.24, -0.26, 0.24, -0.22, "#8a4d2a", extra='opacity="0.75"')
-        if extra == "moss":
-            for k in range(3):
-                x = r.uniform(-0.35, 0.35)
-                c.blob(blob_ring(x, h - 0.03, 0.12, 0.05, r, 8, 0.25), "#6f8f3c", "#3d5421", 2)
-            c.blob(blob_ring(-0.38, -0.4, 0.1, 0.07, r, 8, 0.25), "#6f8f3c", "#3d5421", 2)
-        c.rect(-h, -h, h, h, "none", INK, LW, r=0.05)
-        cut_col = shade(wood, 0.55)
+        cut_col = wooden_crate(c, r, h, fw, wood, frame, style, extra)
     rel = save(c, name, 1.0, 1.0, "whole crate")
     box = [(-h, -h), (h, -h), (h, h), (-h, h)]
     cut(c, rel, pie_cuts(0.5, 0.5, 5, r, 0.05), cut_col, rel, (box, 0.08 if style == "ice" else 0.05))
@@ -222,8 +239,8 @@ def plank(name, wu, n, wood, grain, cut_col):
     lw = LW / PPU
     hw, hh = wu / 2 - lw / 2, hu / 2 - lw / 2
     c.rect(-hw, -hh, hw, hh, wood, INK, LW, r=0.04)
-    c.rect(-hw + 0.02, -hh + 0.02, hw - 0.02, -hh + 0.07, shade(wood, 0.82))
-    c.line([(-hw + 0.05, hh - 0.045), (hw - 0.05, hh - 0.045)], shade(wood, 1.2), 3)
+    c.rect(-hw + 0.02, -hh + 0.02, hw - 0.02, -hh + 0.07, tone(wood, 0.82))
+    c.line([(-hw + 0.05, hh - 0.045), (hw - 0.05, hh - 0.045)], tone(wood, 1.2), 3)
     for k in range(int(wu * 2)):
         x = -hw + 0.2 + r.uniform(0, 2 * hw - 0.4)
         y = r.uniform(-0.06, 0.06)
@@ -257,8 +274,8 @@ def barrel(name, body, dark, lit, mark):
     c.line([(-hw, by1), (hw, by1)], INK, LW)
     # ribs and rims
     for y in (-hh + 0.08, hh - 0.08):
-        c.rect(-hw, y - 0.035, hw, y + 0.035, shade(body, 0.8), INK, 2.5, r=0.02)
-    c.rect(-hw + 0.05, hh - 0.02, hw - 0.05, hh + 0.0, shade(body, 0.7))
+        c.rect(-hw, y - 0.035, hw, y + 0.035, tone(body, 0.8), INK, 2.5, r=0.02)
+    c.rect(-hw + 0.05, hh - 0.02, hw - 0.05, hh + 0.0, tone(body, 0.7))
     # warning sign above the band
     cy = 0.3
     c.poly([(0, cy + 0.14), (0.15, cy - 0.11), (-0.15, cy - 0.11)], "#f2c531", INK, 2.5, r=0.02)
@@ -267,30 +284,30 @@ def barrel(name, body, dark, lit, mark):
     else:
         c.circle(0, cy - 0.02, 0.045, INK)
         c.circle(0, cy - 0.02, 0.018, "#f2c531")
-    c.rect(-0.18, -0.34, 0.18, -0.22, shade(body, 0.85), r=0.03)
+    c.rect(-0.18, -0.34, 0.18, -0.22, tone(body, 0.85), r=0.03)
     for k in range(3):
         c.circle(-0.1 + k * 0.1, -0.28, 0.022, lit)
     c.rect(-hw, -hh, hw, hh, "none", INK, LW, r=0.1)
     rel = save(c, name, 0.8, 1.1, "whole barrel")
-    cut(c, rel, pie_cuts(0.4, 0.55, 4, r, 0.05), shade(body, 0.5), rel, ([(-hw, -hh), (hw, -hh), (hw, hh), (-hw, hh)], 0.1))
+    cut(c, rel, pie_cuts(0.4, 0.55, 4, r, 0.05), tone(body, 0.5), rel, ([(-hw, -hh), (hw, -hh), (hw, hh), (-hw, hh)], 0.1))
 
 
 # ---------------------------------------------------------------- geyser vents
 def vent(name, rockc, wet, hole, snow=None):
     r = rng(name)
-    c = Canvas(round(2 * PPU), round(0.6 * PPU), PPU, PPU, round(0.6 * PPU))
+    c = StageCanvas(round(2 * PPU), round(0.6 * PPU), PPU, PPU, round(0.6 * PPU))
     # a wet stain on the road, then a ring of rocks round a dark mouth
     c.ellipse(0, 0.1, 0.98, 0.1, wet, extra='opacity="0.7"')
     c.ellipse(0, 0.2, 0.5, 0.14, hole, INK, LW)
-    c.ellipse(0, 0.22, 0.32, 0.07, shade(hole, 0.5))
+    c.ellipse(0, 0.22, 0.32, 0.07, tone(hole, 0.5))
     stones = [(-0.78, 0.16, 0.2, 0.15), (-0.52, 0.26, 0.18, 0.2), (-0.3, 0.1, 0.16, 0.1), (0.55, 0.26, 0.17, 0.21),
               (0.8, 0.15, 0.18, 0.14), (0.3, 0.09, 0.17, 0.09), (0.02, 0.06, 0.2, 0.07)]
     for x, y, rx, ry in stones:
         pts = blob_ring(x, y, rx, ry, r, 9, 0.12)
         pts = [(px, max(0.013, py)) for px, py in pts]
-        col = shade(rockc, r.uniform(0.9, 1.08))
+        col = tone(rockc, r.uniform(0.9, 1.08))
         c.blob(pts, col, INK, LW)
-        c.ellipse(x - rx * 0.25, y + ry * 0.35, rx * 0.4, ry * 0.25, shade(col, 1.2))
+        c.ellipse(x - rx * 0.25, y + ry * 0.35, rx * 0.4, ry * 0.25, tone(col, 1.2))
         if snow:
             c.ellipse(x - rx * 0.1, y + ry * 0.6, rx * 0.6, ry * 0.32, snow, INK, 2)
     rel = "obstacles/" + name
@@ -362,7 +379,7 @@ def flash():
 def splinter(name, wood):
     c = canvas(0.4, 0.12)
     c.poly([(-0.18, -0.02), (-0.05, -0.045), (0.18, 0.0), (0.04, 0.045), (-0.16, 0.03)], wood, INK, 2.5, r=0.01)
-    c.line([(-0.1, 0.0), (0.1, 0.005)], shade(wood, 0.75), 2)
+    c.line([(-0.1, 0.0), (0.1, 0.005)], tone(wood, 0.75), 2)
     rel = "obstacles/" + name
     c.save(rel)
     Registry.add("particles", rel, 0.4, 0.12, "centre", "splinter of a broken crate or plank")
@@ -408,7 +425,7 @@ def main():
     splinter("fx_splinter", "#c08a52")
     shard()
     droplet()
-    with open(os.path.join(OUT, "obstacles", "parts.txt"), "w") as f:
+    with open(os.path.join(STAGE_OUT, "obstacles", "parts.txt"), "w") as f:
         f.write("# <fragment> <whole picture> <offset x> <offset y> <width> <height>\n")
         f.write("# Offsets and sizes in world units, y up, from the centre of the whole picture to the\n")
         f.write("# fragment's centre; placed so, the fragments make up the whole picture exactly.\n")

@@ -3,17 +3,19 @@
 Sizes are truncated to whole pixels (3.2 units -> 409 px), as the map tileset expects.
 """
 import math
+import os
 import sys
 
-from parts import bush, cactus, dead_tree, pine, rock, round_tree
-from wsvg import INK, PPU, Canvas, Registry, fmt, mix, rng, shade
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # the SVG helpers
+from svg import INK, PPU, Registry, StageCanvas, fmt, rng, tone  # noqa: E402
+from parts import bush, cactus, dead_tree, pine, rock, round_tree  # noqa: E402
 
 LW = 3.0
 
 
 def canvas(wu, hu):
     w, h = int(wu * PPU), int(hu * PPU)
-    return Canvas(w, h, PPU, w / 2, h)
+    return StageCanvas(w, h, PPU, w / 2, h)
 
 
 def save(c, stage, name, wu, hu, note=""):
@@ -24,7 +26,7 @@ def save(c, stage, name, wu, hu, note=""):
 
 def post(c, x, y0, y1, w, col, cap=True):
     c.rect(x - w / 2, y0, x + w / 2, y1, col, INK, LW, r=0.03)
-    c.rect(x + w * 0.1, y0 + 0.03, x + w / 2 - 0.02, y1 - 0.04, shade(col, 0.8))
+    c.rect(x + w * 0.1, y0 + 0.03, x + w / 2 - 0.02, y1 - 0.04, tone(col, 0.8))
     if cap:
         c.poly([(x - w / 2, y1 - 0.02), (x, y1 + w * 0.35), (x + w / 2, y1 - 0.02)], col, INK, LW, r=0.02)
 
@@ -37,23 +39,23 @@ def rail_fence(c, wu, hu, wood, rnd, broken=False, snow=None):
             c.poly([(-wu / 2, y0), (0.3, y0 - 0.1), (0.35, y1 - 0.1), (-wu / 2, y1)], wood, INK, LW, r=0.02)
             continue
         c.rect(-wu / 2, y0, wu / 2, y1, wood, INK, LW, r=0.02)
-        c.line([(-wu / 2 + 0.05, y0 + 0.04), (wu / 2 - 0.05, y0 + 0.04)], shade(wood, 0.8), 3)
+        c.line([(-wu / 2 + 0.05, y0 + 0.04), (wu / 2 - 0.05, y0 + 0.04)], tone(wood, 0.8), 3)
         if snow:
             c.rect(-wu / 2, y1 - 0.01, wu / 2, y1 + 0.05, snow, INK, 2, r=0.03)
     for x in (-wu / 2 + 0.2, 0.0, wu / 2 - 0.2):
         top = hu - lw - 0.09 - (rnd.uniform(0, 0.15) if broken else 0)
-        post(c, x, 0.0, top, 0.16, shade(wood, 0.92))
+        post(c, x, 0.0, top, 0.16, tone(wood, 0.92))
         if snow:
             c.ellipse(x, top + 0.04, 0.11, 0.05, snow, INK, 2)
 
 
 def sign_board(c, wu, hu, wood, paint, icon):
     lw = LW / PPU
-    post(c, 0, 0, hu * 0.72, 0.14, shade(wood, 0.9), cap=False)
+    post(c, 0, 0, hu * 0.72, 0.14, tone(wood, 0.9), cap=False)
     bw, bh = wu / 2 - lw, 0.5
     y0 = hu - lw - bh
     c.rect(-bw, y0, bw, y0 + bh, wood, INK, LW, r=0.05)
-    c.line([(-bw + 0.06, y0 + bh * 0.5), (bw - 0.06, y0 + bh * 0.5)], shade(wood, 0.8), 2.5)
+    c.line([(-bw + 0.06, y0 + bh * 0.5), (bw - 0.06, y0 + bh * 0.5)], tone(wood, 0.8), 2.5)
     c.circle(-bw + 0.08, y0 + bh - 0.08, 0.025, "#cfc7b8", INK, 1.5)
     c.circle(bw - 0.08, y0 + bh - 0.08, 0.025, "#cfc7b8", INK, 1.5)
     cy = y0 + bh / 2
@@ -135,7 +137,7 @@ def stage1():
 def skull(c, wu, hu, bone="#efe6cf"):
     """A cattle skull lying on the ground, horns up."""
     lw = LW / PPU
-    dark = shade(bone, 0.78)
+    dark = tone(bone, 0.78)
     # horns
     for side in (-1, 1):
         c.path(c.d_smooth([(side * 0.15, 0.55), (side * 0.45, 0.62), (side * 0.7, 0.8), (side * (wu / 2 - lw), hu - lw),
@@ -192,8 +194,8 @@ def grave(c, wu, hu, stonec):
     pts = [(-0.1, 0.05), (-0.1, 0.95), (-0.34, 0.95), (-0.34, 1.17), (-0.1, 1.17), (-0.1, hu - 0.1), (0.1, hu - 0.1),
            (0.1, 1.17), (0.34, 1.17), (0.34, 0.95), (0.1, 0.95), (0.1, 0.05)]
     c.poly(pts, stonec, INK, LW, r=0.03)
-    c.poly([(0.03, 0.06), (0.03, 0.93), (0.1, 0.93), (0.1, 0.06)], shade(stonec, 0.8))
-    c.line([(-0.05, 0.5), (0.02, 0.42), (-0.02, 0.3)], shade(stonec, 0.6), 2.5)
+    c.poly([(0.03, 0.06), (0.03, 0.93), (0.1, 0.93), (0.1, 0.06)], tone(stonec, 0.8))
+    c.line([(-0.05, 0.5), (0.02, 0.42), (-0.02, 0.3)], tone(stonec, 0.6), 2.5)
     c.blob([(-0.1, 0.1), (-0.12, 0.35), (-0.02, 0.3), (0.05, 0.12)], "#6c8448")
     c.group_end()
 
@@ -202,9 +204,9 @@ def stump(c, wu, hu, bark):
     lw = LW / PPU
     top = 0.75
     c.poly([(-wu / 2 + lw, 0), (-0.5, 0.2), (-0.45, top), (0.45, top), (0.5, 0.2), (wu / 2 - lw, 0)], bark, INK, LW, r=0.06)
-    c.poly([(0.15, 0.02), (0.25, top - 0.05), (0.43, top - 0.05), (0.48, 0.2), (0.62, 0.02)], shade(bark, 0.8), r=0.04)
+    c.poly([(0.15, 0.02), (0.25, top - 0.05), (0.43, top - 0.05), (0.48, 0.2), (0.62, 0.02)], tone(bark, 0.8), r=0.04)
     for x in (-0.28, -0.05, 0.2):
-        c.line([(x, 0.08), (x + 0.02, top - 0.1)], shade(bark, 0.7), 2.5)
+        c.line([(x, 0.08), (x + 0.02, top - 0.1)], tone(bark, 0.7), 2.5)
     c.ellipse(0, top, 0.45, 0.12, "#b08a62", INK, LW)
     for f in (0.7, 0.45, 0.2):
         c.ellipse(0, top, 0.45 * f, 0.12 * f, "none", "#8a6644", 2)
@@ -262,7 +264,7 @@ def street_lamp(c, wu, hu):
                       False), "none", INK, 0.16 * PPU + 2 * LW)
     c.path(c.d_smooth([(-0.55, 0.2), (-0.55, hu * 0.7), (-0.45, hy + 0.05), (-0.1, hy + 0.2), (hx - 0.2, hy + 0.05)],
                       False), "none", pole, 0.16 * PPU)
-    c.line([(-0.6, 0.3), (-0.6, hu * 0.65)], shade(pole, 1.3), 3)
+    c.line([(-0.6, 0.3), (-0.6, hu * 0.65)], tone(pole, 1.3), 3)
     c.poly([(hx - 0.45, hy + 0.12), (hx + 0.4, hy + 0.12), (hx + 0.25, hy - 0.08), (hx - 0.3, hy - 0.08)], pole, INK, LW, r=0.05)
     c.ellipse(hx - 0.02, hy - 0.08, 0.25, 0.06, "#ffe08a", INK, 2.5)
 
@@ -286,7 +288,7 @@ def broken_wall(c, wu, hu, rnd):
             x = -wu / 2 + off + k * 0.4
             c.line([(x, y), (x, y + 0.2)], mortar, 2.5)
             if rnd.random() < 0.15:
-                c.rect(x + 0.02, y + 0.02, x + 0.38, y + 0.18, shade(brick, 1.15))
+                c.rect(x + 0.02, y + 0.02, x + 0.38, y + 0.18, tone(brick, 1.15))
     c.rect(0.5, -0.1, wu / 2, hu, "#000000", extra='opacity="0.18"')
     c.add("</g>")
     # a window hole with a broken frame
@@ -328,15 +330,14 @@ def jersey_barrier(c, wu, hu):
         c.poly([(x, 0.45), (x + 0.25, 0.45), (x + 0.5, 0.8), (x + 0.25, 0.8)], "#d84a2a")
     c.rect(-wu / 2, 0.42, wu / 2, 0.47, INK)
     c.rect(-wu / 2, 0.8, wu / 2, 0.84, INK)
-    c.rect(-wu / 2, hu - 0.16, wu / 2, hu, shade(conc, 1.15))
-    c.rect(-wu / 2, 0, wu / 2, 0.12, shade(conc, 0.8))
+    c.rect(-wu / 2, hu - 0.16, wu / 2, hu, tone(conc, 1.15))
+    c.rect(-wu / 2, 0, wu / 2, 0.12, tone(conc, 0.8))
     c.add("</g>")
     c.path(d, "none", INK, LW)
-    c.line([(0.9, 0.2), (0.98, 0.34), (0.93, 0.44)], shade(conc, 0.6), 2.5)
+    c.line([(0.9, 0.2), (0.98, 0.34), (0.93, 0.44)], tone(conc, 0.6), 2.5)
 
 
 def road_sign(c, wu, hu):
-    lw = LW / PPU
     c.rect(-0.05, 0, 0.05, hu - 0.5, "#8a9096", INK, LW, r=0.02)
     c.group_start('transform="rotate(12 %s %s)"' % (fmt(c.X(0)), fmt(c.Y(hu - 0.5))))
     cy = hu - 0.46
@@ -365,10 +366,10 @@ def dumpster(c, wu, hu):
     lw = LW / PPU
     green = "#3f6f4a"
     c.poly([(-wu / 2 + 0.1, 0.12), (-wu / 2 + lw, hu - 0.3), (wu / 2 - lw, hu - 0.3), (wu / 2 - 0.1, 0.12)], green, INK, LW, r=0.04)
-    c.poly([(0.35, 0.14), (0.45, hu - 0.32), (wu / 2 - lw - 0.02, hu - 0.32), (wu / 2 - 0.12, 0.14)], shade(green, 0.8), r=0.03)
+    c.poly([(0.35, 0.14), (0.45, hu - 0.32), (wu / 2 - lw - 0.02, hu - 0.32), (wu / 2 - 0.12, 0.14)], tone(green, 0.8), r=0.03)
     for x in (-0.35, 0.0, 0.35):
-        c.line([(x, 0.2), (x, hu - 0.4)], shade(green, 0.7), 3)
-    c.rect(-wu / 2 + lw, hu - 0.34, wu / 2 - lw, hu - 0.24, shade(green, 1.2), INK, 2.5, r=0.02)
+        c.line([(x, 0.2), (x, hu - 0.4)], tone(green, 0.7), 3)
+    c.rect(-wu / 2 + lw, hu - 0.34, wu / 2 - lw, hu - 0.24, tone(green, 1.2), INK, 2.5, r=0.02)
     # the lid propped open, trash peeking out
     c.poly([(-wu / 2 + 0.05, hu - 0.25), (wu / 2 - 0.2, hu - lw - 0.0), (wu / 2 - 0.16, hu - lw - 0.08),
             (-wu / 2 + 0.08, hu - 0.33)], "#2f4f38", INK, 2.5)
@@ -480,10 +481,10 @@ def pipe_piece(c, wu, hu):
     c.rect(-wu / 2 + 0.15, 0, -wu / 2 + 0.35, 0.5, "#3a4246", INK, LW)
     c.rect(wu / 2 - 0.35, 0, wu / 2 - 0.15, 0.5, "#3a4246", INK, LW)
     c.rect(-wu / 2 + lw, 0.45, wu / 2 - lw, 0.85, metal, INK, LW, r=0.06)
-    c.rect(-wu / 2 + 0.05, 0.5, wu / 2 - 0.05, 0.57, shade(metal, 0.75))
-    c.line([(-wu / 2 + 0.1, 0.77), (wu / 2 - 0.1, 0.77)], shade(metal, 1.3), 4)
+    c.rect(-wu / 2 + 0.05, 0.5, wu / 2 - 0.05, 0.57, tone(metal, 0.75))
+    c.line([(-wu / 2 + 0.1, 0.77), (wu / 2 - 0.1, 0.77)], tone(metal, 1.3), 4)
     for x in (-0.45, 0.45):
-        c.rect(x - 0.08, 0.4, x + 0.08, 0.9, shade(metal, 0.85), INK, LW, r=0.03)
+        c.rect(x - 0.08, 0.4, x + 0.08, 0.9, tone(metal, 0.85), INK, LW, r=0.03)
     # a valve wheel on top
     c.rect(-0.04, 0.85, 0.04, 0.98, "#3a4246", INK, 2)
     c.ellipse(0, hu - 0.1, 0.25, 0.07, "none", INK, 9)
@@ -518,13 +519,13 @@ def drums(c, wu, hu):
     lw = LW / PPU
     for x, y, col, ang in ((-0.38, 0.0, "#5f9a2c", 0), (0.38, 0.0, "#3f6fa0", 0)):
         c.rect(x - 0.34, y + lw, x + 0.34, y + 0.9, col, INK, LW, r=0.06)
-        c.rect(x + 0.12, y + 0.05, x + 0.3, y + 0.85, shade(col, 0.8), r=0.04)
+        c.rect(x + 0.12, y + 0.05, x + 0.3, y + 0.85, tone(col, 0.8), r=0.04)
         for yy in (0.25, 0.62):
-            c.rect(x - 0.34, y + yy, x + 0.34, y + yy + 0.06, shade(col, 0.75), INK, 2)
-        c.ellipse(x, 0.9, 0.34, 0.07, shade(col, 1.15), INK, 2.5)
+            c.rect(x - 0.34, y + yy, x + 0.34, y + yy + 0.06, tone(col, 0.75), INK, 2)
+        c.ellipse(x, 0.9, 0.34, 0.07, tone(col, 1.15), INK, 2.5)
     # a drum lying on top, leaking
     c.rect(-0.45, 0.92, 0.35, hu - lw, "#b8a03a", INK, LW, r=0.06)
-    c.ellipse(0.35, (0.92 + hu - lw) / 2, 0.07, (hu - lw - 0.92) / 2, shade("#b8a03a", 1.2), INK, 2.5)
+    c.ellipse(0.35, (0.92 + hu - lw) / 2, 0.07, (hu - lw - 0.92) / 2, tone("#b8a03a", 1.2), INK, 2.5)
     c.circle(-0.05, 1.06, 0.06, INK)
     c.circle(-0.05, 1.06, 0.025, "#b8a03a")
     c.path(c.d_smooth([(0.7, 0.9), (0.62, 0.5), (0.7, 0.2), (0.78, 0.5)], True), "#8fd43a", INK, 2)

@@ -7,8 +7,10 @@ import os
 import subprocess
 import sys
 
-from wsvg import HERE, SPRITES, fmt
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # the SVG helpers
+from svg import SPRITES, fmt  # noqa: E402
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 SW, SH = 1280, 720
 VIEW_W = 39.0
 PX = SW / VIEW_W                 # screen pixels per unit

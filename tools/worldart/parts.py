@@ -1,8 +1,10 @@
 """Shapes shared by the backdrops, the scenery and the sheets: ridges, clouds, trees, rocks, buildings."""
 import math
+import os
+import sys
 
-from wsvg import INK, Wave, blob_ring, mix, shade, wrapped
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # the SVG helpers
+from svg import INK, tone  # noqa: E402
 
 def ridge(c, period, base, wave, fill, bottom=-5.0, step=0.25, stroke=None, sw=None, dx=0.0):
     """A seamless band of land: top edge at base + wave(x), filled down to bottom."""
@@ -61,20 +63,20 @@ def round_tree(c, x, y, w, h, leaf, trunk, rnd, outline=INK, lit=None, dark=None
     if outline:
         c.poly(tr, outline, outline, 2 * lw * c.ppu)
     c.poly(tr, trunk)
-    c.line([(x + tw * 0.1, y + th * 0.15), (x + tw * 0.15, y + th * 0.8)], shade(trunk, 0.75), lw * c.ppu * 0.8)
+    c.line([(x + tw * 0.1, y + th * 0.15), (x + tw * 0.15, y + th * 0.8)], tone(trunk, 0.75), lw * c.ppu * 0.8)
     c.line([(x, y + th * 0.85), (x - w * 0.18, y + th * 1.15)], trunk, tw * 0.6 * c.ppu)
     c.line([(x, y + th * 0.8), (x + w * 0.2, y + th * 1.2)], trunk, tw * 0.55 * c.ppu)
     if outline:
         for px, py, r in puffs:
             c.circle(px, py, r + lw, outline)
     for px, py, r in puffs:
-        c.circle(px, py, r, dark or shade(leaf, 0.78))
+        c.circle(px, py, r, dark or tone(leaf, 0.78))
     for px, py, r in puffs:
         c.circle(px - r * 0.08, py + r * 0.12, r * 0.86, leaf)
     for px, py, r in puffs[:-1]:
         if py > cr_cy + ry * 0.05:
-            c.circle(px - r * 0.3, py + r * 0.38, r * 0.3, lit or shade(leaf, 1.18))
-            c.circle(px - r * 0.02, py + r * 0.55, r * 0.14, lit or shade(leaf, 1.18))
+            c.circle(px - r * 0.3, py + r * 0.38, r * 0.3, lit or tone(leaf, 1.18))
+            c.circle(px - r * 0.02, py + r * 0.55, r * 0.14, lit or tone(leaf, 1.18))
     if fruit:
         for i in range(7):
             a = rnd.uniform(0, 2 * math.pi)
@@ -102,7 +104,7 @@ def pine(c, x, y, w, h, leaf, trunk, outline=INK, snow=None, tiers=4, sw=None, l
                (x + hw * 0.5, yb + (yt - yb) * 0.1), (x + hw, yb), (x, yt)]
         c.poly(pts, leaf, outline, lw * c.ppu, r=0.04)
         c.poly([(x, yt), (x + hw * 0.95, yb + 0.02), (x + hw * 0.5, yb + (yt - yb) * 0.12), (x + hw * 0.2, yb + (yt - yb) * 0.3)],
-               shade(leaf, 0.8), r=0.02)
+               tone(leaf, 0.8), r=0.02)
         if lit:
             c.poly([(x, yt - 0.03), (x - hw * 0.5, yb + (yt - yb) * 0.35), (x - hw * 0.15, yb + (yt - yb) * 0.45)], lit, r=0.02)
         if snow:
@@ -161,10 +163,10 @@ def rock(c, x, y, w, h, col, rnd, outline=INK, sw=None, moss=None, snow=None):
     c.poly(pts, col, outline, lw * c.ppu, r=0.1 * min(w, h))
     # a shaded right face and a lit top facet
     c.poly([(x + hw * 0.15, y + hh * 0.05 + 0.02), (x + hw * 0.3, y + hh * 0.78), (x + hw * 0.82, y + hh * 0.5),
-            (x + hw * 0.92, y + 0.02)], shade(col, 0.8), r=0.05 * min(w, h))
+            (x + hw * 0.92, y + 0.02)], tone(col, 0.8), r=0.05 * min(w, h))
     c.poly([(x - hw * 0.6, y + hh * 0.72), (x - hw * 0.2, y + hh * 0.92), (x + hw * 0.25, y + hh * 0.82),
-            (x - hw * 0.1, y + hh * 0.62)], shade(col, 1.2), r=0.05 * min(w, h))
-    c.line([(x + hw * 0.15, y + hh * 0.1), (x + hw * 0.3, y + hh * 0.75)], shade(col, 0.6), lw * c.ppu * 0.6)
+            (x - hw * 0.1, y + hh * 0.62)], tone(col, 1.2), r=0.05 * min(w, h))
+    c.line([(x + hw * 0.15, y + hh * 0.1), (x + hw * 0.3, y + hh * 0.75)], tone(col, 0.6), lw * c.ppu * 0.6)
     if moss:
         c.blob([(x - hw * 0.9, y + hh * 0.3), (x - hw * 0.7, y + hh * 0.78), (x - hw * 0.2, y + hh * 0.97),
                 (x + hw * 0.3, y + hh * 0.9), (x + hw * 0.1, y + hh * 0.75), (x - hw * 0.4, y + hh * 0.65)], moss)
@@ -194,13 +196,13 @@ def bush(c, x, y, w, h, leaf, rnd, outline=INK, sw=None, flowers=None, dark=None
             c.circle(px, py, r + lw, outline)
         c.poly(ground, outline, outline, lw * 2 * c.ppu)
     for px, py, r in puffs:
-        c.circle(px, py, r, dark or shade(leaf, 0.78))
-    c.poly(ground, dark or shade(leaf, 0.78))
+        c.circle(px, py, r, dark or tone(leaf, 0.78))
+    c.poly(ground, dark or tone(leaf, 0.78))
     for px, py, r in puffs:
         c.circle(px - r * 0.06, py + r * 0.1, r * 0.86, leaf)
     for px, py, r in puffs:
         if py > y + h * 0.35:
-            c.circle(px - r * 0.32, py + r * 0.38, r * 0.3, lit or shade(leaf, 1.2))
+            c.circle(px - r * 0.32, py + r * 0.38, r * 0.3, lit or tone(leaf, 1.2))
     if flowers:
         for i in range(6):
             px = x + rnd.uniform(-0.36, 0.36) * w
@@ -237,7 +239,6 @@ def building(c, x, y, w, h, wall, rnd, window=None, lit_window=None, outline=Non
 
 def mesas(c, period, rnd, base, count, hmin, hmax, fill, stroke=None, sw=None, band=None, bottom=-5.0, lit=None):
     """A seamless row of flat-topped buttes with steep, slightly stepped sides on a common base."""
-    pts = []
     xs = sorted(rnd.uniform(0, period) for _ in range(count))
     segs = []
     for i, x in enumerate(xs):
@@ -285,10 +286,10 @@ def cactus(c, x, y, w, h, col, outline=INK, sw=None, arms=((0.45, -1, 0.3), (0.6
     trunk_shape(col, 0)
     # ribs
     for k in (-0.22, 0.0, 0.22):
-        c.line([(x + tw * k, y + 0.05), (x + tw * k, top - tw * 0.35)], shade(col, 0.8), 2.5)
+        c.line([(x + tw * k, y + 0.05), (x + tw * k, top - tw * 0.35)], tone(col, 0.8), 2.5)
     if lit:
         c.line([(x - tw * 0.32, y + h * 0.1), (x - tw * 0.32, top - tw * 0.4)], lit, 4)
     for at, side, rise in arms:
         ay = y + h * at
         ax = x + side * (w / 2 - lw - tw * 0.38)
-        c.line([(ax, ay), (ax, min(top, ay + h * rise) - tw * 0.3)], shade(col, 0.8), 2.5)
+        c.line([(ax, ay), (ax, min(top, ay + h * rise) - tw * 0.3)], tone(col, 0.8), 2.5)

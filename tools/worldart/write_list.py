@@ -1,7 +1,9 @@
 """Writes assets/sprites/worldart.md from the rows the recipes recorded and the PNGs on disk."""
 import os
+import sys
 
-from wsvg import OUT, SPRITES
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))  # the SVG helpers
+from svg import SPRITES, STAGE_OUT  # noqa: E402
 
 HEAD = """# Stage art
 
@@ -89,9 +91,9 @@ every scenery piece) are written to tools/worldart/sheets/.
 
 def main():
     rows = []
-    for name in sorted(os.listdir(OUT)):
+    for name in sorted(os.listdir(STAGE_OUT)):
         if name.endswith(".rows"):
-            with open(os.path.join(OUT, name)) as f:
+            with open(os.path.join(STAGE_OUT, name)) as f:
                 rows += [line.rstrip("\n").split("\t") for line in f if line.strip()]
     out = [HEAD]
     for slot, size, names in SLOTS:

@@ -10,7 +10,7 @@ _HERE = _os.path.dirname(_os.path.abspath(__file__))
 _sys.path.insert(0, _os.path.join(_HERE, "..", "art"))
 import svg  # noqa: E402
 svg.SRC_DIR = _os.path.join(_HERE, "svg")
-from svg import Canvas, INK
+from svg import Canvas
 
 
 def blob(rnd, x, y, r, n, wobble):

@@ -223,7 +223,12 @@ def draw_head(c, B, s):
     p.circle(*U(0.33, 0.08), 0.035 * W, INK)
     p.line([U(0.13, 0.25), U(0.30, 0.22), U(0.45, 0.27)], INK, max(3.0, W * 9))
     p.done()
-    # hair
+    draw_hair(c, U, W, s, rnd)
+    draw_hat(c, U, W, s)
+
+
+def draw_hair(c, U, W, s, rnd):
+    """The hair over the skull: combed over, spiked or a mohawk; U places a point of the head."""
     hs = s.get("hairStyle")
     if s.get("hair") and hs == "comb":
         c.poly([U(-0.5, 0.25), U(-0.3, 0.50), U(0.05, 0.60), U(0.35, 0.52), U(0.40, 0.42), U(0.1, 0.43),
@@ -246,6 +251,10 @@ def draw_head(c, B, s):
             pts.append(U(0.62 * math.cos(a2) - 0.05, 0.62 * math.sin(a2) + 0.02))
         pts += [U(0.3, 0.38), U(-0.35, 0.35)]
         c.poly(pts, s["hair"], 0.01 * W, INK, 2.0)
+
+
+def draw_hat(c, U, W, s):
+    """A straw hat, a cap or a hard hat; U places a point of the head."""
     hat = s.get("hat")
     if hat == "straw":
         col = "#d9b45a"
@@ -266,6 +275,42 @@ def draw_head(c, B, s):
                 U(0.70, 0.22), U(-0.60, 0.20)], col, 0.1 * W)
         c.poly([U(-0.06, 0.30), U(0.06, 0.30), U(0.04, 0.74), U(-0.06, 0.74)], shade(col, 0.8), 0.02 * W,
                INK, 2.0)
+
+
+def shirt_extras(p, s, wb, ws, bl, y0, y1, mid, X1):
+    """What is worn over a shirt: overalls, a tie, a pocket, a vest, a race number."""
+    if s.get("overalls"):
+        p.poly([(-wb * 0.6, y0 - 0.1), (X1, y0 - 0.1), (X1, mid + 0.06), (wb * 0.9, mid + 0.08),
+                (-wb * 0.4, mid + 0.03)], s["pants"], 0.03)
+        p.line([(wb * 0.2, mid + 0.06), (ws * 0.15, y1 + 0.05)], shade(s["pants"], 0.8), 5)
+        p.circle(wb * 0.25, mid + 0.02, 0.025, "#d8c27a", INK, 1.6)
+        p.poly([(wb * 0.2, mid - 0.05), (wb * 0.75, mid - 0.05), (wb * 0.7, mid - 0.17), (wb * 0.25, mid - 0.17)],
+               shade(s["pants"], 0.85), 0.02)
+    if s.get("tie"):
+        p.poly([(ws * 0.55, y1 - 0.02), (ws * 0.9, y1 - 0.02), (ws * 0.75, y1 - 0.1)], "#ffffff", 0.01)
+        p.poly([(ws * 0.62, y1 - 0.06), (ws * 0.82, y1 - 0.06), (ws * 0.8, y1 - 0.11), (ws * 0.64, y1 - 0.11)],
+               s["tie"], 0.01)
+        p.poly([(ws * 0.66, y1 - 0.1), (ws * 0.8, y1 - 0.1), (wb + bl * 0.5 + 0.04, mid - 0.02),
+                (wb + bl * 0.5 - 0.02, mid - 0.07), (ws * 0.55, mid + 0.02)], s["tie"], 0.01)
+        p.line([(ws * 0.5, y1 - 0.12), (wb * 0.7, y0 + 0.05)], shade(s["shirt"], 0.75), 1.8)
+        for k in range(3):
+            p.circle(wb * 0.7 - 0.01 * k, y1 - 0.22 - 0.1 * k, 0.012, shade(s["shirt"], 0.6))
+    if s.get("pocket"):
+        p.poly([(-wb * 0.2, y0 + 0.06), (wb + bl, y0 + 0.06), (wb + bl, mid - 0.02), (wb * 0.1, mid - 0.02)],
+               shade(s["shirt"], 0.88), 0.04)
+        p.line([(ws * 0.6, y1 - 0.02), (ws * 0.7, y1 - 0.16)], "#e8e2d0", 2.5)
+    if s.get("vest"):
+        v = s["vest"]
+        p.poly([(-wb * 0.7, y0 - 0.1), (X1, y0 - 0.1), (X1, y1 - 0.2), (ws * 0.55, y1 + 0.1), (ws * 0.1, y1 + 0.1),
+                (wb * 0.35, mid)], v, 0.04)
+        for yy in (mid - 0.12, mid + 0.08):
+            p.poly([(wb * 0.35 - 0.03, yy), (X1, yy + 0.01), (X1, yy - 0.05), (wb * 0.35 - 0.05, yy - 0.06)],
+                   "#dfe3e6", 0.0, INK, 1.6)
+    if s.get("number"):
+        p.poly([(wb * 0.0, mid - 0.02), (wb * 0.75, mid - 0.02), (wb * 0.75, mid + 0.2), (wb * 0.0, mid + 0.2)],
+               "#f2efe6", 0.03)
+        for k, (a, b_) in enumerate(((0.1, 0.2), (0.3, 0.45), (0.52, 0.66))):
+            p.line([(wb * a, mid + 0.15), (wb * b_, mid + 0.04)], INK, 3)
 
 
 def draw_torso(c, B, s):
@@ -294,38 +339,7 @@ def draw_torso(c, B, s):
             p.poly([(X0, top), (X1, top)] + hem, s["shirt"], 0.0)
         if s.get("plaid"):
             plaid(p, X0, y0, X1, y1 + 0.1, s["shirt"], 0.09)
-        if s.get("overalls"):
-            p.poly([(-wb * 0.6, y0 - 0.1), (X1, y0 - 0.1), (X1, mid + 0.06), (wb * 0.9, mid + 0.08),
-                    (-wb * 0.4, mid + 0.03)], s["pants"], 0.03)
-            p.line([(wb * 0.2, mid + 0.06), (ws * 0.15, y1 + 0.05)], shade(s["pants"], 0.8), 5)
-            p.circle(wb * 0.25, mid + 0.02, 0.025, "#d8c27a", INK, 1.6)
-            p.poly([(wb * 0.2, mid - 0.05), (wb * 0.75, mid - 0.05), (wb * 0.7, mid - 0.17), (wb * 0.25, mid - 0.17)],
-                   shade(s["pants"], 0.85), 0.02)
-        if s.get("tie"):
-            p.poly([(ws * 0.55, y1 - 0.02), (ws * 0.9, y1 - 0.02), (ws * 0.75, y1 - 0.1)], "#ffffff", 0.01)
-            p.poly([(ws * 0.62, y1 - 0.06), (ws * 0.82, y1 - 0.06), (ws * 0.8, y1 - 0.11), (ws * 0.64, y1 - 0.11)],
-                   s["tie"], 0.01)
-            p.poly([(ws * 0.66, y1 - 0.1), (ws * 0.8, y1 - 0.1), (wb + bl * 0.5 + 0.04, mid - 0.02),
-                    (wb + bl * 0.5 - 0.02, mid - 0.07), (ws * 0.55, mid + 0.02)], s["tie"], 0.01)
-            p.line([(ws * 0.5, y1 - 0.12), (wb * 0.7, y0 + 0.05)], shade(s["shirt"], 0.75), 1.8)
-            for k in range(3):
-                p.circle(wb * 0.7 - 0.01 * k, y1 - 0.22 - 0.1 * k, 0.012, shade(s["shirt"], 0.6))
-        if s.get("pocket"):
-            p.poly([(-wb * 0.2, y0 + 0.06), (wb + bl, y0 + 0.06), (wb + bl, mid - 0.02), (wb * 0.1, mid - 0.02)],
-                   shade(s["shirt"], 0.88), 0.04)
-            p.line([(ws * 0.6, y1 - 0.02), (ws * 0.7, y1 - 0.16)], "#e8e2d0", 2.5)
-        if s.get("vest"):
-            v = s["vest"]
-            p.poly([(-wb * 0.7, y0 - 0.1), (X1, y0 - 0.1), (X1, y1 - 0.2), (ws * 0.55, y1 + 0.1), (ws * 0.1, y1 + 0.1),
-                    (wb * 0.35, mid)], v, 0.04)
-            for yy in (mid - 0.12, mid + 0.08):
-                p.poly([(wb * 0.35 - 0.03, yy), (X1, yy + 0.01), (X1, yy - 0.05), (wb * 0.35 - 0.05, yy - 0.06)],
-                       "#dfe3e6", 0.0, INK, 1.6)
-        if s.get("number"):
-            p.poly([(wb * 0.0, mid - 0.02), (wb * 0.75, mid - 0.02), (wb * 0.75, mid + 0.2), (wb * 0.0, mid + 0.2)],
-                   "#f2efe6", 0.03)
-            for k, (a, b_) in enumerate(((0.1, 0.2), (0.3, 0.45), (0.52, 0.66))):
-                p.line([(wb * a, mid + 0.15), (wb * b_, mid + 0.04)], INK, 3)
+        shirt_extras(p, s, wb, ws, bl, y0, y1, mid, X1)
     else:
         # bare chest with the shreds of a shirt
         p.line([(-wb * 0.1, mid + 0.15), (wb * 0.6, mid + 0.2)], shade(SKIN, 0.75), 3)
@@ -359,7 +373,6 @@ def draw_torso(c, B, s):
 
 
 def draw_pelvis(c, B, s):
-    rnd = random.Random(zlib.crc32((B.name + s["name"] + "pelvis").encode()))
     k = B.height / 1.7
     y = B.hipY
     w = B.torsoWb / 2 + 0.005 * k
@@ -384,7 +397,6 @@ def draw_upper_arm(c, B, s, side):
     p = Part(c, d, far=side == "L")
     sl = s.get("sleeve", 0)
     if s.get("shirt") and sl > 0 and not s.get("tank"):
-        L = B.ua + B.la
         cut = ya - min(sl * B.ua, B.ua + B.foreR * 0.5)
         top = ya + 1
         pts = [(x - 1, top), (x + 1, top)] + zig(rnd, x + 0.3, x - 0.3, cut, 0.035 * B.height / 1.7, 6)

@@ -45,33 +45,75 @@ bool Overlap(float a, float b, float low, float high, float& from, float& to) {
 
 void DrawContext::Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color) {
     Use(texture);
-    Vec2 c[4] = {corners[0], corners[1], corners[2], corners[3]};
-    Vec2 uv[4] = {uvs[0], uvs[1], uvs[2], uvs[3]};
-    // A picture with wide see-through margins (a backdrop band, its sky cut away) is drawn only where it shows:
-    // the software drawing of a window pays for every pixel covered, even a clear one.
+    // A picture with wide see-through margins (a backdrop band, its sky cut away), or partly hidden behind
+    // what is drawn later, is drawn only where it shows: the software drawing of a window pays for every
+    // pixel covered, even a clear or hidden one.
     if (texture) {
         device_.PrepareToDraw(*texture);
         const Texture::Box& box = texture->Content();
         const bool margins = box.u0 > 0.0f || box.v0 > 0.0f || box.u1 < 1.0f || box.v1 < 1.0f;
+        const bool hidden = slabCount_ > 0 && Upright();
         const bool straight = uvs[3].x == uvs[0].x && uvs[2].x == uvs[1].x && uvs[1].y == uvs[0].y &&
                               uvs[2].y == uvs[3].y && uvs[1].x != uvs[0].x && uvs[3].y != uvs[0].y;
         const Vec2 skew = corners[0] + corners[2] - corners[1] - corners[3];
         const float extent = std::fabs(corners[2].x - corners[0].x) + std::fabs(corners[2].y - corners[0].y);
-        if (margins && straight && std::fabs(skew.x) + std::fabs(skew.y) <= 1e-4f * extent) {
-            float s0, s1, t0, t1;
-            if (!Overlap(uvs[0].x, uvs[1].x, box.u0, box.u1, s0, s1) || !Overlap(uvs[0].y, uvs[3].y, box.v0, box.v1, t0, t1))
+        if ((margins || hidden) && straight && std::fabs(skew.x) + std::fabs(skew.y) <= 1e-4f * extent) {
+            float s0 = 0.0f, s1 = 1.0f, t0 = 0.0f, t1 = 1.0f;
+            if (margins && (!Overlap(uvs[0].x, uvs[1].x, box.u0, box.u1, s0, s1) ||
+                            !Overlap(uvs[0].y, uvs[3].y, box.v0, box.v1, t0, t1)))
                 return;  // nothing of it shows
-            if (s0 > 0.0f || s1 < 1.0f || t0 > 0.0f || t1 < 1.0f) {
-                const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
-                const float du = uvs[1].x - uvs[0].x, dv = uvs[3].y - uvs[0].y;
-                const float s[4] = {s0, s1, s1, s0}, t[4] = {t0, t0, t1, t1};
-                for (int i = 0; i < 4; ++i) {
-                    c[i] = corners[0] + across * s[i] + up * t[i];
-                    uv[i] = {uvs[0].x + du * s[i], uvs[0].y + dv * t[i]};
+            const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
+            if (!hidden || across.y != 0.0f || up.x != 0.0f || across.x == 0.0f || up.y == 0.0f)
+                return AddQuad(corners, uvs, s0, s1, t0, t1, color);
+            // Fractions of the width and of the height at screen points.
+            const auto sAt = [&](float screenX) {
+                const float x = std::clamp(screenX, -1e6f, 1e6f);
+                return (centre_.x + (x - screenCentre_.x) / ppu_ - corners[0].x) / across.x;
+            };
+            const auto tAt = [&](float screenY) {
+                const float y = std::clamp(screenY, -1e6f, 1e6f);
+                return (centre_.y + (screenCentre_.y - y) / ppu_ - corners[0].y) / up.y;
+            };
+            for (size_t k = 0; k < slabCount_; ++k) {
+                const ScreenCover::Slab& slab = slabs_[k];
+                const float a = sAt(slab.x0), b = sAt(slab.x1);
+                const float from = std::max(s0, std::min(a, b)), to = std::min(s1, std::max(a, b));
+                if (from >= to) continue;
+                if (slab.hidden.Empty()) {
+                    AddQuad(corners, uvs, from, to, t0, t1, color);
+                    continue;
                 }
+                const float h0 = tAt(slab.hidden.top), h1 = tAt(slab.hidden.bottom);
+                AddQuadAround(corners, uvs, from, to, t0, t1, std::min(h0, h1), std::max(h0, h1), color);
             }
+            return;
         }
     }
+    AddQuad(corners, uvs, color);
+}
+
+void DrawContext::AddQuadAround(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], float s0, float s1, float t0, float t1,
+                                float h0, float h1, Color color) {
+    if (h0 <= t0 && h1 >= t1) return;  // all of it is hidden
+    if (h1 <= t0 || h0 >= t1) return AddQuad(corners, uvs, s0, s1, t0, t1, color);
+    if (h0 > t0) AddQuad(corners, uvs, s0, s1, t0, h0, color);
+    if (h1 < t1) AddQuad(corners, uvs, s0, s1, h1, t1, color);
+}
+
+void DrawContext::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], float s0, float s1, float t0, float t1, Color color) {
+    if (s0 == 0.0f && s1 == 1.0f && t0 == 0.0f && t1 == 1.0f) return AddQuad(corners, uvs, color);
+    const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
+    const float du = uvs[1].x - uvs[0].x, dv = uvs[3].y - uvs[0].y;
+    const float s[4] = {s0, s1, s1, s0}, t[4] = {t0, t0, t1, t1};
+    Vec2 c[4], uv[4];
+    for (int i = 0; i < 4; ++i) {
+        c[i] = corners[0] + across * s[i] + up * t[i];
+        uv[i] = {uvs[0].x + du * s[i], uvs[0].y + dv * t[i]};
+    }
+    AddQuad(c, uv, color);
+}
+
+void DrawContext::AddQuad(const Vec2 (&c)[4], const Vec2 (&uv)[4], Color color) {
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) vertices_.push_back({ToScreen(c[i]), color, uv[i]});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);

@@ -94,15 +94,71 @@ void PolygonRenderer::SetTexture(TexturePtr texture, Vec2 tileSize) {
     dirty_ = true;
 }
 
+namespace {
+
+// The usual ground shape: a line running left to right (or right to left) over a flat bottom edge. Gives the
+// line left to right, from bottom corner to bottom corner, and the bottom's height.
+bool LineOverFlatBottom(const std::vector<Vec2>& outline, std::vector<Vec2>& line, float& bottom) {
+    const size_t n = outline.size();
+    if (n < 4) return false;
+    bottom = outline[0].y;
+    for (Vec2 p : outline) bottom = std::min(bottom, p.y);
+    size_t corner = n;  // the bottom edge runs from outline[corner] to the next point
+    for (size_t i = 0; i < n; ++i)
+        if (outline[i].y == bottom && outline[(i + 1) % n].y == bottom) {
+            if (corner != n) return false;  // more than one edge along the bottom
+            corner = i;
+        }
+    if (corner == n) return false;
+    line.clear();
+    for (size_t k = 1; k <= n; ++k) line.push_back(outline[(corner + k) % n]);
+    if (line.back().x < line.front().x) std::reverse(line.begin(), line.end());
+    for (size_t i = 1; i < line.size(); ++i)
+        if (line[i].x < line[i - 1].x) return false;  // it turns back: not a line over the bottom
+    return line.front().x < line.back().x;
+}
+
+bool IsRectangle(const std::vector<Vec2>& p) {
+    return p.size() == 4 && ((p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[1].y && p[2].y == p[3].y) ||
+                             (p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[3].y == p[0].y));
+}
+
+}  // namespace
+
+void PolygonRenderer::AddPiece(Chunk& chunk, const std::vector<Vec2>& cut, int cx, int cy) const {
+    // Corners that coincide (a slice under a stretch that starts at the line's lowest point) would make
+    // empty triangles, which the software renderer may take for a rectangle.
+    std::vector<Vec2> piece;
+    for (Vec2 p : cut)
+        if (piece.empty() || p.x != piece.back().x || p.y != piece.back().y) piece.push_back(p);
+    while (piece.size() > 1 && piece.back().x == piece.front().x && piece.back().y == piece.front().y) piece.pop_back();
+    if (piece.size() < 3) return;
+    const Vec2 tile = tileSize_;
+    const int base = static_cast<int>(chunk.vertices.size());
+    for (Vec2 p : piece) {
+        const Vec2 uv{(p.x - cx * tile.x) / tile.x, 1.0f - (p.y - cy * tile.y) / tile.y};
+        chunk.vertices.push_back({p, color_, uv});
+    }
+    if (piece.size() == 4 && (!underLine_ || IsRectangle(piece))) {
+        // A whole cell: fanned from its middle, because a plain two-triangle rectangle is drawn by
+        // the software renderer as a scaled blit, whose rounding leaves cracks between cells.
+        Vec2 mid{};
+        for (Vec2 p : piece) mid += p * 0.25f;
+        chunk.vertices.push_back({mid, color_, {(mid.x - cx * tile.x) / tile.x, 1.0f - (mid.y - cy * tile.y) / tile.y}});
+        for (int k = 0; k < 4; ++k) chunk.indices.insert(chunk.indices.end(), {base + 4, base + k, base + (k + 1) % 4});
+    } else {
+        for (int k = 1; k + 1 < static_cast<int>(piece.size()); ++k)
+            chunk.indices.insert(chunk.indices.end(), {base, base + k, base + k + 1});
+    }
+}
+
 void PolygonRenderer::Rebuild() {
     dirty_ = false;
     chunks_.clear();
     if (outline_.empty()) return;
     localBounds_ = WorldRect::Around(outline_.front());
     for (Vec2 p : outline_) localBounds_.Encapsulate(p);
-    const std::vector<int> tris = Triangulate(outline_);
 
-    // Each triangle is cut along the tile grid, so that every piece maps into one copy of the texture.
     const Vec2 tile = tileSize_;
     const int firstColumn = static_cast<int>(std::floor(localBounds_.min.x / tile.x));
     const int lastColumn = static_cast<int>(std::floor(localBounds_.max.x / tile.x));
@@ -111,40 +167,86 @@ void PolygonRenderer::Rebuild() {
         const float x0 = (firstColumn + static_cast<int>(c)) * tile.x;
         chunks_[c].localBounds = {{x0, localBounds_.min.y}, {x0 + tile.x, localBounds_.max.y}};
     }
-    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
-        const std::vector<Vec2> tri{outline_[tris[t]], outline_[tris[t + 1]], outline_[tris[t + 2]]};
-        WorldRect box = WorldRect::Around(tri[0]);
-        box.Encapsulate(tri[1]);
-        box.Encapsulate(tri[2]);
-        const int cx0 = static_cast<int>(std::floor(box.min.x / tile.x)), cx1 = static_cast<int>(std::floor(box.max.x / tile.x));
-        const int cy0 = static_cast<int>(std::floor(box.min.y / tile.y)), cy1 = static_cast<int>(std::floor(box.max.y / tile.y));
-        for (int cx = cx0; cx <= cx1; ++cx) {
-            std::vector<Vec2> column = ClipAxis(ClipAxis(tri, 0, cx * tile.x, false), 0, (cx + 1) * tile.x, true);
-            if (column.size() < 3) continue;
-            Chunk& chunk = chunks_[static_cast<size_t>(std::clamp(cx - firstColumn, 0, static_cast<int>(chunks_.size()) - 1))];
-            for (int cy = cy0; cy <= cy1; ++cy) {
-                const std::vector<Vec2> piece = ClipAxis(ClipAxis(column, 1, cy * tile.y, false), 1, (cy + 1) * tile.y, true);
-                if (piece.size() < 3) continue;
-                const int base = static_cast<int>(chunk.vertices.size());
-                for (Vec2 p : piece) {
-                    const Vec2 uv{(p.x - cx * tile.x) / tile.x, 1.0f - (p.y - cy * tile.y) / tile.y};
-                    chunk.vertices.push_back({p, color_, uv});
-                }
-                if (piece.size() == 4) {
-                    // A whole cell: fanned from its middle, because a plain two-triangle rectangle is drawn by
-                    // the software renderer as a scaled blit, whose rounding leaves cracks between cells.
-                    Vec2 mid{};
-                    for (Vec2 p : piece) mid += p * 0.25f;
-                    chunk.vertices.push_back({mid, color_, {(mid.x - cx * tile.x) / tile.x, 1.0f - (mid.y - cy * tile.y) / tile.y}});
-                    for (int k = 0; k < 4; ++k) chunk.indices.insert(chunk.indices.end(), {base + 4, base + k, base + (k + 1) % 4});
-                } else {
-                    for (int k = 1; k + 1 < static_cast<int>(piece.size()); ++k)
-                        chunk.indices.insert(chunk.indices.end(), {base, base + k, base + k + 1});
+    auto chunkOf = [&](int cx) -> Chunk& {
+        return chunks_[static_cast<size_t>(std::clamp(cx - firstColumn, 0, static_cast<int>(chunks_.size()) - 1))];
+    };
+    underLine_ = LineOverFlatBottom(outline_, line_, bottom_);
+    if (underLine_) {
+        chunks_.clear();  // a chunk a cell, so that the cells out of view are skipped too
+        BuildUnderLine(line_, bottom_);
+    } else {
+        // Each triangle is cut along the tile grid, so that every piece maps into one copy of the texture.
+        const std::vector<int> tris = Triangulate(outline_);
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+            const std::vector<Vec2> tri{outline_[tris[t]], outline_[tris[t + 1]], outline_[tris[t + 2]]};
+            WorldRect box = WorldRect::Around(tri[0]);
+            box.Encapsulate(tri[1]);
+            box.Encapsulate(tri[2]);
+            const int cx0 = static_cast<int>(std::floor(box.min.x / tile.x)), cx1 = static_cast<int>(std::floor(box.max.x / tile.x));
+            const int cy0 = static_cast<int>(std::floor(box.min.y / tile.y)), cy1 = static_cast<int>(std::floor(box.max.y / tile.y));
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                std::vector<Vec2> column = ClipAxis(ClipAxis(tri, 0, cx * tile.x, false), 0, (cx + 1) * tile.x, true);
+                if (column.size() < 3) continue;
+                for (int cy = cy0; cy <= cy1; ++cy) {
+                    const std::vector<Vec2> piece = ClipAxis(ClipAxis(column, 1, cy * tile.y, false), 1, (cy + 1) * tile.y, true);
+                    if (piece.size() >= 3) AddPiece(chunkOf(cx), piece, cx, cy);
                 }
             }
         }
     }
     std::erase_if(chunks_, [](const Chunk& c) { return c.indices.empty(); });
+}
+
+// Ground under a line: a long thin triangle costs the software drawing of a window far more than its
+// pixels, so each tile cell is filled with one rectangle where it lies wholly under the line, and with a
+// slice under each stretch of the line where the line crosses it.
+void PolygonRenderer::BuildUnderLine(const std::vector<Vec2>& line, float bottom) {
+    const Vec2 tile = tileSize_;
+    const int cy0 = static_cast<int>(std::floor(bottom / tile.y));
+    const int cx0 = static_cast<int>(std::floor(line.front().x / tile.x)), cx1 = static_cast<int>(std::floor(line.back().x / tile.x));
+    size_t first = 0;  // the first stretch of the line that reaches into the column
+    for (int cx = cx0; cx <= cx1; ++cx) {
+        const float x0 = std::max(line.front().x, cx * tile.x), x1 = std::min(line.back().x, (cx + 1) * tile.x);
+        if (x1 <= x0) continue;
+        while (first + 2 < line.size() && line[first + 1].x <= x0) ++first;
+        // The stretches of the line over [x0, x1], cut at the column's sides.
+        std::vector<Vec2> part;
+        for (size_t i = first; i + 1 < line.size() && line[i].x < x1; ++i) {
+            const Vec2 a = line[i], b = line[i + 1];
+            if (b.x <= x0 || b.x == a.x) continue;
+            const auto at = [&](float x) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+            const Vec2 from = a.x < x0 ? at(x0) : a, to = b.x > x1 ? at(x1) : b;
+            if (part.empty() || part.back().x != from.x || part.back().y != from.y) part.push_back(from);
+            part.push_back(to);
+        }
+        if (part.size() < 2) continue;
+        float low = part.front().y, high = part.front().y;
+        for (Vec2 p : part) {
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+        }
+        const int cy1 = static_cast<int>(std::floor(high / tile.y));
+        for (int cy = cy0; cy <= cy1; ++cy) {
+            const float y0 = std::max(bottom, cy * tile.y), y1 = (cy + 1) * tile.y;
+            if (y1 <= y0) continue;
+            Chunk& chunk = chunks_.emplace_back();
+            chunk.localBounds = {{x0, y0}, {x1, std::min(y1, high)}};
+            if (y1 <= low) {
+                AddPiece(chunk, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, cx, cy);
+                continue;
+            }
+            if (y0 < low) {
+                // Under the line's lowest point in the column: a rectangle too.
+                AddPiece(chunk, {{x0, y0}, {x1, y0}, {x1, low}, {x0, low}}, cx, cy);
+            }
+            for (size_t i = 0; i + 1 < part.size(); ++i) {
+                if (part[i + 1].x <= part[i].x) continue;
+                const std::vector<Vec2> slice{{part[i].x, low}, {part[i + 1].x, low}, part[i + 1], part[i]};
+                const std::vector<Vec2> piece = ClipAxis(ClipAxis(slice, 1, y0, false), 1, y1, true);
+                if (piece.size() >= 3) AddPiece(chunk, piece, cx, cy);
+            }
+        }
+    }
 }
 
 WorldRect PolygonRenderer::WorldBounds() const {
@@ -164,6 +266,36 @@ void PolygonRenderer::Draw(DrawContext& context) {
         for (const Vertex& v : chunk.vertices) world.push_back({m.Apply(v.position), color_, v.uv});
         context.Triangles(texture_.get(), world, chunk.indices);
     }
+}
+
+bool PolygonRenderer::CoverScreen(DrawContext& context, ScreenCover& cover) {
+    if (dirty_) Rebuild();
+    if (!underLine_ || color_.a < 1.0f || !context.Upright()) return false;
+    if (texture_) {
+        context.Device().PrepareToDraw(*texture_);
+        if (texture_->IsPlaceholder() || texture_->OpaqueFrom() > 0.0f) return false;
+    }
+    const Affine2 m = Affine2::Of(GetTransform());
+    if (m.axisX.y != 0.0f || m.axisY.x != 0.0f || m.axisX.x <= 0.0f || m.axisY.y <= 0.0f) return false;
+    const WorldRect bounds = WorldBounds();
+    const float left = context.ToScreen(bounds.min).x, right = context.ToScreen(bounds.max).x;
+    const int first = std::max(0, static_cast<int>(left)), last = std::min(cover.Width() - 1, static_cast<int>(right));
+    const float bottomY = context.ToScreen(m.Apply({0.0f, bottom_})).y;
+    // Half a pixel inside the line: the rasteriser rounds edges to a fine grid.
+    constexpr float kMargin = 0.5f;
+    size_t i = 0;
+    bool any = false;
+    for (int c = first; c <= last; ++c) {
+        const float x = (context.ToWorld({c + 0.5f, 0.0f}).x - m.origin.x) / m.axisX.x;
+        if (x < line_.front().x || x > line_.back().x) continue;
+        while (i + 2 < line_.size() && line_[i + 1].x < x) ++i;
+        const Vec2 a = line_[i], b = line_[i + 1];
+        const float h = b.x > a.x ? a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x) : std::min(a.y, b.y);
+        const float top = context.ToScreen(m.Apply({x, h})).y;
+        cover.AddColumn(c, top + kMargin, bottomY - 0.01f);
+        any = true;
+    }
+    return any;
 }
 
 }  // namespace hh

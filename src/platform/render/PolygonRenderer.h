@@ -26,6 +26,7 @@ public:
 
     WorldRect WorldBounds() const override;
     void Draw(DrawContext& context) override;
+    bool CoverScreen(DrawContext& context, ScreenCover& cover) override;
 
 private:
     struct Chunk {
@@ -34,6 +35,8 @@ private:
         std::vector<int> indices;
     };
     void Rebuild();
+    void AddPiece(Chunk& chunk, const std::vector<Vec2>& cut, int cx, int cy) const;
+    void BuildUnderLine(const std::vector<Vec2>& line, float bottom);
 
     std::vector<Vec2> outline_;
     Color color_ = Color::White();
@@ -42,6 +45,9 @@ private:
     std::vector<Chunk> chunks_;
     WorldRect localBounds_{};
     bool dirty_ = true;
+    bool underLine_ = false;  // a line over a flat bottom, filled cell by cell
+    std::vector<Vec2> line_;  // that line, left to right
+    float bottom_ = 0.0f;
 };
 
 }  // namespace hh

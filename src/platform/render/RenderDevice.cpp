@@ -33,6 +33,7 @@ namespace {
 struct Coverage {
     bool opaque = false;
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+    float opaqueFrom = 1.0f;  // v from which down every row is opaque
 };
 
 Coverage CoverageOf(SDL_Surface* surface) {
@@ -41,17 +42,22 @@ Coverage CoverageOf(SDL_Surface* surface) {
     if (f->palette || SDL_HasColorKey(surface)) return result;
     if (f->Amask == 0) {
         result.opaque = true;
+        result.opaqueFrom = 0.0f;
         return result;
     }
     if (f->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0) return result;
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     bool opaque = true;
     int left = surface->w, right = -1, top = surface->h, bottom = -1;
+    int lastSeeThroughRow = -1;
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             const Uint32 alpha = row[x] & f->Amask;
-            if (alpha != f->Amask) opaque = false;
+            if (alpha != f->Amask) {
+                opaque = false;
+                lastSeeThroughRow = y;
+            }
             if (alpha == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -61,6 +67,9 @@ Coverage CoverageOf(SDL_Surface* surface) {
     }
     if (locked) SDL_UnlockSurface(surface);
     result.opaque = opaque;
+    // A row more for the filtering, which mixes a row with its neighbours.
+    if (lastSeeThroughRow < 0) result.opaqueFrom = 0.0f;
+    else if (lastSeeThroughRow + 2 < surface->h) result.opaqueFrom = static_cast<float>(lastSeeThroughRow + 2) / surface->h;
     if (right < 0) return result;  // nothing visible at all: left whole, it is rare
     const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
     result.u0 = std::max(0, left - 1) / w;
@@ -68,6 +77,16 @@ Coverage CoverageOf(SDL_Surface* surface) {
     result.v0 = std::max(0, top - 1) / h;
     result.v1 = std::min(surface->h, bottom + 2) / h;
     return result;
+}
+
+// The surface in the pixel format textures are made in, so that making the texture on the main thread is a
+// plain copy (a picture without see-through pixels, or with a palette, would be converted there).
+SDL_Surface* InTextureFormat(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ABGR8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (!converted) return surface;
+    SDL_FreeSurface(surface);
+    return converted;
 }
 
 // A picture file being decoded on a worker thread.
@@ -164,6 +183,7 @@ private:
             }
             SDL_Surface* surface = IMG_Load(job->path.c_str());
             const Coverage coverage = surface ? CoverageOf(surface) : Coverage{};
+            surface = InTextureFormat(surface);
             std::lock_guard lock(mutex_);
             if (job->abandoned) {
                 if (surface) SDL_FreeSurface(surface);
@@ -228,8 +248,15 @@ void UpdateScreenSize(SDL_Renderer* renderer) {
 
 }  // namespace
 
+void RenderDevice::ExpectWindow() {
+    impl_->decodeAhead = true;
+    if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
+}
+
 bool RenderDevice::AttachWindow(Window& window) {
-    Shutdown();
+    // Pictures loaded while the window was opening keep their decoding; a renderer before it takes its
+    // textures with it.
+    if (impl_->renderer) Shutdown();
     auto* renderer = static_cast<SDL_Renderer*>(window.NativeRenderer());
     if (!renderer) {
         Log::Error("the window has no renderer to draw with");
@@ -406,7 +433,7 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path) {
     texture->pending_ = true;
     texture->source_ = path;
     std::shared_ptr<DecodeJob> job;
-    if (impl_->renderer && impl_->decodeAhead && impl_->imageReady) job = impl_->decoder.Start(path);
+    if (impl_->decodeAhead && impl_->imageReady) job = impl_->decoder.Start(path);
     impl_->pending.emplace(texture.get(), std::move(job));
     impl_->cache[path] = texture;
     return texture;
@@ -447,7 +474,10 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
             texture.opaque_ = coverage.opaque;
             // A window's drawing is spared the clear margins; the software target of a headless run (screenshots)
             // draws a cut quad's two triangles with a visible seam, and speed matters little there.
-            if (impl_->decodeAhead) texture.content_ = {coverage.u0, coverage.v0, coverage.u1, coverage.v1};
+            if (impl_->decodeAhead) {
+                texture.content_ = {coverage.u0, coverage.v0, coverage.u1, coverage.v1};
+                texture.opaqueFrom_ = coverage.opaqueFrom;
+            }
         }
         texture.native_ = native;
         impl_->live.insert(&texture);
@@ -560,6 +590,8 @@ bool RenderDevice::SavePng(const std::string& path) {
     SDL_FreeSurface(surface);
     return ok;
 }
+
+bool RenderDevice::CutsHiddenParts() const { return impl_->decodeAhead; }
 
 int RenderDevice::DrawCallsThisFrame() const { return impl_->drawCalls; }
 

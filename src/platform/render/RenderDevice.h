@@ -30,6 +30,9 @@ class RenderDevice {
 public:
     static RenderDevice& Instance();
 
+    // A window is about to be attached: pictures loaded from now on are decoded in the background at once,
+    // while the window and its renderer are still being made.
+    void ExpectWindow();
     // Draw into the window.
     bool AttachWindow(Window& window);
     // Draw into an off-screen picture of this size (headless runs, tests).
@@ -72,6 +75,10 @@ public:
     bool SavePng(const std::string& path);
     // The current frame as straight-alpha RGBA8, row by row from the top (empty when not ready).
     std::vector<unsigned char> ReadPixels();
+
+    // Pictures are drawn only where they show (a window): see-through margins and what is painted over later
+    // are left out. A headless run draws everything, whose software target would show the seams of cut quads.
+    bool CutsHiddenParts() const;
 
     // Draw calls of the current frame so far (benchmarks, tests).
     int DrawCallsThisFrame() const;

@@ -10,6 +10,8 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ScreenCover.h"
+#include "platform/os/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
@@ -39,6 +41,57 @@ template <class Hook>
 void Notify(GameObject& object, Hook hook) {
     for (Behaviour* b : object.GetComponents<Behaviour>())
         if (b->IsActiveAndEnabled()) hook(*b);
+}
+
+// Where the later renderers paint opaque, the earlier ones are left out: walked from the front, each is
+// told which rows the ones in front of it hide, in slabs across its width, then marks what it covers itself.
+struct HiddenParts {
+    std::vector<size_t> first;  // per renderer, its first slab (slabs of renderer i: first[i] .. first[i + 1])
+    std::vector<ScreenCover::Slab> slabs;
+};
+
+void FindHiddenParts(DrawContext& context, const std::vector<Renderer*>& seen, HiddenParts& parts) {
+    static ScreenCover cover;
+    // Narrower slabs follow the outline of what hides them more closely, at the price of more quads.
+    constexpr float kSlabWidth = 40.0f;
+    cover.Reset(Screen::Width(), Screen::Height());
+    static std::vector<std::vector<ScreenCover::Slab>> own;  // per renderer, from the front
+    own.resize(seen.size());
+    bool any = false;
+    for (size_t i = seen.size(); i-- > 0;) {
+        own[i].clear();
+        if (any) {
+            const WorldRect bounds = seen[i]->WorldBounds();
+            const Vec2 a = context.ToScreen(bounds.min), b = context.ToScreen(bounds.max);
+            cover.HiddenSlabs({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, kSlabWidth, own[i]);
+            if (own[i].size() == 1 && own[i][0].hidden.Empty()) own[i].clear();
+        }
+        any = seen[i]->CoverScreen(context, cover) || any;
+    }
+    parts.first.clear();
+    parts.slabs.clear();
+    for (size_t i = 0; i < seen.size(); ++i) {
+        parts.first.push_back(parts.slabs.size());
+        parts.slabs.insert(parts.slabs.end(), own[i].begin(), own[i].end());
+    }
+    parts.first.push_back(parts.slabs.size());
+}
+
+void DrawThrough(Camera& camera, const std::vector<Renderer*>& list, RenderDevice& device) {
+    static std::vector<Renderer*> seen;  // kept between frames so that its buffer is reused
+    static HiddenParts hidden;
+    DrawContext context(device, camera);
+    const WorldRect view = camera.ViewBounds();
+    seen.clear();
+    for (Renderer* r : list)
+        if (view.Overlaps(r->WorldBounds())) seen.push_back(r);
+    const bool cut = device.CutsHiddenParts() && context.Upright();
+    if (cut) FindHiddenParts(context, seen, hidden);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        if (cut) context.SetHidden(hidden.slabs.data() + hidden.first[i], hidden.first[i + 1] - hidden.first[i]);
+        seen[i]->Draw(context);
+    }
+    context.SetHidden(nullptr, 0);
 }
 
 }  // namespace
@@ -111,12 +164,7 @@ void RenderWorld::RenderFrame(SceneManager& scenes, RenderDevice& device) {
     for (Scene* scene : scenes.AllScenes()) {
         std::vector<Renderer*> list = DrawList(*scene);
         if (!list.empty()) {
-            for (Camera* camera : CamerasOf(*scene)) {
-                DrawContext context(device, *camera);
-                const WorldRect view = camera->ViewBounds();
-                for (Renderer* r : list)
-                    if (view.Overlaps(r->WorldBounds())) r->Draw(context);
-            }
+            for (Camera* camera : CamerasOf(*scene)) DrawThrough(*camera, list, device);
         }
         if (ScreenPassSlot()) ScreenPassSlot()(*scene, device);
     }

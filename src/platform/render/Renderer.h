@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/math/WorldRect.h"
+#include "platform/render/ScreenCover.h"
 
 namespace hh {
 
@@ -30,6 +31,9 @@ public:
     // World-space box around what is drawn.
     virtual WorldRect WorldBounds() const = 0;
     virtual void Draw(DrawContext& context) = 0;
+    // Marks the pixels this renderer certainly paints opaque this frame, so that what is drawn before it
+    // there can be left out; false when it marks none.
+    virtual bool CoverScreen(DrawContext&, ScreenCover&) { return false; }
     // Once a frame, before visibility (particles simulate here).
     virtual void Tick() {}
 

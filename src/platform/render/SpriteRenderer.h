@@ -25,6 +25,7 @@ public:
 
     WorldRect WorldBounds() const override;
     void Draw(DrawContext& context) override;
+    bool CoverScreen(DrawContext& context, ScreenCover& cover) override;
 
 private:
     void LocalBox(Vec2& min, Vec2& max) const;

@@ -28,6 +28,9 @@ public:
         float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
     };
     const Box& Content() const { return content_; }
+    // The texture coordinate v from which down to its bottom every pixel is opaque, also when filtered
+    // (1: no such rows, or not known: pending or headless).
+    float OpaqueFrom() const { return opaqueFrom_; }
     // Its renderer has gone: it draws nothing, ever.
     bool IsReleased() const { return released_; }
 
@@ -40,6 +43,7 @@ private:
     bool pending_ = false;
     bool opaque_ = false;  // no pixel of its picture lets anything through
     Box content_;
+    float opaqueFrom_ = 1.0f;
     bool released_ = false;
     std::string source_;  // the picture file of a pending texture
 };

@@ -112,7 +112,7 @@ TEST(StageMap, EachOpeningShowsTheProgressAndAnimatesTheLastStepOnce) {
         const bool animates = c.fromPoint != c.toPoint;
         EXPECT_EQ(map.mapGarageBtn->Interactable(), !animates);
         const Vec2 lockRest = c.unlockedCar >= 0 ? g.Lock(c.unlockedCar).Rect()->AnchoredPosition() : Vec2{};
-        if (c.unlockedCar >= 0) EXPECT_TRUE(g.Lock(c.unlockedCar).Object().ActiveInHierarchy());
+        if (c.unlockedCar >= 0) { EXPECT_TRUE(g.Lock(c.unlockedCar).Object().ActiveInHierarchy()); }
 
         // The marker's trip, frame by frame.
         std::vector<float> closest(c.passes.size(), 1e9f);

@@ -85,7 +85,7 @@ TEST(Geyser, SwitchingSoundsOnBringsBackOnlyAJetThatIsOn) {
         EXPECT_EQ(f.geyser->audioSource.IsPlaying(), c.sounds);
         f.engine.Seconds(0.4f);
         EXPECT_EQ(f.geyser->audioSource.IsPlaying(), c.sounds);
-        if (c.sounds) EXPECT_NEAR(f.geyser->audioSource.Volume(), 0.7f, 1e-3f);
+        if (c.sounds) { EXPECT_NEAR(f.geyser->audioSource.Volume(), 0.7f, 1e-3f); }
         GameData::EnableSounds(false);
         f.geyser->OnSoundChange();
         EXPECT_FALSE(f.geyser->audioSource.IsPlaying());

@@ -176,7 +176,7 @@ TEST(ObjectPooler, HandsOutFreeObjectsInOrderAndGrowsOnlyWhenAllowed) {
         pool.GetObject()->SetActive(true);
         GameObject* third = pool.GetObject();
         EXPECT_EQ(third != nullptr, canGrow);
-        if (third) EXPECT_EQ(third->Parent(), &pool.Object());
+        if (third) { EXPECT_EQ(third->Parent(), &pool.Object()); }
         first->SetActive(false);  // back in the pool
         if (third) third->SetActive(true);
         EXPECT_EQ(pool.GetObject(), first);
