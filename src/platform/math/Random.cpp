@@ -4,7 +4,7 @@ namespace hh {
 namespace {
 constexpr uint64_t kStartSeed = 0x48696c6cULL;
 std::mt19937_64 g_engine{kStartSeed};
-}
+}  // namespace
 
 void Random::Seed(uint64_t seed) { g_engine.seed(seed); }
 void Random::Reset() { g_engine.seed(kStartSeed); }
