@@ -1,7 +1,11 @@
-// One car driving the first section of stage 1 with the bot driver, headless, at 60 steps a second:
-// the time of one frame of the whole game logic (physics step, car, camera, interface, tweens).
+// One car driving a section with the bot driver, headless, at 60 steps a second: the time of one frame of
+// the whole game logic (physics step, car, camera, interface, tweens), and the allocations it makes. The
+// first section of stage 1, and the busiest (lvl_2_3: 15 zombies, 6 crate stacks, a boss).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "AllocationCounter.h"
 #include "content/StageSceneBuilder.h"
 #include "core/GameData.h"
 #include "flow/ProcessState.h"
@@ -18,7 +22,7 @@
 
 namespace {
 
-void CarDrivesStageOne(benchmark::State& state) {
+void CarDrives(benchmark::State& state, const std::string& section) {
     hh::Log::SetQuiet(true);
     hh::MemorySettingsStore store;
     hh::Engine engine(hh::ProcessState::ResetAll);
@@ -26,19 +30,23 @@ void CarDrivesStageOne(benchmark::State& state) {
     hh::GameData::SetShowTutorial(false);
     hh::Autopilot::enabledForRuns = true;
     hh::SceneManager& scenes = engine.scenes;
-    scenes.Register("lvl_1_1", [](hh::Scene& s) { hh::BuildStageScene(s, "lvl_1_1"); });
-    scenes.LoadSceneNow("lvl_1_1");
+    scenes.Register(section, [section](hh::Scene& s) { hh::BuildStageScene(s, section); });
+    scenes.LoadSceneNow(section);
     hh::GameLoop& loop = engine.loop;
     loop.GetHooks().endOfFrame = nullptr;  // no sound: the game logic's own time
     long frames = 0;
+    const long allocationsBefore = hh::bench::AllocationsSoFar();
     for (auto _ : state) {
         loop.RunFrame(1.0f / 60.0f);
         ++frames;
     }
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["allocs/frame"] =
+        static_cast<double>(hh::bench::AllocationsSoFar() - allocationsBefore) / static_cast<double>(frames);
     scenes.UnloadEverything();
     hh::ProcessState::ResetAll();
 }
-BENCHMARK(CarDrivesStageOne)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CarDrives, StageOne, std::string("lvl_1_1"))->Iterations(1800)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CarDrives, Busiest, std::string("lvl_2_3"))->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

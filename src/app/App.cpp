@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "content/ContentRegistry.h"
 #include "platform/audio/AudioDevice.h"
@@ -48,16 +49,23 @@ namespace hh {
 
 namespace {
 
+// The scenes now, in a list kept from frame to frame: the counts below are taken every frame.
+const std::vector<Scene*>& ScenesNow(SceneManager& scenes) {
+    static std::vector<Scene*> list;
+    scenes.CollectScenes(list);
+    return list;
+}
+
 int BodyCount(SceneManager& scenes) {
     int bodies = 0;
-    for (Scene* s : scenes.AllScenes())
+    for (Scene* s : ScenesNow(scenes))
         if (const auto* world = s->FindService<PhysicsWorld2D>()) bodies += world->BodyCount();
     return bodies;
 }
 
 int ObjectCount(SceneManager& scenes) {
     size_t objects = 0;
-    for (Scene* s : scenes.AllScenes()) objects += s->ObjectCount();
+    for (Scene* s : ScenesNow(scenes)) objects += s->ObjectCount();
     return static_cast<int>(objects);
 }
 

@@ -36,6 +36,7 @@
 #include "platform/os/Log.h"
 #include "platform/render/PolygonRenderer.h"
 #include "platform/files/Resources.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scene.h"
 #include "platform/render/Sprite.h"
@@ -55,6 +56,11 @@ namespace {
 constexpr int kGroundLayer = 9;
 constexpr float kCameraSize = 11.0f;     // half the view height, world units
 constexpr float kGroundBottomMargin = 30.0f;
+// Bodies further than these from the camera sit out the physics steps until it nears: beyond the edges of
+// the widest view (four times as wide as high), so that nothing seen ever stops.
+constexpr float kSimulatedAhead = 55.0f;   // world units in front of the camera
+constexpr float kSimulatedBehind = 50.0f;  // world units behind it (the left wall is 24 behind)
+constexpr float kLostBelowGround = 25.0f;  // world units below the lowest ground: fallen out of the stage
 
 // What the builder needs of a map, with safe values when the map cannot be read.
 struct StageMap {
@@ -202,6 +208,14 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     } else {
         strip.SetColor(Color::Hex(0x5f9e3a));
     }
+}
+
+// The physics follows the camera: far bodies wait, and what falls out of the stage is gone for good.
+void FollowCameraWithPhysics(Scene& scene, const StageMap& map, const Transform& camera) {
+    float lowest = std::min(map.groundBottom, map.ground.front().y - kGroundBottomMargin);
+    for (Vec2 p : map.ground) lowest = std::min(lowest, p.y);
+    scene.Service<PhysicsWorld2D>().Region().Configure(
+        {&camera, kSimulatedAhead, kSimulatedBehind, lowest - kLostBelowGround});
 }
 
 void BuildScenery(Scene& scene, const StageMap& map) {
@@ -399,6 +413,7 @@ void BuildStageScene(Scene& scene, const std::string& sceneName) {
     }
 
     BuildGround(scene, map, style);
+    FollowCameraWithPhysics(scene, map, cameraObject.GetTransform());
     BuildScenery(scene, map);
     // Crates, planks and barrels: pools, stacks waiting for the car, lone barrels.
     SetObstacleLayerCollisions();

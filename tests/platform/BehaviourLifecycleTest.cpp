@@ -77,6 +77,34 @@ TEST(BehaviourLifecycle, InactiveObjectsWakeWhenActivatedAndDisabledBehavioursGe
                                 "child.Update", "child.LateUpdate"}));
 }
 
+TEST(BehaviourLifecycle, AnObjectMovedUnderAnInactiveParentWaitsAndStartsWhenMovedOut) {
+    Journal journal;  // outlives the engine, whose objects write to it as they go
+    test::EngineHarness engine;
+    Scene& scene = engine.EmptyScene();
+    GameObject& shelf = scene.CreateObject("shelf", nullptr, false);
+    GameObject& box = scene.CreateObject("box");
+    auto& r = box.AddComponent<Recorder>(journal, "box");
+    r.logFrames = true;
+    engine.Frames(1);
+    journal.clear();
+
+    box.SetParent(&shelf);
+    EXPECT_FALSE(box.ActiveInHierarchy());
+    engine.Frames(2);
+    EXPECT_EQ(journal, (Journal{"box.OnDisable"}));
+
+    GameObject& lid = scene.CreateObject("lid", &box);  // made inside the inactive hierarchy
+    auto& inside = lid.AddComponent<Recorder>(journal, "lid");
+    inside.logFrames = true;
+    engine.Frames(1);
+    box.SetParent(nullptr);
+    EXPECT_TRUE(lid.ActiveInHierarchy());
+    engine.Frames(1);
+    EXPECT_EQ(journal, (Journal{"box.OnDisable", "box.OnEnable", "lid.Awake", "lid.OnEnable", "lid.Start",
+                                "box.FixedUpdate", "lid.FixedUpdate", "box.Update", "lid.Update", "box.LateUpdate",
+                                "lid.LateUpdate"}));
+}
+
 TEST(BehaviourLifecycle, ObjectsMadeDuringUpdateStartOnTheNextFrame) {
     struct Spawner : Behaviour {
         Journal* journal = nullptr;

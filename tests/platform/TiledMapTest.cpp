@@ -42,6 +42,10 @@ TEST(TiledMap, ReadsObjectsInWorldUnitsWithYUp) {
     EXPECT_TRUE(zombie->GetBool("dormant", false));
     EXPECT_FLOAT_EQ(zombie->GetFloat("missing", 7.0f), 7.0f);
     EXPECT_FLOAT_EQ(zombie->rotation, -90.0f);  // Tiled turns clockwise
+
+    // Messages about an object name its line.
+    for (const auto& [object, line] : {std::pair{ground, ":13: "}, {tree, ":24: "}, {zombie, ":25: "}})
+        EXPECT_NE(object->where.find(line), std::string::npos) << object->where;
 }
 
 TEST(TiledMap, EveryShippedMapReads) {

@@ -111,7 +111,7 @@ bool Ragdoll::Apply(Vec2 velocity) {
         }
     }
     if (root_ && rootMass_ > 0.0f) root_->SetMass(rootMass_);
-    SyncSkeleton();
+    SyncSkeleton(true);
     return true;
 }
 
@@ -121,21 +121,32 @@ Rigidbody2D* Ragdoll::BoneBody(int bone) const {
     return nullptr;
 }
 
-void Ragdoll::SyncSkeleton() {
+void Ragdoll::SyncSkeleton(bool always) {
     if (!renderer_ || parts_.empty()) return;
-    Skeleton& skeleton = renderer_->GetSkeleton();
-    const Affine2 fromWorld = Inverse(Affine2::Of(renderer_->GetTransform()));
+    const Affine2 frame = Affine2::Of(renderer_->GetTransform());
+    bool moved = always || !(frame.origin == heldFrame_.origin && frame.axisX == heldFrame_.axisX &&
+                             frame.axisY == heldFrame_.axisY);
     for (const Part& p : parts_) {
         const Transform& t = p.object->GetTransform();
-        const float r = t.Rotation() / kRadToDeg;
+        moved = moved || t.Position().XY() != p.heldPosition || t.Rotation() != p.heldRotation;
+    }
+    if (!moved) return;
+    heldFrame_ = frame;
+    Skeleton& skeleton = renderer_->GetSkeleton();
+    const Affine2 fromWorld = Inverse(frame);
+    for (Part& p : parts_) {
+        const Transform& t = p.object->GetTransform();
+        p.heldPosition = t.Position().XY();
+        p.heldRotation = t.Rotation();
+        const float r = p.heldRotation / kRadToDeg;
         const Vec2 ax{std::cos(r), std::sin(r)}, ay{-std::sin(r), std::cos(r)};
-        const Affine2 boneWorld{t.Position().XY(), ax * p.scale.x, ay * p.scale.y};
+        const Affine2 boneWorld{p.heldPosition, ax * p.scale.x, ay * p.scale.y};
         skeleton.HoldBone(p.bone, Compose(fromWorld, boneWorld));
     }
     skeleton.UpdateWorld();
 }
 
-void Ragdoll::LateUpdate() { SyncSkeleton(); }
+void Ragdoll::LateUpdate() { SyncSkeleton(false); }
 
 void Ragdoll::OnDisable() {
     for (GameObject* o : partObjects_) o->SetActive(false);

@@ -48,13 +48,18 @@ private:
         GameObject* object;
         Rigidbody2D* body;
         Vec2 scale;  // bone space to body space (negative y on a mirrored body)
+        Vec2 heldPosition{};  // the pose the skeleton was last given, world units and degrees
+        float heldRotation = 0.0f;
     };
-    void SyncSkeleton();
+    // Gives the skeleton the parts' poses; a ragdoll at rest (no part and not the body moved since) is
+    // left as it is, so that the fallen who lie still cost nothing.
+    void SyncSkeleton(bool always);
 
     SkeletonRenderer* renderer_;
     float rootMass_ = 0.0f;
     int partLayer_ = -1;
     bool applied_ = false;
+    Affine2 heldFrame_;  // the body's world frame the skeleton was last posed in
     Rigidbody2D* root_ = nullptr;
     std::vector<Part> parts_;
     std::vector<GameObject*> partObjects_;

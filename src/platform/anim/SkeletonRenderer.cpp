@@ -1,5 +1,7 @@
 #include "platform/anim/SkeletonRenderer.h"
 
+#include <algorithm>
+
 #include "platform/render/DrawContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/files/Resources.h"
@@ -13,6 +15,7 @@ SkeletonRenderer::SkeletonRenderer(SkeletonDataPtr data) : skeleton_(std::move(d
 std::vector<std::string> SkeletonRenderer::Advance(float dt) {
     std::vector<std::string> events = state_.Update(dt);
     posed_ = false;
+    boundsKnown_ = false;
     return events;
 }
 
@@ -22,7 +25,10 @@ void SkeletonRenderer::Pose() const {
     state_.Apply(skeleton_);
 }
 
-bool SkeletonRenderer::SetSkin(const std::string& name) { return skeleton_.SetSkin(name); }
+bool SkeletonRenderer::SetSkin(const std::string& name) {
+    boundsKnown_ = false;
+    return skeleton_.SetSkin(name);
+}
 
 void SkeletonRenderer::SetSlotVisible(int slot, bool visible) {
     if (slot >= 0 && slot < static_cast<int>(hidden_.size())) hidden_[slot] = !visible;
@@ -58,6 +64,26 @@ WorldRect SkeletonRenderer::WorldBounds() const {
     const auto& slots = skeleton_.Data().Slots();
     if (slots.empty()) return WorldRect::Around(m.origin);
     WorldRect box = WorldRect::Around(m.origin);
+    if (m.axisX.y == 0.0f && m.axisY.x == 0.0f) {
+        // Not turned: the corners' extremes in the skeleton's space map to the extremes in the world, and
+        // that box is kept until the pose changes (a zombie standing asleep is looked at every frame).
+        if (!boundsKnown_) {
+            Vec2 c[4];
+            skeleton_.SlotCorners(0, c);
+            poseMin_ = poseMax_ = c[0];
+            for (size_t i = 0; i < slots.size(); ++i) {
+                skeleton_.SlotCorners(static_cast<int>(i), c);
+                for (const Vec2& p : c) {
+                    poseMin_ = {std::min(poseMin_.x, p.x), std::min(poseMin_.y, p.y)};
+                    poseMax_ = {std::max(poseMax_.x, p.x), std::max(poseMax_.y, p.y)};
+                }
+            }
+            boundsKnown_ = true;
+        }
+        box.Encapsulate(m.Apply(poseMin_));
+        box.Encapsulate(m.Apply(poseMax_));
+        return box;
+    }
     for (size_t i = 0; i < slots.size(); ++i) {
         Vec2 c[4];
         skeleton_.SlotCorners(static_cast<int>(i), c);

@@ -15,10 +15,18 @@ public:
     explicit SkeletonRenderer(SkeletonDataPtr data);
 
     // The skeleton in the pose of the animation's clock at the last Advance (posed on demand).
-    Skeleton& GetSkeleton() { Pose(); return skeleton_; }
+    Skeleton& GetSkeleton() {
+        Pose();
+        boundsKnown_ = false;  // the caller may move its bones
+        return skeleton_;
+    }
     const Skeleton& GetSkeleton() const { Pose(); return skeleton_; }
     // Changing the animation leaves the pose of the last Advance as it was.
-    SkeletonAnimationState& State() { Pose(); return state_; }
+    SkeletonAnimationState& State() {
+        Pose();
+        boundsKnown_ = false;
+        return state_;
+    }
     const SkeletonAnimationState& State() const { return state_; }
 
     // Moves the animation on; returns the events passed. The skeleton is posed only when something looks
@@ -44,6 +52,9 @@ private:
 
     mutable Skeleton skeleton_;
     mutable bool posed_ = true;
+    // The box around every slot in the skeleton's own space, for the pose it was taken of.
+    mutable bool boundsKnown_ = false;
+    mutable Vec2 poseMin_, poseMax_;
     SkeletonAnimationState state_;
     std::vector<SpritePtr> sprites_;
     std::vector<bool> hidden_;

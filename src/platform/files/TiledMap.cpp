@@ -22,6 +22,24 @@ int LineOf(const std::string& text, ptrdiff_t offset) {
     return line;
 }
 
+// The lines of objects met in file order, each counted on from the one before rather than from the top
+// (counting from the top for every object took longer than the rest of the reading).
+class LineCounter {
+public:
+    explicit LineCounter(const std::string& text) : text_(text) {}
+    int LineAt(ptrdiff_t offset) {
+        if (offset < at_) at_ = 0, line_ = 1;
+        for (; at_ < offset && at_ < static_cast<ptrdiff_t>(text_.size()); ++at_)
+            if (text_[at_] == '\n') ++line_;
+        return line_;
+    }
+
+private:
+    const std::string& text_;
+    ptrdiff_t at_ = 0;
+    int line_ = 1;
+};
+
 float ToFloat(const std::string& text, float fallback) {
     try {
         size_t used = 0;
@@ -172,6 +190,8 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
     const float originY = map.GetFloat("originY", 0.0f);
     auto toWorld = [&](float px, float py) { return Vec2{originX + px / ppu, originY - py / ppu}; };
 
+    LineCounter objectLines(xml);
+
     // Image-collection tilesets, embedded or external, for scenery tile objects.
     std::map<unsigned, TileImage> tiles;
     for (pugi::xml_node ts : root.children("tileset")) {
@@ -211,7 +231,7 @@ std::optional<TiledMap> TiledMap::Parse(const std::string& xml, const std::strin
             o.id = node.attribute("id").as_int();
             o.name = node.attribute("name").value();
             o.type = node.attribute("class") ? node.attribute("class").value() : node.attribute("type").value();
-            o.where = fileName + ":" + std::to_string(LineOf(xml, node.offset_debug())) + ": object " +
+            o.where = fileName + ":" + std::to_string(objectLines.LineAt(node.offset_debug())) + ": object " +
                       std::to_string(o.id) + (o.name.empty() ? "" : " '" + o.name + "'");
             const float x = ToFloat(node.attribute("x").value(), NAN), y = ToFloat(node.attribute("y").value(), NAN);
             if (!std::isfinite(x) || !std::isfinite(y)) {

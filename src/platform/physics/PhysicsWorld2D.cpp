@@ -56,6 +56,8 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
     b2World world{b2Vec2(0.0f, -9.81f)};
     b2Body* ground = nullptr;
     std::vector<ContactEvent> events;
+    std::vector<ContactEvent> dispatching;  // the last step's events while they are dispatched
+    std::vector<std::pair<Behaviour*, std::weak_ptr<bool>>> listeners;
     // Touching Box2D contacts per pair of colliders. A chain or a cut polygon meets another collider through
     // several contacts (one per edge or piece); the pair "enters" only when the first of them begins, so a
     // box sliding along the terrain does not hit it again at every vertex.
@@ -150,18 +152,22 @@ void PhysicsWorld2D::InterpolateScene(Scene& scene, float alpha) {
 }
 
 void PhysicsWorld2D::RefilterEveryWorld() {
-    for (PhysicsWorld2D* w : LiveWorlds()) {
-        if (w->IsLocked()) continue;
-        for (b2Body* b = w->impl_->world.GetBodyList(); b; b = b->GetNext()) {
-            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-            if (b->GetType() == b2_dynamicBody) b->SetAwake(true);  // a resting body may now fall through
-        }
+    for (PhysicsWorld2D* w : LiveWorlds()) w->refilterDue_ = true;
+}
+
+void PhysicsWorld2D::Refilter() {
+    refilterDue_ = false;
+    for (b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext()) {
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        if (b->GetType() == b2_dynamicBody) b->SetAwake(true);  // a resting body may now fall through
     }
 }
 
 void PhysicsWorld2D::Step(float dtSeconds) {
     if (dtSeconds <= 0.0f) return;
+    if (refilterDue_) Refilter();
     PushMovedTransforms();
+    region_.Apply(bodies_);
     impl_->world.Step(dtSeconds, kVelocityIterations, kPositionIterations);
     WriteBackTransforms();
     DispatchEvents();
@@ -181,20 +187,20 @@ void PhysicsWorld2D::PushMovedTransforms() {
 
 void PhysicsWorld2D::WriteBackTransforms() {
     // Parents first: a child's world pose is written through its parent's transform.
-    std::vector<std::pair<int, Rigidbody2D*>> order;
-    order.reserve(bodies_.size());
-    bool nested = false;
+    writeOrder_.clear();
+    int deepest = 0;
     for (Rigidbody2D* b : bodies_) {
         b2Body* body = b->Body();
         if (!body || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
         int depth = 0;
         for (const Transform* t = b->GetTransform().Parent(); t; t = t->Parent()) ++depth;
-        nested = nested || depth > 0;
-        order.emplace_back(depth, b);
+        deepest = std::max(deepest, depth);
+        writeOrder_.emplace_back(depth, b);
     }
-    if (nested)
-        std::stable_sort(order.begin(), order.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
-    for (auto& [depth, b] : order) b->WriteTransform();
+    // Depth by depth, each in registration order (a stable sort without its buffer).
+    for (int depth = 0; depth <= deepest; ++depth)
+        for (auto& [d, b] : writeOrder_)
+            if (d == depth) b->WriteTransform();
 }
 
 void PhysicsWorld2D::Interpolate(float alpha) {
@@ -204,9 +210,11 @@ void PhysicsWorld2D::Interpolate(float alpha) {
 }
 
 void PhysicsWorld2D::DispatchEvents() {
-    std::vector<ContactEvent> events;
+    // The step's events move to a list of their own while they are dispatched; both lists keep their room
+    // for the next steps.
+    std::vector<ContactEvent>& events = impl_->dispatching;
     events.swap(impl_->events);
-    std::vector<std::pair<Behaviour*, std::weak_ptr<bool>>> listeners;
+    std::vector<std::pair<Behaviour*, std::weak_ptr<bool>>>& listeners = impl_->listeners;
     for (const ContactEvent& e : events) {
         // A handler may free a collider of a later event (or of this one): check before every call.
         auto bothAlive = [&e] { return !e.aliveA.expired() && !e.aliveB.expired(); };
@@ -235,6 +243,8 @@ void PhysicsWorld2D::DispatchEvents() {
                 if (bothAlive() && !alive.expired() && b->IsActiveAndEnabled()) b->OnCollisionEnter2D(c);
         }
     }
+    events.clear();
+    listeners.clear();
 }
 
 Vec2 PhysicsWorld2D::Gravity() const { return physics::FromB2(impl_->world.GetGravity()); }

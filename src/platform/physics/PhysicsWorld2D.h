@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/ActivationRegion.h"
 #include "platform/scene/Scene.h"
 #include "platform/math/Vec2.h"
 
@@ -18,7 +19,8 @@ class Joint2D;
 // they are enabled. Each fixed step: transforms the game moved are pushed into the bodies, the world steps,
 // the bodies' poses are written back to their transforms, then the contacts and trigger entries of the step
 // are dispatched to the behaviours. Nothing is dispatched from inside the step, so handlers may change
-// bodies, deactivate objects and create new ones.
+// bodies, deactivate objects and create new ones. With an activation region set, bodies far from its
+// focus sit out the steps until it nears.
 class PhysicsWorld2D : public SceneService {
 public:
     static constexpr int kVelocityIterations = 8;
@@ -33,7 +35,8 @@ public:
     // for a frame drawn between steps. The next step starts from the simulated pose again.
     static void InterpolateScene(Scene& scene, float alpha);
 
-    // The layer matrix changed: pairs already met or rejected are judged again before the next step.
+    // The layer matrix changed: pairs already met or rejected are judged again before the next step (once,
+    // however many pairs of layers changed: a stage sets a layer against all 32 others).
     static void RefilterEveryWorld();
 
     void Step(float dtSeconds);
@@ -46,6 +49,9 @@ public:
     bool IsLocked() const;
     int BodyCount() const;
     int ContactCount() const;
+
+    // Where bodies take part in the steps (the stage builder follows the camera with it).
+    ActivationRegion& Region() { return region_; }
 
     // Engine layer only.
     b2World& World();
@@ -65,6 +71,7 @@ public:
 private:
     struct Impl;
     void PushMovedTransforms();
+    void Refilter();
     void WriteBackTransforms();
     void DispatchEvents();
 
@@ -73,6 +80,10 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
+    ActivationRegion region_;
+    bool refilterDue_ = false;
+    // Kept between steps, so that a step allocates nothing once they have grown.
+    std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
 };
 
 }  // namespace hh

@@ -70,7 +70,7 @@ void Rigidbody2D::CreateBody() {
     def.fixedRotation = freezeRotation_;
     def.bullet = continuous_;
     def.awake = true;  // every body enters the world awake, even if it was put to sleep before it left
-    def.enabled = simulated_;
+    def.enabled = InSimulation();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.World().CreateBody(&def);
     world.Register(*this);
@@ -107,6 +107,7 @@ void Rigidbody2D::DestroyBody() {
     velocity_ = {};
     angularVelocity_ = 0.0f;
     sleeping_ = false;
+    parking_ = Parking::None;  // a body that comes back starts where it is put, in the simulation
     // Colliders still switched on (this component alone was disabled) find their next body.
     for (Collider2D* c : colliders)
         if (!c->IsDestroyed() && c->IsActiveAndEnabled()) c->OnEnable();
@@ -154,7 +155,12 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
     simulated_ = simulated;
-    if (body_ && !world_->IsLocked()) body_->SetEnabled(simulated);
+    if (body_ && !world_->IsLocked()) body_->SetEnabled(InSimulation());
+}
+
+void Rigidbody2D::SetParking(Parking parking) {
+    parking_ = parking;
+    if (body_ && !world_->IsLocked() && body_->IsEnabled() != InSimulation()) body_->SetEnabled(InSimulation());
 }
 
 Vec2 Rigidbody2D::Position() const { return body_ ? FromB2(body_->GetPosition()) : GetTransform().Position().XY(); }

@@ -34,6 +34,13 @@ public:
     bool Simulated() const { return simulated_; }
     void SetSimulated(bool simulated);
 
+    // Taken out of the simulation by the world's activation region (far from the play), apart from being
+    // simulated or not: the body is in the simulation only while simulated and not parked. A body parked
+    // for good stays out until its object leaves the world and comes back (a pooled object reused).
+    enum class Parking { None, UntilNear, ForGood };
+    Parking ParkingState() const { return parking_; }
+    bool InSimulation() const { return simulated_ && parking_ == Parking::None; }
+
     // Pose of the body (world units; degrees counter-clockwise, 0 up to 360).
     Vec2 Position() const;
     float Rotation() const;
@@ -102,6 +109,7 @@ public:
     void ApplyInterpolatedPose(float alpha);
     // The world is going away: drop the Box2D handles without touching them.
     void ForgetWorld();
+    void SetParking(Parking parking);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -118,6 +126,9 @@ private:
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     bool simulated_ = true;
+    Parking parking_ = Parking::None;
+    uint32_t regionMark_ = 0;     // the activation region's pass that last looked at this body
+    friend class ActivationRegion;
     Vec2 velocity_;               // kept while out of the world
     float angularVelocity_ = 0;   // degrees per second, kept while out of the world
     bool explicitMass_ = false;

@@ -1,7 +1,6 @@
 #include "platform/render/RenderWorld.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/scene/Behaviour.h"
 #include "platform/render/Camera.h"
@@ -124,29 +123,37 @@ std::vector<Camera*> RenderWorld::CamerasOf(const Scene& scene) {
         if (&c->OwnerScene() == &scene) cameras.push_back(c);
     if (cameras.empty())
         if (Camera* main = Camera::Main()) cameras.push_back(main);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    // A lone camera needs no order (and no sorting buffer every frame).
+    if (cameras.size() > 1)
+        std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     return cameras;
 }
 
 void RenderWorld::UpdateVisibility() {
-    // A snapshot: hooks may enable, disable or destroy renderers.
-    const std::vector<Renderer*> snapshot = Registry();
+    // A snapshot: hooks may enable, disable or destroy renderers. It and the views of the scenes keep their
+    // room from frame to frame, so that a frame allocates nothing here.
+    static std::vector<Renderer*> snapshot;
+    static std::vector<std::pair<const Scene*, std::vector<WorldRect>>> views;
+    snapshot.assign(Registry().begin(), Registry().end());
     for (Renderer* r : snapshot)
         if (r->registered_) r->Tick();
 
-    std::unordered_map<const Scene*, std::vector<WorldRect>> views;
+    size_t viewsUsed = 0;
     for (Renderer* r : snapshot) {
         if (!r->registered_ || !r->Object().HasVisibilityWatchers()) continue;
         const Scene* scene = &r->OwnerScene();
-        auto it = views.find(scene);
-        if (it == views.end()) {
-            std::vector<WorldRect> rects;
-            for (Camera* c : CamerasOf(*scene)) rects.push_back(c->ViewBounds());
-            it = views.emplace(scene, std::move(rects)).first;
+        size_t at = 0;
+        while (at < viewsUsed && views[at].first != scene) ++at;
+        if (at == viewsUsed) {
+            if (viewsUsed == views.size()) views.emplace_back();
+            views[at].first = scene;
+            views[at].second.clear();
+            for (Camera* c : CamerasOf(*scene)) views[at].second.push_back(c->ViewBounds());
+            ++viewsUsed;
         }
         const WorldRect bounds = r->WorldBounds();
         bool seen = false;
-        for (const WorldRect& view : it->second) seen = seen || view.Overlaps(bounds);
+        for (const WorldRect& view : views[at].second) seen = seen || view.Overlaps(bounds);
         const bool first = !r->everTested_;
         r->everTested_ = true;
         if (seen == r->visible_ && !(first && seen)) continue;
@@ -154,6 +161,7 @@ void RenderWorld::UpdateVisibility() {
         if (seen) Notify(r->Object(), [](Behaviour& b) { b.OnBecameVisible(); });
         else Notify(r->Object(), [](Behaviour& b) { b.OnBecameInvisible(); });
     }
+    snapshot.clear();
 }
 
 void RenderWorld::SetScreenSpacePass(ScreenPass pass) { ScreenPassSlot() = std::move(pass); }

@@ -9,7 +9,8 @@ namespace hh {
 template <class Fn>
 void GameLoop::ForEachScene(Fn&& fn) {
     // Loads take effect at the end of the frame only, so the list is stable during the passes.
-    for (Scene* scene : scenes_.AllScenes()) fn(*scene);
+    scenes_.CollectScenes(passScenes_);
+    for (Scene* scene : passScenes_) fn(*scene);
 }
 
 void GameLoop::RunFrame(float realSeconds) {

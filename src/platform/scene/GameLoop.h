@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "platform/scene/SceneManager.h"
 
@@ -41,6 +42,7 @@ private:
     SceneManager& scenes_;
     Hooks hooks_;
     float accumulator_ = 0.0f;
+    std::vector<Scene*> passScenes_;  // the scenes of the pass running now, kept from pass to pass
     int stepsLastFrame_ = 0;
 };
 

@@ -13,6 +13,7 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && o
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_ || destroyed_) return;
     enabled_ = enabled;
+    GameObject::ActivityChanged();
     if (!object_->ActiveInHierarchy()) return;
     if (enabled) {
         if (!awoken_) {
@@ -29,10 +30,11 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() { *alive_ = false; }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->Parent())
-        if (!o->activeSelf_) return false;
-    return true;
+bool GameObject::WorkOutActiveInHierarchy() const {
+    const GameObject* parent = Parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->ActiveInHierarchy());
+    activeKnownAt_ = hierarchyEpoch_;
+    return activeInHierarchy_;
 }
 
 void GameObject::SetLayerRecursively(int layer) {
@@ -44,6 +46,7 @@ void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    ActivityChanged();
     OnHierarchyActiveMayHaveChanged(wasActive);
 }
 

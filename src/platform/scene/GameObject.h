@@ -37,8 +37,15 @@ public:
     }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const {
+        return activeKnownAt_ == hierarchyEpoch_ ? activeInHierarchy_ : WorkOutActiveInHierarchy();
+    }
     void SetActive(bool active);
+    // An object's own activity or parent changed, or a component was switched on: every object's activity
+    // in its hierarchy is worked out again the next time it is asked (it is asked for every behaviour in
+    // every pass of the loop), and waiting behaviours are looked at again for their Start.
+    static void ActivityChanged() { ++hierarchyEpoch_; }
+    static unsigned long long ActivityEpoch() { return hierarchyEpoch_; }
 
     // Survives scene changes: moves the object (a root) into the scene manager's keep-alive scene.
     void SetKeepAlive();
@@ -103,6 +110,7 @@ private:
     void OnHierarchyActiveMayHaveChanged(bool wasActive);
     void PropagateActivation(bool nowActive);
     void ActivateComponent(Component& c);
+    bool WorkOutActiveInHierarchy() const;
     void DeactivateComponent(Component& c);
 
     Scene* scene_;
@@ -110,6 +118,9 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    static inline unsigned long long hierarchyEpoch_ = 1;
+    mutable unsigned long long activeKnownAt_ = 0;  // the epoch activeInHierarchy_ was worked out in
+    mutable bool activeInHierarchy_ = false;
     bool markedForDestroy_ = false;
     bool visibilityWatchers_ = false;
     Transform transform_;

@@ -30,6 +30,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent, bool activ
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& object = *owned;
     object.activeSelf_ = active;
+    GameObject::ActivityChanged();
     objects_.push_back(std::move(owned));
     if (parent) object.transform_.SetParent(&parent->GetTransform(), false);
     return object;
@@ -153,6 +154,8 @@ void Scene::ForEachLiveBehaviour(Fn&& fn) {
 }
 
 void Scene::RunPendingStarts() {
+    if (GameObject::ActivityEpoch() == startsCheckedAt_ && pendingStart_.size() == startsCheckedCount_) return;
+    startsCheckedAt_ = GameObject::ActivityEpoch();
     // Starts may create objects whose behaviours start in the same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* b = pendingStart_[i];
@@ -162,6 +165,7 @@ void Scene::RunPendingStarts() {
         b->Start();
     }
     std::erase(pendingStart_, nullptr);
+    startsCheckedCount_ = pendingStart_.size();
 }
 
 void Scene::FixedUpdate() {

@@ -94,6 +94,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pendingStart_;
+    // The activity epoch and the waiting list's length at the last look for starts: nothing can have become
+    // ready to start while both stay as they were.
+    unsigned long long startsCheckedAt_ = 0;
+    size_t startsCheckedCount_ = 0;
     std::vector<GameObject*> destroyQueue_;
 };
 

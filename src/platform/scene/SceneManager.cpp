@@ -138,9 +138,15 @@ Scene* SceneManager::GetScene(const std::string& name) const {
 }
 
 std::vector<Scene*> SceneManager::AllScenes() const {
-    std::vector<Scene*> out{keepAlive_.get()};
-    for (const auto& s : scenes_) out.push_back(s.get());
+    std::vector<Scene*> out;
+    CollectScenes(out);
     return out;
+}
+
+void SceneManager::CollectScenes(std::vector<Scene*>& out) const {
+    out.clear();
+    out.push_back(keepAlive_.get());
+    for (const auto& s : scenes_) out.push_back(s.get());
 }
 
 void SceneManager::MoveToKeepAlive(GameObject& root) {

@@ -86,6 +86,8 @@ public:
     Scene* GetScene(const std::string& name) const;
     // The keep-alive scene first, then the loaded scenes in load order.
     std::vector<Scene*> AllScenes() const;
+    // The same into a list the caller keeps, so that asking every pass of every frame allocates nothing.
+    void CollectScenes(std::vector<Scene*>& out) const;
     Scene& KeepAliveScene() { return *keepAlive_; }
     void MoveToKeepAlive(GameObject& root);
 

@@ -1,7 +1,9 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/scene/GameObject.h"
@@ -16,9 +18,19 @@ Vec2 Rotate(Vec2 v, float degrees) {
 }
 }  // namespace
 
+Vec2 Transform::RotateLocal(Vec2 v, float degrees) const {
+    // Compared bit for bit: -0 has a sine of its own.
+    if (std::bit_cast<uint32_t>(degrees) != std::bit_cast<uint32_t>(trigDegrees_)) {
+        trigDegrees_ = degrees;
+        cos_ = std::cos(degrees * kDegToRad);
+        sin_ = std::sin(degrees * kDegToRad);
+    }
+    return {v.x * cos_ - v.y * sin_, v.x * sin_ + v.y * cos_};
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
     Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
-    Vec2 p = Rotate(scaled, localRotation_) + localPosition_.XY();
+    Vec2 p = RotateLocal(scaled, localRotation_) + localPosition_.XY();
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
@@ -66,6 +78,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    GameObject::ActivityChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -77,6 +90,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     float worldRot = Rotation();
     DetachFromParent();
     parent_ = parent;
+    GameObject::ActivityChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);

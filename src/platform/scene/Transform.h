@@ -60,6 +60,10 @@ private:
     GameObject& owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0.0f;
+    // Cosine and sine of the local rotation as last used: most transforms keep their rotation from frame to
+    // frame, and mapping points is most of what the frame asks of them.
+    mutable float trigDegrees_ = 0.0f, cos_ = 1.0f, sin_ = 0.0f;
+    Vec2 RotateLocal(Vec2 v, float degrees) const;
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
