@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "flow/ProcessState.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/os/Log.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld2D.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/UIEventSystem.h"
 
