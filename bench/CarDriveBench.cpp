@@ -9,6 +9,8 @@
 #include "content/StageSceneBuilder.h"
 #include "core/GameData.h"
 #include "core/PhysicsLayers.h"
+#include "flow/ProcessState.h"
+#include "platform/engine/Engine.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/os/Log.h"
@@ -24,19 +26,16 @@ namespace {
 void CarDrives(benchmark::State& state, const std::string& section) {
     hh::Log::SetQuiet(true);
     hh::MemorySettingsStore store;
-    hh::GameData::ResetToInitialValues();
+    hh::Engine engine(hh::ProcessState::ResetAll);
     hh::GameData::UseStore(store);
     hh::GameData::SetShowTutorial(false);
-    hh::Time::ResetForTests();
     hh::Autopilot::enabledForRuns = true;
-    hh::PhysicsLayers::ApplyCollisionMatrix();
-    hh::SceneManager scenes;
-    hh::SceneManager::SetCurrent(&scenes);
+    hh::PhysicsLayers::ApplyCollisionMatrix();  // after the engine's reset
+    hh::SceneManager& scenes = engine.scenes;
     scenes.Register(section, [section](hh::Scene& s) { hh::BuildStageScene(s, section); });
     scenes.LoadSceneNow(section);
-    hh::GameLoop loop(scenes);
-    loop.GetHooks().physicsStep = [](hh::Scene& s) { hh::PhysicsWorld2D::StepScene(s); };
-    loop.GetHooks().tweens = [](float dt) { hh::TweenService::Instance().Tick(dt); };
+    hh::GameLoop& loop = engine.loop;
+    loop.GetHooks().endOfFrame = nullptr;  // no sound: the game logic's own time
     long frames = 0;
     const long allocationsBefore = hh::bench::AllocationsSoFar();
     for (auto _ : state) {
@@ -46,10 +45,8 @@ void CarDrives(benchmark::State& state, const std::string& section) {
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["allocs/frame"] =
         static_cast<double>(hh::bench::AllocationsSoFar() - allocationsBefore) / static_cast<double>(frames);
-    hh::TweenService::Instance().KillAll();
     scenes.UnloadEverything();
-    hh::SceneManager::SetCurrent(nullptr);
-    hh::Autopilot::enabledForRuns = false;
+    hh::ProcessState::ResetAll();
 }
 BENCHMARK_CAPTURE(CarDrives, StageOne, std::string("lvl_1_1"))->Iterations(1800)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CarDrives, Busiest, std::string("lvl_2_3"))->Iterations(1800)->Unit(benchmark::kMicrosecond);

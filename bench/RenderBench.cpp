@@ -25,7 +25,7 @@ void BM_RenderFrame(benchmark::State& state) {
         return;
     }
     Screen::SetSize(1280, 720);
-    Time::ResetForTests();
+    Time::Reset();
     Random::Seed(42);
     SceneManager scenes;
     scenes.Register("bench", [](Scene&) {});

@@ -11,6 +11,8 @@
 #include "core/GameData.h"
 #include "core/PhysicsLayers.h"
 #include "flow/LevelController.h"
+#include "flow/ProcessState.h"
+#include "platform/engine/Engine.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/scene/GameLoop.h"
@@ -29,17 +31,15 @@ namespace {
 void RetryKeyToControlOfTheCar(benchmark::State& state) {
     hh::Log::SetQuiet(true);
     hh::MemorySettingsStore store;
-    hh::GameData::ResetToInitialValues();
+    hh::Engine engine(hh::ProcessState::ResetAll);
     hh::GameData::UseStore(store);
     hh::GameData::SetShowTutorial(false);
-    hh::Time::ResetForTests();
-    hh::PhysicsLayers::ApplyCollisionMatrix();
-    hh::SceneManager scenes;
-    hh::SceneManager::SetCurrent(&scenes);
+    hh::PhysicsLayers::ApplyCollisionMatrix();  // after the engine's reset
+    hh::SceneManager& scenes = engine.scenes;
     scenes.Register("lvl_1_1", [](hh::Scene& s) { hh::BuildStageScene(s, "lvl_1_1"); });
     hh::Input& input = hh::Input::Instance();
-    input.Reset();
-    hh::GameLoop loop(scenes);
+    hh::GameLoop& loop = engine.loop;
+    loop.GetHooks().endOfFrame = nullptr;  // no sound: the retry's own time
     // Presses for the next frame, given to the input after it begins the frame, as the event reader does.
     std::vector<std::pair<hh::Control, bool>> next;
     loop.GetHooks().pollInput = [&input, &next] {
@@ -49,8 +49,6 @@ void RetryKeyToControlOfTheCar(benchmark::State& state) {
         hh::UIEventSystem::Instance().ProcessInput(input);
         hh::FocusNavigator::Instance().ProcessInput(input, hh::Time::UnscaledDeltaTime());
     };
-    loop.GetHooks().physicsStep = [](hh::Scene& s) { hh::PhysicsWorld2D::StepScene(s); };
-    loop.GetHooks().tweens = [](float dt) { hh::TweenService::Instance().Tick(dt); };
     scenes.LoadSceneNow("lvl_1_1");
     for (int i = 0; i < 120; ++i) loop.RunFrame(1.0f / 60.0f);
 
@@ -79,10 +77,8 @@ void RetryKeyToControlOfTheCar(benchmark::State& state) {
         for (int i = 0; i < 30; ++i) loop.RunFrame(1.0f / 60.0f);
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    hh::TweenService::Instance().KillAll();
-    input.Reset();
     scenes.UnloadEverything();
-    hh::SceneManager::SetCurrent(nullptr);
+    hh::ProcessState::ResetAll();
 }
 BENCHMARK(RetryKeyToControlOfTheCar)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

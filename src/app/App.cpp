@@ -20,6 +20,7 @@
 #include "platform/ui/FrameStatsOverlay.h"
 #include "platform/store/SettingsListing.h"
 #include "platform/store/SqliteSettingsStore.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameLoop.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
@@ -34,11 +35,11 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Time.h"
-#include "platform/tween/TweenService.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRenderer.h"
 #include "platform/render/Window.h"
 #include "flow/Autoplay.h"
+#include "flow/ProcessState.h"
 #include "flow/RunRecorder.h"
 #include "flow/RunReplayer.h"
 #include "core/RunRecordingCodec.h"
@@ -83,6 +84,13 @@ int App::Run() {
         std::fputs(SettingsListing::Format(store).c_str(), stdout);
         return 0;
     }
+    // A replay starts from what its file holds, in a save of its own that it leaves behind.
+    std::optional<RunRecording> replay;
+    MemorySettingsStore replayStore;
+    // Before anything below sets up the run; freed before the stores its objects write to.
+    Engine engine(ProcessState::ResetAll);
+    SceneManager& scenes = engine.scenes;
+    GameLoop& loop = engine.loop;
     Log::Info(std::string(HILLHAVOC_NAME) + " " + HILLHAVOC_VERSION + ", save in " + store.Path());
     // Without its pictures, sounds and texts the game would run blank: stop and say why.
     if (const std::string problem = Resources::AssetsProblem(); !problem.empty()) {
@@ -90,9 +98,6 @@ int App::Run() {
         Log::CloseFile();
         return 1;
     }
-    // A replay starts from what its file holds, in a save of its own that it leaves behind.
-    std::optional<RunRecording> replay;
-    MemorySettingsStore replayStore;
     if (!options_.replayFile.empty()) {
         std::string error;
         replay = ReplayStart::Read(options_.replayFile, error);
@@ -133,9 +138,7 @@ int App::Run() {
 
     Autopilot::enabledForRuns = options_.autopilot || options_.autoplay;
     Autopilot::leavesResultScreen = options_.autoplay;
-    PhysicsLayers::ApplyCollisionMatrix();
-    SceneManager scenes;
-    SceneManager::SetCurrent(&scenes);
+    PhysicsLayers::ApplyCollisionMatrix();  // after the engine's reset, which lets every layer meet
     RegisterGameScenes(scenes);
     RegisterRenderShowcase(scenes);  // a developer scene, after the game's so that build indices stay
     std::string first = options_.scene.empty() ? FirstSceneName() : options_.scene;
@@ -180,7 +183,6 @@ int App::Run() {
 
     AudioDevice::Instance().OpenForRun(options_.mute, options_.audioOut);
 
-    GameLoop loop(scenes);
     bool quit = false;
     bool focused = true;
     Input& input = Input::Instance();
@@ -227,13 +229,11 @@ int App::Run() {
         PhysicsWorld2D::StepScene(s);
         stats.AddPhysics(WallClockSeconds() - start);
     };
-    loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
     loop.GetHooks().visibility = [&] {
         // After every update, so that the interface has taken the pointers it hit.
         RenderWorld::DispatchTaps(input);
         RenderWorld::UpdateVisibility();
     };
-    loop.GetHooks().endOfFrame = [&](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
     loop.GetHooks().render = [&] {
         if (!device.IsReady()) return;
         const float now = Time::RealtimeSinceStartup();
@@ -286,7 +286,6 @@ int App::Run() {
     scenes.UnloadEverything();
     AudioDevice::Instance().Close();
     device.Shutdown();
-    SceneManager::SetCurrent(nullptr);
     Log::Info("quit after " + std::to_string(frame) + " frames");
     Log::CloseFile();
     return 0;

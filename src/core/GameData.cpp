@@ -60,12 +60,23 @@ constexpr const char* kProgressKeys[] = {SaveKeys::kActualStageId, SaveKeys::kAc
 
 void GameData::UseStore(SettingsStore& settingsStore) { store = ObjectRef<SettingsStore>(&settingsStore); }
 
+namespace {
+MemorySettingsStore& StandIn() {
+    static MemorySettingsStore standIn;
+    return standIn;
+}
+}  // namespace
+
 SettingsStore& GameData::Store() {
     if (SettingsStore* wired = store.Get()) return *wired;
-    static MemorySettingsStore standIn;
     Log::Warn("GameData: no settings store wired; progress lives in memory only");
-    store = ObjectRef<SettingsStore>(&standIn);
-    return standIn;
+    store = ObjectRef<SettingsStore>(&StandIn());
+    return StandIn();
+}
+
+void GameData::ForgetStore() {
+    store.Reset();
+    StandIn().DeleteAll();
 }
 
 void GameData::ResetToInitialValues() {

@@ -31,6 +31,8 @@ public:
     // and once the store handed in is destroyed, an in-memory store stands in.
     static void UseStore(SettingsStore& store);
     static SettingsStore& Store();
+    // Lets go of the store handed in and empties the in-memory stand-in: no save at all, as at start.
+    static void ForgetStore();
     // Makes the writes of a change of several keys (a finished section, a purchase) one commit of the
     // store: a crash or a kill keeps all of them or none.
     //     auto purchase = GameData::WriteTogether();

@@ -5,7 +5,6 @@
 #include "core/GameData.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
-#include "platform/tween/TweenService.h"
 #include "platform/ui/UIEventSystem.h"
 
 namespace hh {
@@ -13,7 +12,6 @@ namespace hh {
 void RunRestart::Restart() {
     SceneManager* scenes = SceneManager::Current();
     if (!scenes || !scenes->ActiveScene()) return;
-    TweenService::Instance().KillAll();
     Time::SetTimeScale(1.0f);
     // Fingers on the old scene's buttons must not hold the new scene's.
     UIEventSystem::Instance().CancelAll();

@@ -60,7 +60,7 @@ void SplashLoader::Skip() {
         return;
     }
     UIImage* logo = quarvelLogoImg;
-    TweenService::Instance().KillAll();
+    TweenService::Instance().KillScene(OwnerScene());
     TweenService::Instance()
         .To([logo] { return logo->Alpha(); }, [logo](float a) { logo->SetAlpha(a); }, 0.0f, skipFadeSeconds)
         .SetLink(logo->AliveToken())

@@ -47,7 +47,6 @@ public:
         EXPECT_EQ(AudioDevice::Instance().Open(AudioDevice::Mode::Loopback), AudioDevice::Mode::Loopback);
         AudioDevice::Instance().SetMasterVolume(1.0f);
         AudioDevice::Instance().SetMuted(false);
-        GameData::ResetToInitialValues();
         GameData::UseStore(store);
         Random::Seed(8);
     }

@@ -23,7 +23,6 @@ struct FollowFixture {
     GameObject* wall = nullptr;
     explicit FollowFixture(int width = 1280, int height = 720) {
         Device::SetScreenSize(width, height);
-        LevelController::ResetRunResults();
         Scene& scene = engine.EmptyScene();
         GameObject& cameraObject = scene.CreateObject("camera");
         camera = &cameraObject.AddComponent<Camera>();

@@ -64,9 +64,9 @@ TEST(StageSceneBuilder, TheRoadTakesTheMapsRoadLayerAndRefusesOthers) {
     for (const Case c : {Case{PhysicsLayers::kDustlessGround, PhysicsLayers::kDustlessGround, false},
                          Case{PhysicsLayers::kOtherGround, PhysicsLayers::kOtherGround, false},
                          Case{PhysicsLayers::kZombies, PhysicsLayers::kGround, true}}) {
+        test::EngineHarness engine;  // first: its reset puts back the assets folder
         AssetsWithTerrainLayer assets(c.mapLayer);
         test::LogCapture log;
-        test::EngineHarness engine;
         MemorySettingsStore store;
         GameData::ResetToInitialValues();
         LevelController::ResetRunResults();

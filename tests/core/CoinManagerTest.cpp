@@ -6,11 +6,13 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "flow/ProcessState.h"
 #include "support/LogCapture.h"
 #include "platform/store/MemorySettingsStore.h"
 
 using hh::CoinManager;
 using hh::GameData;
+using hh::ProcessState;
 
 namespace {
 
@@ -22,10 +24,9 @@ hh::MemorySettingsStore& CoinStore() {
 class CoinManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ProcessState::ResetAll();
         store.DeleteAll();
         GameData::UseStore(store);
-        GameData::ResetToInitialValues();
-        CoinManager::ResetToInitialValues();
     }
     // What the bootstrap object does when it is created.
     void Boot() {

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "core/CoinManager.h"
+#include "flow/ProcessState.h"
 #include "core/PrefsCodec.h"
 #include "support/LogCapture.h"
 #include "platform/input/Input.h"
@@ -365,12 +366,10 @@ protected:
         char pattern[] = "/tmp/hh-save-XXXXXX";
         dir_ = mkdtemp(pattern);
         path_ = (dir_ / "settings.db").string();
-        GameData::ResetToInitialValues();
-        hh::CoinManager::ResetToInitialValues();
+        hh::ProcessState::ResetAll();
     }
     void TearDown() override {
-        GameData::ResetToInitialValues();
-        hh::CoinManager::ResetToInitialValues();
+        hh::ProcessState::ResetAll();
         fs::remove_all(dir_);
     }
     // A save of a player on stage 3 with 500 coins, then the rows of `sql`.

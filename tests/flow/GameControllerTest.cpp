@@ -16,15 +16,11 @@ struct FlowFixture {
     test::EngineHarness engine;
     MemorySettingsStore store;
     FlowFixture() {
-        GameController::ResetFlags();
-        GameData::ResetToInitialValues();
-        CoinManager::ResetToInitialValues();
         GameData::UseStore(store);
         for (const char* name : {"splash", "menu", "menuToGameLoadingScene", "gameToMenuLoadingScene",
                                  "lvl_tutorial", "lvl_4_2"})
             engine.scenes.Register(name, [](Scene&) {});
     }
-    ~FlowFixture() { GameController::ResetFlags(); }
 };
 
 TEST(GameController, PlayGameOpensTheLoadingSceneAimedAtTheCurrentSection) {

@@ -32,7 +32,6 @@ struct RunFixture {
     MemorySettingsStore store;
     LevelController* level = nullptr;
     RunFixture(int stage, int section, bool tutorial = false, bool finishedGame = false) {
-        ResetAll();
         GameData::UseStore(store);
         GameData::SetShowTutorial(tutorial);
         GameData::SetActualLevelId(stage);
@@ -42,18 +41,9 @@ struct RunFixture {
     }
     // A run on the progress of `save`, loaded as the game loads it.
     explicit RunFixture(SettingsStore& save) {
-        ResetAll();
         GameData::UseStore(save);
         GameData::LoadGameData();
         BuildRun();
-    }
-    ~RunFixture() { GameController::ResetFlags(); }
-
-    static void ResetAll() {
-        GameData::ResetToInitialValues();
-        CoinManager::ResetToInitialValues();
-        LevelController::ResetRunResults();
-        GameController::ResetFlags();
     }
     void BuildRun() {
         Scene& scene = engine.EmptyScene();
@@ -190,6 +180,7 @@ TEST(LevelController, AKillWhileASectionFinishesLeavesTheSaveWhollyBeforeOrAfter
 
 // A stage whose map cannot be read is built as a flat stand-in: playable, but it must not count.
 TEST(LevelController, AStandInSectionMovesNothingOnAndPaysNothing) {
+    test::EngineHarness engine;
     char pattern[] = "/tmp/hh-assets-XXXXXX";
     const std::filesystem::path assets = mkdtemp(pattern);
     const std::filesystem::path real = Resources::AssetsDir();
@@ -199,9 +190,7 @@ TEST(LevelController, AStandInSectionMovesNothingOnAndPaysNothing) {
     std::ofstream(assets / "maps" / "lvl_2_3.tmx") << "<map version=\"1.10\" orientation=\"orthogonal\"";
     Resources::SetAssetsDir(assets.string());
 
-    test::EngineHarness engine;
     MemorySettingsStore store;
-    RunFixture::ResetAll();
     GameData::UseStore(store);
     GameData::SetShowTutorial(false);
     GameData::SetActualLevelId(2);

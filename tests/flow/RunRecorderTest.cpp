@@ -21,8 +21,9 @@ struct RecordedRun {
 
 // leave: the run is left before its end (a retry, the garage, quitting) instead of being lost.
 RecordedRun Drive(const RunRecording* replay, bool leave = false) {
-    Random::Seed(5);
     CarFixture f;
+    Random::Seed(5);
+    RunRecorder::replay = replay;
     GameObject& object = f.level->Object().OwnerScene().CreateObject("RunRecorder", nullptr, false);
     auto& recorder = object.AddComponent<RunRecorder>();
     recorder.sceneName = "lvl_1_1";
@@ -63,9 +64,7 @@ TEST(RunRecorder, ARecordedRunPlayedBackEndsAtTheSameDistanceAndTimeAndIsKeptAsT
     EXPECT_EQ(recorded.run.distance, recorded.distance);
     EXPECT_TRUE(recorded.kept);
 
-    RunRecorder::replay = &recorded.run;
     const RecordedRun replayed = Drive(&recorded.run);
-    RunRecorder::replay = nullptr;
     EXPECT_FALSE(replayed.kept);  // a replay leaves the bests alone
     EXPECT_EQ(replayed.distance, recorded.distance);
     EXPECT_EQ(replayed.time, recorded.time);
@@ -79,9 +78,7 @@ TEST(RunRecorder, AReplayOfARunLeftBeforeItsEndStopsWhereTheRecordingStops) {
     EXPECT_GT(recorded.distance, 10.0f);
     EXPECT_GT(recorded.time, 3.0f);
 
-    RunRecorder::replay = &recorded.run;
     const RecordedRun replayed = Drive(&recorded.run, true);
-    RunRecorder::replay = nullptr;
     EXPECT_EQ(replayed.distance, recorded.distance);
     EXPECT_EQ(replayed.time, recorded.time);
 }

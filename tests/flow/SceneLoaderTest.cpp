@@ -5,6 +5,7 @@
 #include "content/FlowScenes.h"
 #include "core/GameData.h"
 #include "flow/SceneController.h"
+#include "flow/ProcessState.h"
 #include "flow/SplashLoader.h"
 #include "platform/os/Device.h"
 #include "platform/scene/GameObject.h"
@@ -52,14 +53,13 @@ TEST(SplashLoader, ThreeAndAHalfGigabytesGiveSixtyFramesAndSteps) {
         int fps;
     };
     for (Case c : {Case{3500, 60}, Case{3499, 30}, Case{16000, 60}}) {
-        Time::ResetForTests();
+        ProcessState::ResetAll();
         Device::OverrideSystemMemoryMB(c.megabytes);
         SplashLoader::ChooseFrameRate();
         EXPECT_EQ(Time::TargetFrameRate(), c.fps) << c.megabytes;
         EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 1.0f / c.fps) << c.megabytes;
     }
-    Device::OverrideSystemMemoryMB(-1);
-    Time::ResetForTests();
+    ProcessState::ResetAll();
 }
 
 TEST(SplashLoader, AnyPressSkipsTheLogoOnceItHasShownForAMoment) {
@@ -69,11 +69,10 @@ TEST(SplashLoader, AnyPressSkipsTheLogoOnceItHasShownForAMoment) {
         float notBefore;    // and not before
     };
     for (Case c : {Case{1.0f, 6.8f, 5.5f}, Case{3.0f, 4.2f, 3.0f}, Case{-1.0f, 6.8f, 5.5f}}) {
+        test::EngineHarness engine;
         MemorySettingsStore store;
         store.SetInt("showTutorial", 0);
-        GameData::ResetToInitialValues();
         GameData::UseStore(store);
-        test::EngineHarness engine;
         engine.UseInput();
         engine.scenes.Register("splash", BuildSplashScene);
         engine.scenes.Register("menu", [](Scene&) {});
@@ -95,7 +94,6 @@ TEST(SplashLoader, AnyPressSkipsTheLogoOnceItHasShownForAMoment) {
         EXPECT_LE(menuAt, c.menuBy) << c.pressAt;
         EXPECT_GE(menuAt, c.notBefore) << c.pressAt;
     }
-    Time::ResetForTests();
 }
 
 }  // namespace

@@ -62,6 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine.Frames(kFrames);
         engine.scenes.UnloadEverything();
     }
-    Time::ResetForTests();
+    Time::Reset();
     return 0;
 }

@@ -3,50 +3,39 @@
 #include <string>
 #include <vector>
 
+#include "flow/ProcessState.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/ui/FocusNavigator.h"
-#include "platform/scene/GameLoop.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/os/Log.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "platform/scene/GameLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Time.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/UIEventSystem.h"
 
 namespace hh::test {
 
-// A headless engine for behaviour tests: a scene manager, the loop with physics, a fresh clock, fixed frame
-// times, every layer pair colliding.
-// Register scenes, load one, then step frames.
+// A headless engine for behaviour tests, started as the game starts its own: every process-wide state
+// back to a fresh start, a scene manager, the loop with physics, tweens and sound, fixed frame times,
+// every layer pair colliding. Register scenes, load one, then step frames. At the end the scenes go
+// first, as the game's do, then the state they leave behind.
 class EngineHarness {
+    Engine engine_{ProcessState::ResetAll};
+
 public:
-    EngineHarness() : loop(scenes) {
-        Time::ResetForTests();
-        Log::SetQuiet(true);
-        SceneManager::SetCurrent(&scenes);
-        Physics2D::ResetLayerCollisions();
-        loop.GetHooks().physicsStep = [](Scene& s) { PhysicsWorld2D::StepScene(s); };
-        TweenService::Instance().KillAll();
-        loop.GetHooks().tweens = [](float realSeconds) { TweenService::Instance().Tick(realSeconds); };
-        // Sounds on the null device keep time by the frames rendered.
-        loop.GetHooks().endOfFrame = [](float realSeconds) { AudioDevice::Instance().RenderFrame(realSeconds); };
-    }
+    EngineHarness() { Log::SetQuiet(true); }
     ~EngineHarness() {
-        TweenService::Instance().KillAll();
-        SceneManager::SetCurrent(nullptr);
-        if (usesInput_) {
-            Input::Instance().Reset();
-            UIEventSystem::Instance().CancelAll();
-            FocusNavigator::Instance().Reset();
-        }
+        scenes.UnloadEverything();
+        ProcessState::ResetAll();
     }
 
     // Runs the game's input pass every frame: the input service, the pointers on the widgets, the windows'
     // focus. What Next queues reaches the input at the start of the next frame, as device events would.
     void UseInput() {
-        usesInput_ = true;
         Input::Instance().Reset();
         FocusNavigator::Instance().Reset();
         loop.GetHooks().pollInput = [this] {
@@ -85,11 +74,10 @@ public:
         Frames(count, frameSeconds);
     }
 
-    SceneManager scenes;
-    GameLoop loop;
+    SceneManager& scenes = engine_.scenes;
+    GameLoop& loop = engine_.loop;
 
 private:
-    bool usesInput_ = false;
     std::vector<std::function<void(Input&)>> next_;
 };
 

@@ -25,13 +25,11 @@ struct BarFixture {
     DistanceBar* bar = nullptr;
     GameObject* car = nullptr;
     BarFixture(int stage, int section, float best) {
-        GameData::ResetToInitialValues();
         GameData::UseStore(store);
         GameData::SetShowTutorial(false);
         GameData::SetActualLevelId(stage);
         GameData::SetActualSectionId(section);
         GameData::SetBestDistance(best, stage, section);
-        LevelController::ResetRunResults();
         Scene& scene = engine.EmptyScene();
         GameObject& start = scene.CreateObject("start");
         car = &scene.CreateObject("car");

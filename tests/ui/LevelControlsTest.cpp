@@ -27,14 +27,12 @@ struct KeysFixture {
     MemorySettingsStore store;
     KeysFixture() {
         store.SetInt("showTutorial", 0);
-        GameData::ResetToInitialValues();
         GameData::UseStore(store);
         engine.UseInput();
         engine.scenes.Register("lvl_1_1", [](Scene& s) { BuildStageScene(s, "lvl_1_1"); });
         engine.scenes.LoadSceneNow("lvl_1_1");
         engine.Seconds(2.0f);
     }
-    ~KeysFixture() { Time::ResetForTests(); }
     // A key as the keyboard sends it: down in the next frame; with `press`, up in the one after.
     void Key(const char* name, bool down) {
         const int key = InputBindings::KeyFromName(name);

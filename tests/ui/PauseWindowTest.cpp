@@ -23,14 +23,12 @@ struct StageFixture {
     LevelUIController* ui = nullptr;
     StageFixture() {
         store.SetInt("showTutorial", 0);
-        GameData::ResetToInitialValues();
         GameData::UseStore(store);
         engine.scenes.Register("lvl_1_1", [](Scene& s) { BuildStageScene(s, "lvl_1_1"); });
         engine.scenes.LoadSceneNow("lvl_1_1");
         ui = LevelController::Instance()->levelUIController;
         engine.Seconds(2.0f);
     }
-    ~StageFixture() { Time::ResetForTests(); }
     void LoseFocus() {
         for (Scene* s : engine.scenes.AllScenes()) s->BroadcastFocus(false);
     }

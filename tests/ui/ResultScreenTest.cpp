@@ -27,8 +27,6 @@ struct ResultFixture {
     ResultScreen* screen = nullptr;
     explicit ResultFixture(bool tutorial) {
         store.SetInt("showTutorial", tutorial ? 1 : 0);
-        GameData::ResetToInitialValues();
-        CoinManager::ResetToInitialValues();
         GameData::UseStore(store);
         engine.scenes.Register("lvl_1_1", [](Scene& s) { BuildStageScene(s, "lvl_1_1"); });
         engine.scenes.LoadSceneNow("lvl_1_1");
@@ -126,8 +124,6 @@ struct KeyedResultFixture {
     MemorySettingsStore store;
     KeyedResultFixture() {
         store.SetInt("showTutorial", 0);
-        GameData::ResetToInitialValues();
-        CoinManager::ResetToInitialValues();
         GameData::UseStore(store);
         GameData::LoadGameData();
         engine.UseInput();
@@ -139,7 +135,6 @@ struct KeyedResultFixture {
         engine.Seconds(8.0f);  // far enough that the figures take a while to count up
         engine.Hold(Control::Gas, false);
     }
-    ~KeyedResultFixture() { Time::ResetForTests(); }
     ResultScreen& Screen() const { return *LevelController::Instance()->levelUIController->results; }
     // Ends the run and waits until the window has slid in and the count-up began.
     void EndRun(bool finished) {

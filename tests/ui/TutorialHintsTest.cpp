@@ -33,7 +33,6 @@ struct TutorialFixture {
     LevelUIController* ui = nullptr;
     TutorialOverlay* tutorial = nullptr;
     TutorialFixture() {
-        GameData::ResetToInitialValues();
         GameData::UseStore(store);
         GameData::SetShowTutorial(true);
         engine.scenes.Register("lvl_tutorial", [](Scene& s) { BuildStageScene(s, "lvl_tutorial"); });
@@ -43,7 +42,6 @@ struct TutorialFixture {
         tutorial = ui->tutorial;
         tutorial->introTW->typewriterText->SetText("DRIVE TO THE FLAG, AND MIND THE <color=#ffd966>ZOMBIES</color>!");
     }
-    ~TutorialFixture() { Time::ResetForTests(); }
 };
 
 TEST(TutorialHints, TheIntroTypesItselfOutAndASkipShowsItAll) {

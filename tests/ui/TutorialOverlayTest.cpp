@@ -41,7 +41,7 @@ TEST(TutorialOverlay, TheTurboLessonOpensTheNextRunOnceAndItsButtonClosesIt) {
     ok->Click();
     engine.Seconds(1.0f);
     EXPECT_FALSE(ui.TurboLessonShown());
-    Time::ResetForTests();
+    Time::Reset();
 }
 
 }  // namespace

@@ -25,9 +25,6 @@ public:
     using Levels = std::array<int, 8>;
     explicit CarFixture(int carIndex = 0, bool tutorial = false, std::vector<Vec2> ground = {{-50, 0}, {400, 0}},
                         Levels levels = {}) {
-        GameData::ResetToInitialValues();
-        CoinManager::ResetToInitialValues();
-        LevelController::ResetRunResults();
         GameData::UseStore(store);
         GameData::SetShowTutorial(tutorial);
         GameData::SetActualCarIndex(carIndex);

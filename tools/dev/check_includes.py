@@ -13,7 +13,7 @@ import os
 import re
 import sys
 
-PLATFORM_ORDER = "math os scene files tween physics audio store input render ui anim".split()
+PLATFORM_ORDER = "math os scene files tween physics audio store input render ui anim engine".split()
 GAME_ORDER = "platform core text audio camera world vehicle ui/level ui/garage flow content app".split()
 LIBRARY = re.compile(r'#include\s*<(SDL|box2d/|AL/|vorbis/|ogg/|sqlite3\.h|pugixml|stb_)')
 

@@ -2,10 +2,12 @@
 
 namespace hh {
 namespace {
-std::mt19937_64 g_engine{0x48696c6cULL};
-}
+constexpr uint64_t kStartSeed = 0x48696c6cULL;
+std::mt19937_64 g_engine{kStartSeed};
+}  // namespace
 
 void Random::Seed(uint64_t seed) { g_engine.seed(seed); }
+void Random::Reset() { g_engine.seed(kStartSeed); }
 
 int Random::Range(int minInclusive, int maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;

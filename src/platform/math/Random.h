@@ -8,6 +8,8 @@ namespace hh {
 class Random {
 public:
     static void Seed(uint64_t seed);
+    // Back to the seed a fresh process starts with.
+    static void Reset();
     // Uniform integer in [minInclusive, maxInclusive].
     static int Range(int minInclusive, int maxInclusive);
     // Uniform float in [min, max], both ends included.

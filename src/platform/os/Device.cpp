@@ -102,4 +102,10 @@ void Device::RequestQuit() { g_quit = true; }
 bool Device::QuitRequested() { return g_quit.load(); }
 void Device::ClearQuitRequest() { g_quit = false; }
 
+void Device::Reset() {
+    g_memoryOverride = -1;
+    g_quit = false;
+    g_fullScreenWish = -1;
+}
+
 }  // namespace hh

@@ -34,6 +34,10 @@ public:
     static void RequestQuit();
     static bool QuitRequested();
     static void ClearQuitRequest();
+
+    // No memory override and no request pending, as a fresh process starts. The screen size stays: it is
+    // the window's (or the test's), set by whoever opens one.
+    static void Reset();
 };
 
 }  // namespace hh

@@ -98,6 +98,15 @@ std::vector<GameObject*> Scene::FindWithTag(const std::string& tag) const {
     return out;
 }
 
+std::vector<std::weak_ptr<bool>> Scene::AliveTokens() const {
+    std::vector<std::weak_ptr<bool>> tokens;
+    for (const auto& o : objects_) {
+        tokens.push_back(o->AliveToken());
+        for (const auto& c : o->Components()) tokens.push_back(c->AliveToken());
+    }
+    return tokens;
+}
+
 std::vector<GameObject*> Scene::Roots() const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_)

@@ -42,6 +42,8 @@ public:
     std::vector<GameObject*> FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> Roots() const;
     size_t ObjectCount() const { return objects_.size(); }
+    // The life tokens of its objects and of their components: what ties tweens and callbacks to the scene.
+    std::vector<std::weak_ptr<bool>> AliveTokens() const;
     template <class T>
     T* FindObjectOfType() const {
         for (const auto& o : objects_)

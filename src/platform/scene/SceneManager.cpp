@@ -97,7 +97,13 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
 }
 
 void SceneManager::ReloadActiveScene() {
-    if (active_) LoadScene(active_->BuildIndex());
+    if (!active_) return;
+    EndScene(*active_);
+    LoadScene(active_->BuildIndex());
+}
+
+void SceneManager::EndScene(Scene& scene) {
+    for (const auto& listener : sceneEnding_) listener(scene);
 }
 
 Scene& SceneManager::LoadSceneNow(const std::string& name) {
@@ -160,6 +166,7 @@ void SceneManager::MoveToKeepAlive(GameObject& root) {
 void SceneManager::UnloadNow(Scene& scene) {
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
     if (it == scenes_.end()) return;
+    EndScene(scene);
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
     if (active_ == &scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
@@ -176,6 +183,7 @@ void SceneManager::UnloadEverything() {
         if (op->worker_.joinable()) op->worker_.join();
     pending_.clear();
     UnloadAllButKeepAlive();
+    EndScene(*keepAlive_);
     keepAlive_ = std::make_unique<Scene>("KeepAlive", -1);
 }
 

@@ -70,8 +70,12 @@ public:
     void LoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
-    // Loads the active scene again by its build index.
+    // Loads the active scene again by its build index. The scene's play ends at once (see OnSceneEnding);
+    // its objects go at the end of the frame.
     void ReloadActiveScene();
+    // Called with a scene whose play ends: when its restart is asked for and just before it unloads. The
+    // engine start ends the scene's tweens here, so no scene's code has to.
+    void OnSceneEnding(std::function<void(Scene&)> listener) { sceneEnding_.push_back(std::move(listener)); }
     // Builds a scene at once, replacing all loaded scenes (start-up and tests).
     Scene& LoadSceneNow(const std::string& name);
 
@@ -103,6 +107,7 @@ private:
     Scene& Build(const Definition& def, LoadSceneMode mode);
     void UnloadNow(Scene& scene);
     void UnloadAllButKeepAlive();
+    void EndScene(Scene& scene);
 
     static inline SceneManager* current_ = nullptr;
     std::vector<Definition> definitions_;
@@ -111,6 +116,7 @@ private:
     Scene* active_ = nullptr;
     long buildCount_ = 0;
     std::vector<std::shared_ptr<AsyncOperation>> pending_;
+    std::vector<std::function<void(Scene&)>> sceneEnding_;
 };
 
 }  // namespace hh

@@ -12,7 +12,7 @@ void Time::BeginFrame(float unscaledSeconds) {
     stepOfFrame_ = 0;
 }
 
-void Time::ResetForTests() {
+void Time::Reset() {
     deltaTime_ = unscaledDeltaTime_ = 0.0f;
     fixedDeltaTime_ = 1.0f / 60.0f;
     time_ = realtime_ = 0.0f;

@@ -35,7 +35,7 @@ public:
     static void SetInFixedStep(bool inStep) { inFixedStep_ = inStep; }
     static void SetPhase(FramePhase phase) { phase_ = phase; }
     static void SetStepOfFrame(int step) { stepOfFrame_ = step; }
-    static void ResetForTests();
+    static void Reset();
 
 private:
     static inline float deltaTime_ = 0.0f;

@@ -1,12 +1,14 @@
 #include "platform/tween/TweenService.h"
 
 #include "platform/os/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/TweenCore.h"
 #include "platform/tween/TweenSequenceCore.h"
 #include "platform/tween/TweenValueCore.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace hh {
 namespace {
@@ -14,6 +16,9 @@ namespace {
 double Seconds(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0; }
 
 bool Any(const TweenCore&) { return true; }
+
+// A tween whose owner has been destroyed is over, even before the next tick kills it.
+bool OwnerGone(const TweenCore& core) { return core.linked && core.link.expired(); }
 
 // Clears the ticking flag even when a callback throws.
 struct TickScope {
@@ -44,7 +49,7 @@ void TweenService::Tick(float realSeconds) {
         // every core while it moves.
         for (size_t i = 0; i < tweens_.size(); ++i) {
             TweenCore& core = *tweens_[i];
-            if (core.linked && core.link.expired()) core.killed = true;
+            if (OwnerGone(core)) core.killed = true;
             if (!core.IsNested() && core.IsActive()) core.Advance(seconds);
         }
     }
@@ -102,7 +107,7 @@ std::vector<TweenService::CorePtr> TweenService::Live(const Match& match) const 
     std::vector<CorePtr> found;
     for (const auto* list : {&tweens_, &joining_})
         for (const CorePtr& core : *list)
-            if (!core->IsNested() && core->IsActive() && match(*core)) found.push_back(core);
+            if (!core->IsNested() && core->IsActive() && !OwnerGone(*core) && match(*core)) found.push_back(core);
     return found;
 }
 
@@ -150,6 +155,17 @@ int TweenService::Kill(const std::string& id, bool complete) {
 int TweenService::Kill(const void* target, bool complete) {
     return KillWhere([&](const TweenCore& c) { return c.target == target; }, complete);
 }
+TweenService::Match TweenService::OfScene(const Scene& scene) {
+    using Owners = std::set<std::weak_ptr<bool>, std::owner_less<std::weak_ptr<bool>>>;
+    const auto tokens = scene.AliveTokens();
+    auto owners = std::make_shared<const Owners>(tokens.begin(), tokens.end());
+    return [owners](const TweenCore& c) { return c.linked && owners->contains(c.link); };
+}
+
+int TweenService::KillScene(const Scene& scene, bool complete) { return KillWhere(OfScene(scene), complete); }
+int TweenService::PauseScene(const Scene& scene) { return PauseWhere(OfScene(scene), true); }
+int TweenService::PlayScene(const Scene& scene) { return PauseWhere(OfScene(scene), false); }
+
 int TweenService::Complete(const std::string& id) {
     return CompleteWhere([&](const TweenCore& c) { return c.id == id; });
 }

@@ -12,6 +12,7 @@
 
 namespace hh {
 
+class Scene;
 class TweenCore;
 
 // The kinds of value a tween can animate.
@@ -30,7 +31,11 @@ concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::
 // and the rest are safe anywhere, inside any tween callback included.
 //
 // A tween calls its getter, setter and callbacks until it ends, so whatever they capture must outlive
-// it: give the tween its object as target and Kill(target) when the object goes. Main thread only.
+// it: link it to its owner (SetLink with a component's or object's AliveToken()) and it ends, quietly,
+// when the owner is destroyed. Through its owner it belongs to the owner's scene: KillScene ends every
+// tween of a scene, and the engine start has the scene manager call it when a scene restarts or
+// unloads. A tween without an owner belongs to no scene and lives until it ends or is killed.
+// Main thread only.
 class TweenService {
 public:
     static TweenService& Instance();
@@ -65,6 +70,10 @@ public:
     int Kill(const std::string& id, bool complete = false);
     int Kill(const char* id, bool complete = false) { return Kill(std::string(id), complete); }
     int Kill(const void* target, bool complete = false);
+    // The tweens of a scene: those linked to one of its objects or to one of their components.
+    int KillScene(const Scene& scene, bool complete = false);
+    int PauseScene(const Scene& scene);
+    int PlayScene(const Scene& scene);
     int Complete(const std::string& id);
     int Complete(const char* id) { return Complete(std::string(id)); }
     int Complete(const void* target);
@@ -88,6 +97,8 @@ private:
     void Add(CorePtr core);
     // The live top-level tweens that match, at this moment.
     std::vector<CorePtr> Live(const Match& match) const;
+    // Matches the tweens linked to the scene's objects and components as they are at the call.
+    static Match OfScene(const Scene& scene);
     int KillWhere(const Match& match, bool complete);
     int CompleteWhere(const Match& match);
     int PauseWhere(const Match& match, bool paused);

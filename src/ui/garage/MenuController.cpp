@@ -371,7 +371,7 @@ void MenuController::PlayButtonPressed() {
     if (!canClickOnPlay) return;
     // One run per press: the fade below must not be started twice.
     canClickOnPlay = false;
-    TweenService::Instance().KillAll();
+    TweenService::Instance().KillScene(OwnerScene());
     if (musicController) {
         musicController->PlayClickSound();
         musicController->StopBackgroundMusic();

@@ -26,7 +26,7 @@ bool PauseWindow::IsOpen() const { return pauseWindow && pauseWindow->Object().A
 
 void PauseWindow::CallPauseMenu(CarController* car) {
     if (LevelMusicController* music = LevelMusicController::Instance()) music->PlayClickSound();
-    TweenService::Instance().PauseAll();
+    TweenService::Instance().PauseScene(OwnerScene());
     Time::SetTimeScale(0.0f);
     if (GameData::IsSoundsEnabled() && car) {
         car->StopEngineSound();
@@ -57,9 +57,10 @@ void PauseWindow::PauseMenuOut() {
                               [image] { image->Object().SetActive(false); });
     }
     RectTransform* window = pauseWindow;
-    ScreenTweens::Slide(pauseWindow, kHiddenY, 0.35f, 0.0f, [window] {
+    Scene* scene = &OwnerScene();
+    ScreenTweens::Slide(pauseWindow, kHiddenY, 0.35f, 0.0f, [window, scene] {
         if (window) window->Object().SetActive(false);
-        TweenService::Instance().PlayAll();
+        TweenService::Instance().PlayScene(*scene);
         Time::SetTimeScale(1.0f);
     });
 }
@@ -86,7 +87,7 @@ void PauseWindow::SoundButtonPressed() {
 }
 
 void PauseWindow::LeaveRun(CarController* car, std::function<void()> toGarage) {
-    TweenService::Instance().KillAll();
+    TweenService::Instance().KillScene(OwnerScene());
     if (LevelMusicController* music = LevelMusicController::Instance()) {
         music->PlayClickSound();
         music->StopBackgroundMusic();
@@ -102,7 +103,6 @@ void PauseWindow::LeaveRun(CarController* car, std::function<void()> toGarage) {
     });
     if (fader)
         ScreenTweens::FadeIn(fader, fader->GetColor().WithAlpha(1.0f), 0.25f, [toGarage = std::move(toGarage)] {
-            TweenService::Instance().KillAll();
             if (toGarage) toGarage();
         });
 }

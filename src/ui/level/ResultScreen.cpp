@@ -85,7 +85,7 @@ void ResultScreen::SetResultScreen() {
 }
 
 void ResultScreen::ResultScreenIn() {
-    TweenService::Instance().KillAll();
+    TweenService::Instance().KillScene(OwnerScene());
     if (warnings) warnings->HideAll();
     if (!resultScreenWindow) return;
     resultScreenWindow->Object().SetActive(true);
@@ -195,13 +195,13 @@ void ResultScreen::WriteFinalFigures() {
 void ResultScreen::SkipResultScreenAnimation() {
     if (!canSkip) return;
     GarageButtonReady();
-    TweenService::Instance().KillAll();
+    TweenService::Instance().KillScene(OwnerScene());
     WriteFinalFigures();
     if (resultScreenSkipGO) resultScreenSkipGO->SetActive(false);
 }
 
 void ResultScreen::BackToGarageFromResultScreen() {
-    TweenService::Instance().KillAll();
+    TweenService::Instance().KillScene(OwnerScene());
     if (LevelMusicController* music = LevelMusicController::Instance()) {
         music->PlayClickSound();
         music->StopBackgroundMusic();
@@ -215,7 +215,6 @@ void ResultScreen::BackToGarageFromResultScreen() {
     if (fader)
         ScreenTweens::FadeIn(fader, fader->GetColor().WithAlpha(1.0f), 0.25f,
                              [toGarage = exits ? exits->toGarage : nullptr] {
-                                 TweenService::Instance().KillAll();
                                  if (toGarage) toGarage();
                              });
 }

@@ -113,7 +113,8 @@ void Explosion::SlowMotionEffect() {
         .Append(tweens.FromTo(1.0f, slow, ramp, setPitch))
         .Join(tweens.To<float>(timeScale, setTimeScale, slow, ramp))
         .Append(tweens.FromTo(slow, 1.0f, ramp, setPitch).SetDelay(hold))
-        .Join(tweens.To<float>(timeScale, setTimeScale, 1.0f, ramp).SetDelay(hold));
+        .Join(tweens.To<float>(timeScale, setTimeScale, 1.0f, ramp).SetDelay(hold))
+        .SetLink(AliveToken());  // a restart or the result screen ends it with the stage's other tweens
 }
 
 void Explosion::ResetBarrel() {

@@ -49,9 +49,6 @@ struct Garage {
     // `seed` writes anything else the save should hold before the garage opens.
     Garage(int car, const Levels& levels, int coins, bool tutorial = false,
            const std::function<void()>& seed = {}) {
-        GameController::ResetFlags();
-        GameData::ResetToInitialValues();
-        CoinManager::ResetToInitialValues();
         TextManager::maxText = "FULLY UPGRADED";
         TextManager::stageText = "STAGE";
         for (int k = 0; k < kCarUpgradeKinds; ++k) TextManager::upgradeNameTexts[size_t(k)] = "NAME " + std::to_string(k);
@@ -61,18 +58,12 @@ struct Garage {
         GameData::SetUpgradeLevels(car, levels);
         store.SetInt("coins", coins);
         if (seed) seed();
-        SceneController::sceneToLoad.clear();
         engine.scenes.Register("menu", BuildGarageScene);
         engine.scenes.Register("menuToGameLoadingScene", [](Scene&) {});
         engine.scenes.LoadSceneNow("menu");
         menu = MenuController::Instance();
         engine.Frames(2);
     }
-    ~Garage() {
-        TextManager::Reset();
-        GameController::ResetFlags();
-    }
-
     UpgradeUIObject& Button(int kind) const { return *menu->upgradeUIObjects[size_t(kind)]; }
     // A tap on an upgrade button, then time for the window to slide.
     void Tap(int kind, float wait = 1.0f) {

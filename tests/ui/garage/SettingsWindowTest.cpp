@@ -105,9 +105,7 @@ TEST(GarageSettings, BackOpensTheQuitWindowWheneverNoOtherWindowIsInFront) {
         EXPECT_FALSE(Device::QuitRequested());
         m.QuitGame();
         EXPECT_TRUE(Device::QuitRequested());
-        Device::ClearQuitRequest();
     }
-    Input::Instance().Reset();
 }
 
 // The game's own text table, with English as the device language.
@@ -116,11 +114,8 @@ struct GarageWithTexts : Garage {
         LocalizationManager::SetSystemLanguageQuery([] { return std::string("English"); });
         TextManager::InitLanguage(store);
     }
-    ~GarageWithTexts() {
-        LocalizationManager::SetSystemLanguageQuery({});
-        TextManager::Reset();
-        LocalizationManager::i().init("English");
-    }
+    // The table of the language chosen goes back to English (the reset leaves the loaded table alone).
+    ~GarageWithTexts() { LocalizationManager::i().init("English"); }
 };
 
 TEST(GarageSettings, LanguageRollsRoundBothWaysAndRetitlesTheOpenWindow) {

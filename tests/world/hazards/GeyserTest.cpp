@@ -19,7 +19,6 @@ struct GeyserFixture {
     Geyser* geyser = nullptr;
     ParticleSystem* jet = nullptr;
     GeyserFixture() {
-        GameData::ResetToInitialValues();
         GameData::UseStore(store);
         Scene& scene = engine.EmptyScene();
         GameObject& root = scene.CreateObject("geyser", nullptr, false);
