@@ -43,8 +43,8 @@ void CarDrives(benchmark::State& state, const std::string& section) {
         ++frames;
     }
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["allocs/frame"] =
-        static_cast<double>(hh::bench::AllocationsSoFar() - allocationsBefore) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(hh::bench::AllocationsSoFar() - allocationsBefore) /
+                                     static_cast<double>(frames);
     scenes.UnloadEverything();
     hh::ProcessState::ResetAll();
 }

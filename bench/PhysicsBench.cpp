@@ -17,7 +17,8 @@ namespace {
 std::unique_ptr<hh::Scene> BoxesOnHills(int boxes) {
     auto scene = std::make_unique<hh::Scene>("bench", 0);
     std::vector<hh::Vec2> points;
-    for (float x = -200.0f; x <= 200.0f; x += 0.5f) points.push_back({x, 2.0f * std::sin(x * 0.15f) + std::sin(x * 0.6f)});
+    for (float x = -200.0f; x <= 200.0f; x += 0.5f)
+        points.push_back({x, 2.0f * std::sin(x * 0.15f) + std::sin(x * 0.6f)});
     scene->CreateObject("terrain").AddComponent<hh::EdgeCollider2D>().SetPoints(points);
     const int columns = 100;
     for (int i = 0; i < boxes; ++i) {

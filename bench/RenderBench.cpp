@@ -37,7 +37,8 @@ void BM_RenderFrame(benchmark::State& state) {
     SpritePtr sprite = Sprite::FromTexture(texture, 64);
     for (int i = 0; i < 2000; ++i) {
         GameObject& o = scene.CreateObject("sprite");
-        o.GetTransform().SetPosition(Vec3{Random::Range(-19.0f, 19.0f), Random::Range(-11.0f, 11.0f), Random::Range(0.0f, 5.0f)});
+        o.GetTransform().SetPosition(
+            Vec3{Random::Range(-19.0f, 19.0f), Random::Range(-11.0f, 11.0f), Random::Range(0.0f, 5.0f)});
         o.GetTransform().SetRotation(Random::Range(0.0f, 360.0f));
         o.AddComponent<SpriteRenderer>(sprite).SetOrderInLayer(i % 7);
     }

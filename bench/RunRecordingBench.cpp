@@ -26,7 +26,8 @@ hh::RunRecording AMinuteOfDriving() {
         run.samples.push_back(std::move(s));
     }
     run.frameTimes.assign(static_cast<std::size_t>(steps), 1.0f / 60.0f);
-    for (int k = 0; k < 40; ++k) run.controls.push_back({k * 90, hh::FramePhase::FixedStep, 0, hh::RunControl::GasDown});
+    for (int k = 0; k < 40; ++k)
+        run.controls.push_back({k * 90, hh::FramePhase::FixedStep, 0, hh::RunControl::GasDown});
     return run;
 }
 

@@ -67,12 +67,12 @@ static void Stamp(void) {
     if (count % 256 == 0 || stamps_written == 0) Flush();
 }
 
-#define FORWARD_VOID(name, params, args)                                  \
-    void name params {                                                    \
-        static void(*real) params;                                        \
-        if (!real) real = (void(*) params)dlsym(RTLD_NEXT, #name);        \
-        real args;                                                        \
-        Stamp();                                                          \
+#define FORWARD_VOID(name, params, args)                           \
+    void name params {                                             \
+        static void(*real) params;                                 \
+        if (!real) real = (void(*) params)dlsym(RTLD_NEXT, #name); \
+        real args;                                                 \
+        Stamp();                                                   \
     }
 
 FORWARD_VOID(SDL_RenderPresent, (void* renderer), (renderer))
@@ -89,6 +89,7 @@ int nanosleep(const struct timespec* req, struct timespec* rem) {
 int clock_nanosleep(clockid_t clock, int flags, const struct timespec* req, struct timespec* rem) {
     static int (*real)(clockid_t, int, const struct timespec*, struct timespec*);
     if (noSleep) return 0;
-    if (!real) real = (int (*)(clockid_t, int, const struct timespec*, struct timespec*))dlsym(RTLD_NEXT, "clock_nanosleep");
+    if (!real)
+        real = (int (*)(clockid_t, int, const struct timespec*, struct timespec*))dlsym(RTLD_NEXT, "clock_nanosleep");
     return real(clock, flags, req, rem);
 }

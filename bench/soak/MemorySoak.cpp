@@ -99,7 +99,8 @@ public:
     explicit Soak(const Options& options) : options_(options), loop_(scenes_) {}
 
     int Run() {
-        const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / ("hh_soak_" + std::to_string(getpid()));
+        const std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
+                                              ("hh_soak_" + std::to_string(getpid()));
         std::filesystem::create_directories(dataDir);
         int status = 0;
         {
@@ -146,7 +147,8 @@ private:
                     const std::string outcome = PlaySection(stage, section);
                     const long kb = ResidentKb();
                     peak = std::max(peak, kb);
-                    std::printf("round %2d  lvl_%d_%d  %-28s RSS %7.1f MB\n", round, stage, section, outcome.c_str(), kb / 1024.0);
+                    std::printf("round %2d  lvl_%d_%d  %-28s RSS %7.1f MB\n", round, stage, section, outcome.c_str(),
+                                kb / 1024.0);
                     std::fflush(stdout);
                 }
             roundEnd.push_back(ResidentKb());
@@ -237,10 +239,11 @@ private:
         const double growth = last - first;
         const bool flat = growth <= options_.allowedGrowthMb;
         const size_t rounds = roundEnd.size() - 1;
-        std::printf("RSS after round 1 %.1f MB, after round %zu %.1f MB: %+.1f MB over %zu rounds (%+.2f MB a round); "
-                    "heap in use %+.2f MB: %s\n",
-                    first, roundEnd.size(), last, growth, rounds, growth / double(rounds), heapEnd.back() - heapEnd[0],
-                    flat ? "flat" : "GROWING");
+        std::printf(
+            "RSS after round 1 %.1f MB, after round %zu %.1f MB: %+.1f MB over %zu rounds (%+.2f MB a round); "
+            "heap in use %+.2f MB: %s\n",
+            first, roundEnd.size(), last, growth, rounds, growth / double(rounds), heapEnd.back() - heapEnd[0],
+            flat ? "flat" : "GROWING");
         return flat ? 0 : 1;
     }
 

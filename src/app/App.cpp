@@ -169,7 +169,8 @@ int App::Run() {
         device.ExpectWindow();
         if (fromSplash || first == "menu") Sprite::Load("garage/workshop.png");
         const bool fullscreen = options_.fullscreen || GameData::LoadFullScreen();
-        if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, fullscreen, options_.fpsCap < 0)) {
+        if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, fullscreen,
+                         options_.fpsCap < 0)) {
             Log::Error("no window could be opened; use --headless to run without one");
             return 1;
         }
@@ -265,7 +266,8 @@ int App::Run() {
         }
         const double started = WallClockSeconds();
         // A replay's frames last as long as the recorded ones did.
-        if (replay && frame < static_cast<long>(replay->frameTimes.size())) dt = replay->frameTimes[static_cast<std::size_t>(frame)];
+        if (replay && frame < static_cast<long>(replay->frameTimes.size()))
+            dt = replay->frameTimes[static_cast<std::size_t>(frame)];
         loop.RunFrame(dt);
         stats.EndFrame(started - frameStart, loop.StepsLastFrame(), BodyCount(scenes), ObjectCount(scenes));
         frameStart = started;
@@ -280,8 +282,8 @@ int App::Run() {
         }
     }
     if (screenshot.Wanted())
-        Log::Warn("the run ended before " + std::to_string(options_.screenshotAt) + " s; no screenshot was written to " +
-                  options_.screenshotFile);
+        Log::Warn("the run ended before " + std::to_string(options_.screenshotAt) +
+                  " s; no screenshot was written to " + options_.screenshotFile);
     // Objects go first, then the sounds and textures they used, then the window's renderer.
     scenes.UnloadEverything();
     AudioDevice::Instance().Close();

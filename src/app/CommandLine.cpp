@@ -20,9 +20,7 @@ bool ParseSeconds(const std::string& text, float& out) {
         if (used != text.size() || !std::isfinite(v) || v < 0.0f) return false;
         out = v;
         return true;
-    } catch (...) {
-        return false;
-    }
+    } catch (...) { return false; }
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -45,6 +43,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     // Options that take a value: the setter returns false for a bad value.
     const std::map<std::string, std::pair<std::string, Setter>> valued = {
         {"--windowed", {"WxH", [&](const std::string& v) { return ParseSize(v, o.windowWidth, o.windowHeight); }}},
+        // clang-format off
         {"--data-dir", {"DIR", [&](const std::string& v) { o.dataDir = v; return !v.empty(); }}},
         {"--lang", {"NAME", [&](const std::string& v) { o.language = v; return !v.empty(); }}},
         {"--seed", {"N", [&](const std::string& v) {
@@ -57,9 +56,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--scene", {"NAME", [&](const std::string& v) { o.scene = v; return !v.empty(); }}},
         {"--input", {"FILE", [&](const std::string& v) { o.inputFile = v; return !v.empty(); }}},
         {"--screenshot", {"FILE", [&](const std::string& v) { o.screenshotFile = v; return !v.empty(); }}},
+        // clang-format on
         {"--at", {"SECONDS", [&](const std::string& v) { return ParseSeconds(v, o.screenshotAt); }}},
         {"--frames", {"N", [&](const std::string& v) { return ParseLong(v, o.frames) && o.frames >= 0; }}},
         {"--quit-after", {"SECONDS", [&](const std::string& v) { return ParseSeconds(v, o.quitAfter); }}},
+        // clang-format off
         {"--audio-out", {"FILE", [&](const std::string& v) { o.audioOut = v; return !v.empty(); }}},
         {"--fps-cap", {"N", [&](const std::string& v) {
              long n = 0;
@@ -70,12 +71,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--frame-stats", {"FILE", [&](const std::string& v) { o.frameStatsFile = v; return !v.empty(); }}},
         {"--record", {"FILE", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }}},
         {"--replay", {"FILE", [&](const std::string& v) { o.replayFile = v; return !v.empty(); }}},
+        // clang-format on
     };
     const std::map<std::string, bool*> flags = {
-        {"--fullscreen", &o.fullscreen}, {"--headless", &o.headless},   {"--autopilot", &o.autopilot},
+        {"--fullscreen", &o.fullscreen},
+        {"--headless", &o.headless},
+        {"--autopilot", &o.autopilot},
         {"--autoplay", &o.autoplay},
-        {"--print-settings", &o.printSettings}, {"--mute", &o.mute},  {"--help", &o.showHelp},
-        {"-h", &o.showHelp},           {"--version", &o.showVersion},
+        {"--print-settings", &o.printSettings},
+        {"--mute", &o.mute},
+        {"--help", &o.showHelp},
+        {"-h", &o.showHelp},
+        {"--version", &o.showVersion},
     };
 
     for (size_t i = 0; i < args.size(); ++i) {
@@ -113,7 +120,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "\n"
            "Window\n"
            "  --windowed WxH         window size in pixels (default 1280x720)\n"

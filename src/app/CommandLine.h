@@ -12,24 +12,24 @@ struct LaunchOptions {
     int windowHeight = 720;
     bool fullscreen = false;
     bool headless = false;
-    std::string dataDir;          // empty: the default per-user folder
-    std::string language;         // English name ("German"); empty: from the system locale
+    std::string dataDir;   // empty: the default per-user folder
+    std::string language;  // English name ("German"); empty: from the system locale
     std::optional<unsigned long long> seed;
-    std::string scene;            // start in this scene instead of the splash
+    std::string scene;  // start in this scene instead of the splash
     std::string inputFile;
     bool autopilot = false;
-    bool autoplay = false;        // the bot plays the whole game: runs, garage, purchases
+    bool autoplay = false;  // the bot plays the whole game: runs, garage, purchases
     std::string screenshotFile;
     float screenshotAt = 0.0f;
-    long frames = -1;             // stop after this many frames; -1: no limit
-    float quitAfter = -1.0f;      // stop after this many seconds; negative: no limit
+    long frames = -1;         // stop after this many frames; -1: no limit
+    float quitAfter = -1.0f;  // stop after this many seconds; negative: no limit
     bool printSettings = false;
-    std::string audioOut;         // WAV file to record the final mix to
-    std::string recordFile;       // the run is written here as it ends
-    std::string replayFile;       // a recorded run to play back
+    std::string audioOut;    // WAV file to record the final mix to
+    std::string recordFile;  // the run is written here as it ends
+    std::string replayFile;  // a recorded run to play back
     bool mute = false;
-    int fpsCap = -1;              // frames per second at most; 0: as many as the machine can; -1: vsync
-    std::string frameStatsFile;   // per-frame times are written here
+    int fpsCap = -1;             // frames per second at most; 0: as many as the machine can; -1: vsync
+    std::string frameStatsFile;  // per-frame times are written here
     bool showHelp = false;
     bool showVersion = false;
 };

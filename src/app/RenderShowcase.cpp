@@ -39,7 +39,8 @@ public:
                 const float tw = static_cast<float>(g.texture->Width()), th = static_cast<float>(g.texture->Height());
                 const Vec2 topLeft = pen + Vec2{g.offsetX * unitsPerPixel, g.offsetY * unitsPerPixel};
                 const Vec2 size{g.srcW * unitsPerPixel, g.srcH * unitsPerPixel};
-                const Vec2 corners[4] = {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, -size.y}, topLeft + Vec2{size.x, 0}, topLeft};
+                const Vec2 corners[4] = {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, -size.y},
+                                         topLeft + Vec2{size.x, 0}, topLeft};
                 const Vec2 uvs[4] = {{g.srcX / tw, (g.srcY + g.srcH) / th},
                                      {(g.srcX + g.srcW) / tw, (g.srcY + g.srcH) / th},
                                      {(g.srcX + g.srcW) / tw, g.srcY / th},
@@ -60,7 +61,8 @@ TexturePtr Checks(uint32_t a, uint32_t b) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const uint32_t c = ((x / 8 + y / 8) % 2) ? a : b;
-            px.insert(px.end(), {static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 8), static_cast<unsigned char>(c), 255});
+            px.insert(px.end(), {static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 8),
+                                 static_cast<unsigned char>(c), 255});
         }
     return RenderDevice::Instance().CreateTexture(32, 32, px);
 }
@@ -89,7 +91,8 @@ void Build(Scene& scene) {
         crate.GetTransform().SetPosition(Vec3{-14.0f + i * 4.5f, 2.0f + (i % 2), 0.0f});
         crate.GetTransform().SetRotation(i * 15.0f);
         crate.GetTransform().SetLocalScale(1.0f + 0.2f * i);
-        crate.AddComponent<SpriteRenderer>(Sprite::FromTexture(Checks(0xc0392b, 0xf5f5f5), 16)).SetColor(Color{1, 1, 1, 0.6f + 0.08f * i});
+        crate.AddComponent<SpriteRenderer>(Sprite::FromTexture(Checks(0xc0392b, 0xf5f5f5), 16))
+            .SetColor(Color{1, 1, 1, 0.6f + 0.08f * i});
     }
 
     // The first car as drawn by the art tools: body, turbo behind it, wheels in front.
@@ -116,7 +119,8 @@ void Build(Scene& scene) {
     smoke.startSize = {0.6f, 1.2f};
     smoke.startLifetime = {1.2f, 2.0f};
     smoke.gravityModifier = -0.05f;
-    smoke.colorOverLifetime = {{{0.0f, Color::Hex(0xff9800)}, {0.3f, Color::Hex(0x9e9e9e, 0.8f)}, {1.0f, Color::Hex(0x616161, 0.0f)}}};
+    smoke.colorOverLifetime = {
+        {{0.0f, Color::Hex(0xff9800)}, {0.3f, Color::Hex(0x9e9e9e, 0.8f)}, {1.0f, Color::Hex(0x616161, 0.0f)}}};
     smoke.sizeOverLifetime = FloatCurve::Between(0.6f, 2.2f);
     smoke.sprite = Sprite::Load("fx/smoke.png");
     smoke.angularVelocity = {-90.0f, 90.0f};

@@ -9,8 +9,7 @@ void MusicFade::In(AudioSource& music, std::weak_ptr<bool> owner) {
     Kill();
     music.Play();
     TweenService::Instance()
-        .To<float>([&music] { return music.Volume(); }, [&music](float v) { music.SetVolume(v); }, kVolume,
-                   kSeconds)
+        .To<float>([&music] { return music.Volume(); }, [&music](float v) { music.SetVolume(v); }, kVolume, kSeconds)
         .SetId(kTweenId)
         .SetLink(std::move(owner));
 }

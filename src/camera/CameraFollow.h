@@ -16,7 +16,7 @@ public:
         Vec3 size;
     };
 
-    float smoothSpeed = 0.25f;           // seconds of smoothing
+    float smoothSpeed = 0.25f;  // seconds of smoothing
     Camera* gameCamera = nullptr;
     Vec3 cameraOffset{7.0f, 2.5f, -10.0f};  // camera position relative to the car
     GameObject* leftWall = nullptr;
@@ -41,7 +41,9 @@ public:
     static constexpr float kNarrowScreenSizeFactor = 1.13f;
     static constexpr float kNarrowScreenFromAspect = 1.3f;  // width over height, exclusive at both ends
     static constexpr float kNarrowScreenToAspect = 1.5f;
-    static bool IsNarrowScreen(float aspect) { return aspect > kNarrowScreenFromAspect && aspect < kNarrowScreenToAspect; }
+    static bool IsNarrowScreen(float aspect) {
+        return aspect > kNarrowScreenFromAspect && aspect < kNarrowScreenToAspect;
+    }
     // Screens taller than that (portrait phones, tall windows) see at least as far across as a 4:3 screen
     // does, the view growing in height: the car and the road ahead stay in sight.
     static constexpr float kNarrowestAspect = 4.0f / 3.0f;

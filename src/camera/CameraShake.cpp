@@ -19,7 +19,9 @@ void CameraShake::Start() {
     if (mainCamera) originalRot = mainCamera->GetTransform().LocalRotation();
 }
 
-float CameraShake::AmplitudeAt(float progress) const { return hasDamper ? damper.Evaluate(progress) * magnitude : magnitude; }
+float CameraShake::AmplitudeAt(float progress) const {
+    return hasDamper ? damper.Evaluate(progress) * magnitude : magnitude;
+}
 
 void CameraShake::ShakeCamera() {
     StopAllRoutines();

@@ -8,9 +8,7 @@
 #include "platform/scene/Time.h"
 
 namespace hh {
-const Transform* Parallax::StageCamera() const {
-    return stageCamera ? &stageCamera->GetTransform() : nullptr;
-}
+const Transform* Parallax::StageCamera() const { return stageCamera ? &stageCamera->GetTransform() : nullptr; }
 
 SpriteRenderer* Parallax::Picture(int index) const {
     return layers[index] ? layers[index]->Owner().GetComponent<SpriteRenderer>() : nullptr;

@@ -11,8 +11,8 @@ class Camera;
 class SkyCover : public Behaviour {
 public:
     Camera* viewCamera = nullptr;
-    Vec2 pictureSize{};  // world units at scale 1
-    Vec2 minimumSize{};  // world units it always covers
+    Vec2 pictureSize{};     // world units at scale 1
+    Vec2 minimumSize{};     // world units it always covers
     float overlap = 1.04f;  // a little more than the view, so that no edge shows
 
     void LateUpdate() override;

@@ -24,7 +24,7 @@ namespace hh {
 namespace {
 
 constexpr const char* kCarSortingLayer = "Default";
-constexpr int kCarOrder = 100;  // in front of the scenery and the crates
+constexpr int kCarOrder = 100;   // in front of the scenery and the crates
 constexpr int kGhostOrder = 90;  // behind the player's car, which keeps to its own layers above kCarOrder - 10
 // The ghost's look: its pictures washed this far toward a pale blue, then drawn see-through.
 constexpr Color kGhostTint{0.78f, 0.9f, 1.0f, 1.0f};
@@ -101,7 +101,8 @@ ParticleSystem::Settings FlameSettings() {
     s.startSpeed = {5.0f, 8.0f};
     s.startSize = {0.35f, 0.6f};
     s.coneAngle = 6.0f;
-    s.colorOverLifetime = ColorGradient{{{0.0f, Color::White()}, {0.5f, Color::Hex(0xffb040)}, {1.0f, Color::Hex(0xff4020, 0.0f)}}};
+    s.colorOverLifetime = ColorGradient{
+        {{0.0f, Color::White()}, {0.5f, Color::Hex(0xffb040)}, {1.0f, Color::Hex(0xff4020, 0.0f)}}};
     s.sizeOverLifetime = FloatCurve::Between(1.0f, 0.3f);
     s.sprite = Sprite::Load("fx/flame.png");
     return s;
@@ -184,7 +185,8 @@ void BuildWheels(const CarTemplate& car, const CarLayout& layout, GameObject& ro
         controller.wheelJoint2Ds.push_back(&joint);
         controller.wheelSRs.push_back(&picture);
 
-        auto& dust = AddParticles(root, "dust_" + std::to_string(i), place.position, 135.0f, DustSettings(), kCarOrder - 5);
+        auto& dust = AddParticles(root, "dust_" + std::to_string(i), place.position, 135.0f, DustSettings(),
+                                  kCarOrder - 5);
         controller.wheelParticleSystems.push_back(&dust);
     }
     for (size_t level = 1; level < layout.wheelPictures.size(); ++level)
@@ -231,8 +233,8 @@ void BuildEquipment(const CarTemplate& car, const CarLayout& layout, GameObject&
         GameObject& turbo = booster.Object();
         // The flame points the way the nozzle does; its emitter's up axis is the flame direction.
         const Vec2 nozzle = layout.turboNozzle.position - layout.turbo.position;
-        controller.thrusterParticleSystem =
-            &AddParticles(turbo, "flame", nozzle, layout.turboNozzle.angle - 90.0f, FlameSettings(), kCarOrder - 2);
+        controller.thrusterParticleSystem = &AddParticles(turbo, "flame", nozzle, layout.turboNozzle.angle - 90.0f,
+                                                          FlameSettings(), kCarOrder - 2);
         turbo.SetActive(car.turboFitted);
         controller.turbo = &turbo;
     }
@@ -252,7 +254,8 @@ void BuildCar(const CarTemplate& car, const CarLayout& layout, GameObject& root)
 
     BuildWheels(car, layout, root, controller);
     BuildEquipment(car, layout, root, controller);
-    controller.engineParticleSystem = &AddParticles(root, "engineSmoke", layout.exhaust, 100.0f, SmokeSettings(), kCarOrder - 3);
+    controller.engineParticleSystem = &AddParticles(root, "engineSmoke", layout.exhaust, 100.0f, SmokeSettings(),
+                                                    kCarOrder - 3);
 
     AudioClipCache& clips = AudioClipCache::Instance();
     controller.engineSound.SetClip(clips.Get(Resources::AssetPath("audio/sfx/engine_loop.ogg")));
@@ -291,8 +294,8 @@ GhostCar& BuildGhostCar(Scene& scene, RunRecording run) {
     picture(body, layout.body, kGhostOrder);
     ghost.body = &body.GetTransform();
     const int wheelLevel = run.upgradeLevels[static_cast<std::size_t>(UpgradeIndex(CarUpgrades::Wheel))];
-    const CarLayout::Picture& tyre =
-        layout.wheelPictures[static_cast<std::size_t>(std::clamp(wheelLevel, 0, static_cast<int>(layout.wheelPictures.size()) - 1))];
+    const CarLayout::Picture& tyre = layout.wheelPictures[static_cast<std::size_t>(
+        std::clamp(wheelLevel, 0, static_cast<int>(layout.wheelPictures.size()) - 1))];
     for (int w = 0; w < run.wheelCount; ++w) {
         GameObject& wheel = scene.CreateObject("ghostWheel_" + std::to_string(w), &root);
         picture(wheel, {tyre.sprite, {}, 0}, kGhostOrder + 1);

@@ -16,7 +16,9 @@ std::optional<CarLayout> CarLayout::Parse(const std::string& text, const std::st
     while (lines.Next()) {
         const std::string& key = lines.Key();
         std::istringstream& in = lines.Values();
-        auto picture = [&](Picture& p) { return static_cast<bool>(in >> p.sprite >> p.position.x >> p.position.y >> p.layer); };
+        auto picture = [&](Picture& p) {
+            return static_cast<bool>(in >> p.sprite >> p.position.x >> p.position.y >> p.layer);
+        };
         bool ok = true;
         if (key == "body") {
             ok = picture(layout.body);
@@ -47,7 +49,8 @@ std::optional<CarLayout> CarLayout::Parse(const std::string& text, const std::st
         } else if (key == "turbo") {
             ok = picture(layout.turbo);
         } else if (key == "turbo_nozzle") {
-            ok = static_cast<bool>(in >> layout.turboNozzle.position.x >> layout.turboNozzle.position.y >> layout.turboNozzle.angle);
+            ok = static_cast<bool>(in >> layout.turboNozzle.position.x >> layout.turboNozzle.position.y >>
+                                   layout.turboNozzle.angle);
         } else if (key == "gun") {
             ok = picture(layout.gun);
         } else if (key == "muzzle") {

@@ -13,7 +13,7 @@ struct CarLayout {
     struct Picture {
         std::string sprite;  // relative to assets/sprites
         Vec2 position;
-        int layer = 0;       // draw order relative to the body; negative behind it
+        int layer = 0;  // draw order relative to the body; negative behind it
     };
     struct Wheel {
         Vec2 position;

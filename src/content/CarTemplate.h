@@ -9,19 +9,19 @@ namespace hh {
 // shapes come from the car's geometry file (CarLayout); the upgrade set-up overwrites the driving values
 // of cars 0 to 5 at each run start, so for them only the physical values below matter.
 struct CarTemplate {
-    std::string layoutId;        // geometry file assets/sprites/cars/<layoutId>.txt
-    int carID = 0;               // the car whose upgrade levels the set-up reads
+    std::string layoutId;  // geometry file assets/sprites/cars/<layoutId>.txt
+    int carID = 0;         // the car whose upgrade levels the set-up reads
     std::string displayName;
 
     // Bodies.
-    float bodyMass = 240.0f;     // kg
-    float wheelMass = 20.0f;     // kg, each wheel
+    float bodyMass = 240.0f;          // kg
+    float wheelMass = 20.0f;          // kg, each wheel
     Vec2 centerOfMass{0.0f, -0.35f};  // local to the body centre; low, so the car lands on its wheels
     float bodyFriction = 0.35f;
     float bodyBounciness = 0.05f;
-    float wheelFriction = 1.1f;   // grip: the wheels roll instead of sliding
+    float wheelFriction = 1.1f;  // grip: the wheels roll instead of sliding
     float wheelBounciness = 0.1f;
-    float angularDrag = 0.15f;    // 1/s; tames spins in long jumps
+    float angularDrag = 0.15f;  // 1/s; tames spins in long jumps
     // Suspension of every wheel joint.
     float suspensionFrequency = 3.2f;  // oscillations per second
     float suspensionDamping = 0.6f;    // 0 bounces forever, 1 critically damped
@@ -44,7 +44,7 @@ struct CarTemplate {
     float turboPower = 0.0f;
     float maxTurboSpeed = 0.0f;
     float turbo = 0.0f;
-    bool turboFitted = false;   // the tutorial car shows its turbo from the start
+    bool turboFitted = false;  // the tutorial car shows its turbo from the start
     float armor = 0.4f;
 };
 

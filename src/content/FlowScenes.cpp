@@ -57,7 +57,8 @@ void BuildSplashScene(Scene& scene) {
     AddFullScreenImage(scene, canvas, "background", kBackdrop);
     SpritePtr logoSprite = Sprite::Load("ui/logo.png");
     RectTransform& logoRect = MakeWidget(scene, canvas, "logo", {0.5f, 0.5f}, {0.0f, 20.0f},
-                                     {static_cast<float>(logoSprite->Rect().w), static_cast<float>(logoSprite->Rect().h)});
+                                         {static_cast<float>(logoSprite->Rect().w),
+                                          static_cast<float>(logoSprite->Rect().h)});
     auto& logo = logoRect.Object().AddComponent<UIImage>();
     logo.SetSprite(logoSprite);
     logo.SetPreserveAspect(true);
@@ -79,7 +80,7 @@ void BuildLoadingScene(Scene& scene) {
     AddFullScreenImage(scene, canvas, "background", kBackdrop);
     SpritePtr logoSprite = Sprite::Load("ui/logo.png");
     RectTransform& logoRect = MakeWidget(scene, canvas, "logo", {0.5f, 0.5f}, {0.0f, 60.0f},
-                                     {logoSprite->Rect().w * 0.6f, logoSprite->Rect().h * 0.6f});
+                                         {logoSprite->Rect().w * 0.6f, logoSprite->Rect().h * 0.6f});
     auto& logo = logoRect.Object().AddComponent<UIImage>();
     logo.SetSprite(logoSprite);
     logo.SetPreserveAspect(true);

@@ -18,14 +18,16 @@ const Vec2 kMapPosition{150.0f, MenuController::kButtonsInY};
 }  // namespace
 
 void BuildTopBar(Scene& scene, GameObject& barCanvas, MenuController& menu) {
-    RectTransform& stage = MakeWidget(scene, barCanvas, "stage", {0.0f, 1.0f}, {40.0f, -50.0f}, {380.0f, 60.0f}, {0.0f, 0.5f});
+    RectTransform& stage = MakeWidget(scene, barCanvas, "stage", {0.0f, 1.0f}, {40.0f, -50.0f}, {380.0f, 60.0f},
+                                      {0.0f, 0.5f});
     menu.stageText = &AddLabel(stage, "", 40.0f, TextAlignH::Left);
     // Between the stage and the balance, which take 380 units from each side.
     RectTransform& title = MakeWidget(scene, barCanvas, "title", {0.5f, 1.0f}, {0.0f, -50.0f}, {420.0f, 70.0f});
     UIText& titleText = AddLabel(title, TextManager::garageText, 56.0f);
     titleText.SetAutoSize(true, 24.0f);
     menu.languageTexts.push_back({&titleText, &TextManager::garageText});
-    RectTransform& coins = MakeWidget(scene, barCanvas, "coins", {1.0f, 1.0f}, {-40.0f, -50.0f}, {380.0f, 60.0f}, {1.0f, 0.5f});
+    RectTransform& coins = MakeWidget(scene, barCanvas, "coins", {1.0f, 1.0f}, {-40.0f, -50.0f}, {380.0f, 60.0f},
+                                      {1.0f, 0.5f});
     menu.coinText = &AddLabel(coins, "", 42.0f, TextAlignH::Right);
     menu.coinText->SetColor(kGold);
 }

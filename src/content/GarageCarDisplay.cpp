@@ -105,10 +105,8 @@ CarUIObject& CarDisplay(Scene& scene, GameObject& parent, int car, MenuMusicCont
     display.carBody = &MakeWidget(scene, root.Object(), "body", {0.5f, 0.5f}, {}, size);
     AddBodyParts(scene, display, layout, at.unitsPerPixel);
     AddWheels(scene, display, layout, at.unitsPerPixel);
-    if (at.onMap)
-        AddLock(scene, display, bodySize);
-    else
-        root.Object().SetActive(false);
+    if (at.onMap) AddLock(scene, display, bodySize);
+    else root.Object().SetActive(false);
     return display;
 }
 

@@ -16,8 +16,8 @@ namespace {
 
 // The page's grid, canvas units from the window's centre.
 const Vec2 kWindowSize{940.0f, 600.0f};
-constexpr float kNameX = -290.0f;                // the rows' names, left-aligned from x -440
-constexpr float kColumnX[2] = {10.0f, 300.0f};   // keyboard, controller
+constexpr float kNameX = -290.0f;               // the rows' names, left-aligned from x -440
+constexpr float kColumnX[2] = {10.0f, 300.0f};  // keyboard, controller
 constexpr float kColumnTitleY = 172.0f;
 constexpr float kFirstRowY = 112.0f;
 constexpr float kRowStep = 68.0f;
@@ -48,7 +48,8 @@ void AddCell(Scene& scene, GameObject& sheet, ControlsWindow& page, Control cont
              FocusButtons& keys) {
     UIText* text = nullptr;
     const std::string name = std::string(ControlName(control)) + (device == InputDevice::Keyboard ? "Key" : "Pad");
-    UIButton& cell = TextButton(scene, sheet, name, "ui/button_grey.png", {0.5f, 0.5f}, at, kCellSize, "", 26.0f, &text);
+    UIButton& cell = TextButton(scene, sheet, name, "ui/button_grey.png", {0.5f, 0.5f}, at, kCellSize, "", 26.0f,
+                                &text);
     text->SetAutoSize(true, 12.0f);
     cell.AddListener([&page, control, device] { page.Choose(control, device); });
     page.cells.push_back({control, device, &cell, cell.Object().GetComponent<UIImage>(), text});

@@ -160,7 +160,8 @@ void AddMap(MenuController& menu) {
             if (way == FocusDirection::Up) return &from;
             const int s = MapController::SectionIndex(GameData::ActualLevelId(), GameData::ActualSectionId());
             const int r = MapController::RouteIndex(s);
-            CheckpointUIObject* here = r >= 0 && r < MapController::kRoutePoints ? map->checkpointUIObjects[size_t(r)] : nullptr;
+            CheckpointUIObject* here = r >= 0 && r < MapController::kRoutePoints ? map->checkpointUIObjects[size_t(r)]
+                                                                                 : nullptr;
             return here && here->button ? here->button : &from;
         }
         const auto at = std::find(route.begin(), route.end(), &from);

@@ -19,7 +19,8 @@ UIImage& Picture(RectTransform& rect, const std::string& sprite, bool hits) { re
 UIImage& TiledPicture(Scene& scene, RectTransform& rect, const std::string& sprite, bool hits, int maxPiece) {
     const SpritePtr picture = Sprite::Load(sprite);
     const PixelRect all = picture->Rect();
-    const int cols = std::max(1, (all.w + maxPiece - 1) / maxPiece), rows = std::max(1, (all.h + maxPiece - 1) / maxPiece);
+    const int cols = std::max(1, (all.w + maxPiece - 1) / maxPiece),
+              rows = std::max(1, (all.h + maxPiece - 1) / maxPiece);
     UIImage* first = nullptr;
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cols; ++i) {
@@ -53,7 +54,8 @@ UIButton& TextButton(Scene& scene, GameObject& parent, const std::string& name, 
     image.SetType(UIImageType::Sliced);
     image.SetBorder(36, 32, 36, 36);
     auto& button = rect.Object().AddComponent<UIButton>();
-    RectTransform& textRect = MakeWidget(scene, rect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, size - Vec2{20.0f, 16.0f});
+    RectTransform& textRect = MakeWidget(scene, rect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f},
+                                         size - Vec2{20.0f, 16.0f});
     UIText& t = AddLabel(textRect, text, textSize);
     t.SetAutoSize(true, 18.0f);
     t.SetWrap(false);
@@ -74,7 +76,8 @@ RectTransform& SlidingWindow(Scene& scene, GameObject& canvas, const std::string
     return window;
 }
 
-UIText& Header(Scene& scene, GameObject& window, const std::string& text, MenuController& menu, const std::string* field) {
+UIText& Header(Scene& scene, GameObject& window, const std::string& text, MenuController& menu,
+               const std::string* field) {
     RectTransform& header = MakeWidget(scene, window, "header", {0.5f, 1.0f}, {0.0f, -56.0f}, {600.0f, 64.0f});
     UIText& label = AddLabel(header, text, 48.0f);
     label.SetAutoSize(true, 24.0f);

@@ -52,7 +52,8 @@ UIButton& TextButton(Scene& scene, GameObject& parent, const std::string& name, 
 // A window panel, out of sight above the screen (at outY) and switched off until it slides in.
 RectTransform& SlidingWindow(Scene& scene, GameObject& canvas, const std::string& name, Vec2 size, float outY);
 // A window's title across its top, set again in each language when it is one of the catalogue's (field).
-UIText& Header(Scene& scene, GameObject& window, const std::string& text, MenuController& menu, const std::string* field);
+UIText& Header(Scene& scene, GameObject& window, const std::string& text, MenuController& menu,
+               const std::string* field);
 // The red "X" of a window, in its upper-right corner, closing whatever window is in front.
 UIButton& CloseButton(Scene& scene, GameObject& window, MenuController& menu);
 // A tutorial arrow pointing down at what is under it, bobbing while shown. Starts hidden.

@@ -25,8 +25,8 @@ void BuildRoom(Scene& scene, GameObject& carCanvas, MenuController& menu, MenuMu
     RectTransform& workshop = MakeWidget(scene, carCanvas, "workshop", {0.5f, 0.5f}, {}, PictureSize(kWorkshop));
     TiledPicture(scene, workshop, kWorkshop, false);
     workshop.Object().AddComponent<CoverScaler>();
-    RectTransform& ceiling =
-        MakeWidget(scene, carCanvas, "ceiling", {0.5f, 1.0f}, {}, PictureSize(kCeiling), {0.5f, 1.0f});
+    RectTransform& ceiling = MakeWidget(scene, carCanvas, "ceiling", {0.5f, 1.0f}, {}, PictureSize(kCeiling),
+                                        {0.5f, 1.0f});
     Picture(ceiling, kCeiling);  // one piece: the pieces of a see-through picture would show where they overlap
     ceiling.Object().AddComponent<CoverScaler>().coverHeight = false;
     for (int car = 0; car < GameData::kCarCount; ++car)

@@ -39,7 +39,8 @@ void AddShadeWithHole(Scene& scene, GameObject& cover, Vec2 low, Vec2 size) {
     Shade(scene, cover, "right", {0.5f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, low.y}, {-high.x, size.y});
     RectTransform& hole = MakeWidget(scene, cover, "hole", {0.5f, 0.0f}, low + size * 0.5f, size);
     hole.Object().AddComponent<UIImage>().SetColor(Color{0.0f, 0.0f, 0.0f, 0.0f});
-    RectTransform& frame = MakeWidget(scene, cover, "frame", {0.5f, 0.0f}, low + size * 0.5f, size + Vec2{20.0f, 20.0f});
+    RectTransform& frame = MakeWidget(scene, cover, "frame", {0.5f, 0.0f}, low + size * 0.5f,
+                                      size + Vec2{20.0f, 20.0f});
     UIImage& ring = Picture(frame, "ui/focus_frame.png");
     ring.SetType(UIImageType::Sliced);
     ring.SetBorder(40, 40, 40, 40);
@@ -57,7 +58,8 @@ UIRect FuelButtonArea(const RectTransform& strip, const MenuController& menu) {
 // A welcome over the tutorial garage: the fuel button lit in the darkened screen with an arrow at it, and a
 // card that says what the garage is for, with the button that lets the player in.
 void BuildTutorialPicture(Scene& scene, GameObject& barCanvas, RectTransform& upgradeStrip, MenuController& menu) {
-    RectTransform& cover = MakeWidget(scene, barCanvas, "tutorialLevelFinishedImg", {0.5f, 0.5f}, {}, {1280.0f, 720.0f});
+    RectTransform& cover = MakeWidget(scene, barCanvas, "tutorialLevelFinishedImg", {0.5f, 0.5f}, {},
+                                      {1280.0f, 720.0f});
     cover.SetStretch();
     const UIRect fuel = FuelButtonArea(upgradeStrip, menu);
     const Vec2 holeLow{fuel.x - kHoleMargin, fuel.y - kPriceBelow - kHoleMargin * 0.5f};
@@ -79,8 +81,8 @@ void BuildTutorialPicture(Scene& scene, GameObject& barCanvas, RectTransform& up
     menu.languageTexts.push_back({&welcome, &TextManager::outroText});
 
     UIText* garageLabel = nullptr;
-    UIButton& garage = TextButton(scene, card.Object(), "garage", "ui/button_green.png", {0.5f, 0.0f},
-                                  {0.0f, 70.0f}, {300.0f, 100.0f}, TextManager::garageText, 46.0f, &garageLabel);
+    UIButton& garage = TextButton(scene, card.Object(), "garage", "ui/button_green.png", {0.5f, 0.0f}, {0.0f, 70.0f},
+                                  {300.0f, 100.0f}, TextManager::garageText, 46.0f, &garageLabel);
     menu.languageTexts.push_back({garageLabel, &TextManager::garageText});
     garage.Object().SetActive(false);  // pops in after a moment
     menu.tutorialGarageBtn = &garage;

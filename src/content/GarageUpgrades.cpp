@@ -18,11 +18,12 @@ namespace {
 
 constexpr float kButtonSize = 140.0f;  // canvas units, an upgrade button
 constexpr float kButtonSpacing = 10.0f;
-constexpr float kBarHeight = 260.0f;   // the strip that holds the upgrade buttons
+constexpr float kBarHeight = 260.0f;  // the strip that holds the upgrade buttons
 
-const char* const kUpgradeIcons[kCarUpgradeKinds] = {
-    "ui/upgrade_0_turbo.png",  "ui/upgrade_1_wheel.png",  "ui/upgrade_2_armor.png",  "ui/upgrade_3_gun.png",
-    "ui/upgrade_4_fuel.png",   "ui/upgrade_5_weight.png", "ui/upgrade_6_engine.png", "ui/upgrade_7_transmission.png"};
+const char* const kUpgradeIcons[kCarUpgradeKinds] = {"ui/upgrade_0_turbo.png",  "ui/upgrade_1_wheel.png",
+                                                     "ui/upgrade_2_armor.png",  "ui/upgrade_3_gun.png",
+                                                     "ui/upgrade_4_fuel.png",   "ui/upgrade_5_weight.png",
+                                                     "ui/upgrade_6_engine.png", "ui/upgrade_7_transmission.png"};
 
 // One bar per level the kind has, in a row under the icon.
 void AddLevelBars(Scene& scene, UpgradeUIObject& upgrade, RectTransform& rect, int kind) {
@@ -59,7 +60,8 @@ UpgradeUIObject& UpgradeButton(Scene& scene, GameObject& bar, int kind, MenuCont
     Picture(icon, kUpgradeIcons[kind]);
     AddLevelBars(scene, upgrade, rect, kind);
 
-    RectTransform& price = MakeWidget(scene, rect.Object(), "price", {0.5f, 0.0f}, {0.0f, -22.0f}, {kButtonSize + 10.0f, 34.0f});
+    RectTransform& price = MakeWidget(scene, rect.Object(), "price", {0.5f, 0.0f}, {0.0f, -22.0f},
+                                      {kButtonSize + 10.0f, 34.0f});
     UIText& priceText = AddLabel(price, "", 26.0f);
     priceText.SetColor(kGold);
     priceText.SetWrap(false);
@@ -86,7 +88,8 @@ RectTransform& BuildUpgradeBar(Scene& scene, GameObject& barCanvas, MenuControll
     // The tutorial points at the fuel button.
     const float fuelX = -strip.Size().x * 0.5f + UpgradeIndex(CarUpgrades::Fuel) * (kButtonSize + kButtonSpacing) +
                         kButtonSize * 0.5f;
-    menu.upgradeTutorialArrowsParenth = &Arrow(scene, barCanvas, "upgradeArrow", {0.5f, 0.0f}, {fuelX, kBarHeight + 20.0f});
+    menu.upgradeTutorialArrowsParenth = &Arrow(scene, barCanvas, "upgradeArrow", {0.5f, 0.0f},
+                                               {fuelX, kBarHeight + 20.0f});
     return strip;
 }
 

@@ -90,11 +90,11 @@ void AddLanguageRoll(Scene& scene, GameObject& sheet, MenuController& menu, Focu
         menu.languageSprites[i] = Sprite::Load(std::string("ui/flag_") + flags[i] + ".png");
     RectTransform& flag = MakeWidget(scene, sheet, "language", {0.5f, 0.5f}, {160.0f, kFirstRowY}, {96.0f, 68.0f});
     menu.languageImg = &Picture(flag, "ui/flag_en.png");
-    UIButton& left =
-        TextButton(scene, sheet, "languageLeft", "ui/button.png", {0.5f, 0.5f}, {70.0f, kFirstRowY}, {64.0f, 72.0f}, "<", 36.0f);
+    UIButton& left = TextButton(scene, sheet, "languageLeft", "ui/button.png", {0.5f, 0.5f}, {70.0f, kFirstRowY},
+                                {64.0f, 72.0f}, "<", 36.0f);
     left.AddListener([&menu] { menu.RollLanguageLeft(); });
-    UIButton& right =
-        TextButton(scene, sheet, "languageRight", "ui/button.png", {0.5f, 0.5f}, {250.0f, kFirstRowY}, {64.0f, 72.0f}, ">", 36.0f);
+    UIButton& right = TextButton(scene, sheet, "languageRight", "ui/button.png", {0.5f, 0.5f}, {250.0f, kFirstRowY},
+                                 {64.0f, 72.0f}, ">", 36.0f);
     right.AddListener([&menu] { menu.RollLanguageRight(); });
     keys.settingsWindow.push_back(&left);
     keys.settingsWindow.push_back(&right);
@@ -107,7 +107,8 @@ void BuildSettingsWindow(Scene& scene, GameObject& canvas, MenuController& menu,
     menu.windowFader = &AddFullScreenImage(scene, canvas, "windowFader", Color::Hex(0x000000, 0.0f));
     menu.windowFader->SetRaycastTarget(true);  // the garage under the window does not react
     menu.windowFader->Object().SetActive(false);
-    RectTransform& window = SlidingWindow(scene, canvas, "settingsWindow", {720.0f, 560.0f}, MenuController::kWindowOutY);
+    RectTransform& window = SlidingWindow(scene, canvas, "settingsWindow", {720.0f, 560.0f},
+                                          MenuController::kWindowOutY);
     menu.settingsWindow = &window;
     GameObject& sheet = window.Object();
     Header(scene, sheet, TextManager::settingsText, menu, &TextManager::settingsText);
@@ -148,7 +149,8 @@ void BuildQuitWindow(Scene& scene, GameObject& canvas, MenuController& menu, Foc
 
 // The cup for the whole route and the word that any section can now be driven again.
 void BuildGameFinishedWindow(Scene& scene, GameObject& canvas, MenuController& menu, FocusButtons& keys) {
-    RectTransform& window = SlidingWindow(scene, canvas, "gameFinishedWindow", {780.0f, 500.0f}, MenuController::kGameFinishedOutY);
+    RectTransform& window = SlidingWindow(scene, canvas, "gameFinishedWindow", {780.0f, 500.0f},
+                                          MenuController::kGameFinishedOutY);
     menu.gameFinishedWindow = &window;
     GameObject& sheet = window.Object();
     RectTransform& cup = MakeWidget(scene, sheet, "trophy", {0.5f, 1.0f}, {0.0f, -18.0f}, PictureSize("ui/trophy.png"),

@@ -50,8 +50,8 @@ UIButton& GreenButton(Scene& scene, GameObject& window, const std::string& name,
     image.SetType(UIImageType::Sliced);
     image.SetBorder(36, 32, 36, 36);
     auto& button = rect.Object().AddComponent<UIButton>();
-    RectTransform& labelRect = Widget(scene, rect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f}, {size.x - 20.0f, 60.0f},
-                                      {0.5f, 0.5f});
+    RectTransform& labelRect = Widget(scene, rect.Object(), "label", {0.5f, 0.5f}, {0.0f, 4.0f},
+                                      {size.x - 20.0f, 60.0f}, {0.5f, 0.5f});
     AddLabel(labelRect, label, labelSize);
     return button;
 }
@@ -125,7 +125,8 @@ void ConnectExits(LevelUIController& ui) {
 // The fader covers the scene as it opens and lifts when the run is ready; it also dims the stage
 // behind the windows, which are drawn over it.
 UIImage& BuildFader(Scene& scene, GameObject& root) {
-    RectTransform& faderRect = Widget(scene, root, "fader", {0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f}, {0.5f, 0.5f});
+    RectTransform& faderRect = Widget(scene, root, "fader", {0.5f, 0.5f}, {0.0f, 0.0f}, {1280.0f, 720.0f},
+                                      {0.5f, 0.5f});
     faderRect.SetStretch();
     UIImage& faderImage = faderRect.Object().AddComponent<UIImage>();
     faderImage.SetColor(Color::Hex(0x000000, 1.0f));
@@ -175,7 +176,8 @@ LevelUIController& BuildLevelInterface(Scene& scene, LevelControls*& controls) {
     RectTransform& skip = BuildResultSkip(scene, root, results);
 
     // The pause button, top right.
-    RectTransform& pauseRect = Widget(scene, root, "btn_pause", {1.0f, 1.0f}, {-24.0f, -24.0f}, PictureSize("ui/btn_pause.png"));
+    RectTransform& pauseRect = Widget(scene, root, "btn_pause", {1.0f, 1.0f}, {-24.0f, -24.0f},
+                                      PictureSize("ui/btn_pause.png"));
     AddPicture(pauseRect, "ui/btn_pause.png");
     pauseRect.Object().AddComponent<UIButton>().AddListener([&ui] { ui.PauseButtonPressed(); });
 

@@ -25,11 +25,11 @@ namespace hh::garage {
 namespace {
 
 constexpr char kLayoutFile[] = "sprites/map/map.txt";
-const Color kOutside = Color::Hex(0x1b1820);                  // round the map on screens wider than it
-const Color kUnreached = Color{0.56f, 0.56f, 0.62f, 1.0f};    // a pin not reached yet
-const Color kReached = Color::Hex(0xffc93c);                  // the checkpoint colour
-const Color kPlate = Color::Hex(0x1f1a17, 0.62f);             // behind the map's texts
-constexpr float kMapCarUnitsPerPixel = 0.27f;                 // map cars against their picture pixels
+const Color kOutside = Color::Hex(0x1b1820);                // round the map on screens wider than it
+const Color kUnreached = Color{0.56f, 0.56f, 0.62f, 1.0f};  // a pin not reached yet
+const Color kReached = Color::Hex(0xffc93c);                // the checkpoint colour
+const Color kPlate = Color::Hex(0x1f1a17, 0.62f);           // behind the map's texts
+constexpr float kMapCarUnitsPerPixel = 0.27f;               // map cars against their picture pixels
 const Vec2 kPinSize{44.0f, 68.0f};
 const Vec2 kPinHitArea{104.0f, 118.0f};
 constexpr float kPinBelowTip = 16.0f;  // canvas units of the tap area under the pin's tip
@@ -71,8 +71,8 @@ RectTransform& AddScrollView(Scene& scene, GameObject& view, MapController& map,
     scroll.SetMovementType(ScrollMovement::Elastic);
     map.scrollRect = &scroll;
     for (const MapLayout::Piece& piece : layout.pictures) {
-        RectTransform& rect = OnMap(scene, content.Object(), "picture", {piece.left, 0.0f}, {piece.width, layout.size.y},
-                                    {0.0f, 0.0f});
+        RectTransform& rect = OnMap(scene, content.Object(), "picture", {piece.left, 0.0f},
+                                    {piece.width, layout.size.y}, {0.0f, 0.0f});
         TiledPicture(scene, rect, piece.sprite, true);
     }
     return content;
@@ -115,11 +115,13 @@ CheckpointUIObject& SectionPin(Scene& scene, GameObject& content, int point, Vec
     return checkpoint;
 }
 
-void AddCheckpoints(Scene& scene, GameObject& content, MapController& map, MenuController& menu, const MapLayout& layout) {
+void AddCheckpoints(Scene& scene, GameObject& content, MapController& map, MenuController& menu,
+                    const MapLayout& layout) {
     for (int point = 0; point < MapController::kRoutePoints; ++point) {
         const Vec2 at = layout.points[size_t(point)];
         const bool section = point <= MapController::kLastSectionBeforeBends ||
-                             (point >= MapController::kLastSectionBeforeBends + 3 && point < MapController::kEndOfRoute);
+                             (point >= MapController::kLastSectionBeforeBends + 3 &&
+                              point < MapController::kEndOfRoute);
         CheckpointUIObject* checkpoint = nullptr;
         if (section) {
             const int s = point <= MapController::kLastSectionBeforeBends ? point : point - 2;
@@ -174,7 +176,8 @@ void AddMarker(Scene& scene, GameObject& content, MapController& map) {
 // Over the map, not scrolling: its name, the way back to the garage, and after the last stage the word
 // that any checkpoint can be chosen.
 void AddOverlay(Scene& scene, GameObject& view, MapController& map, MenuController& menu) {
-    RectTransform& title = MakeWidget(scene, view, "title", {0.0f, 1.0f}, {40.0f, -54.0f}, {360.0f, 76.0f}, {0.0f, 0.5f});
+    RectTransform& title = MakeWidget(scene, view, "title", {0.0f, 1.0f}, {40.0f, -54.0f}, {360.0f, 76.0f},
+                                      {0.0f, 0.5f});
     UIText& titleText = AddLabel(title, TextManager::mapText, 60.0f, TextAlignH::Left);
     titleText.SetAutoSize(true, 24.0f);
     menu.languageTexts.push_back({&titleText, &TextManager::mapText});

@@ -27,13 +27,13 @@ namespace {
 
 constexpr const char* kPartsFile = "sprites/obstacles/parts.txt";
 constexpr const char* kSortingLayer = "Default";
-constexpr int kObstacleOrder = 50;      // in front of the road, behind the car
+constexpr int kObstacleOrder = 50;  // in front of the road, behind the car
 constexpr int kMarkerOrder = 49;
-constexpr int kPoolSize = 20;           // copies of each kind the stage uses
+constexpr int kPoolSize = 20;  // copies of each kind the stage uses
 constexpr float kObstacleFriction = 0.6f;
 constexpr float kPartColliderShrink = 0.85f;  // fragments a little smaller than their picture, so they part
-constexpr int kPlankWeightId = 0;       // planks weigh as the lightest crates
-constexpr float kBarrelMass = 3.0f;     // kg
+constexpr int kPlankWeightId = 0;             // planks weigh as the lightest crates
+constexpr float kBarrelMass = 3.0f;           // kg
 constexpr float kBarrelBurstSeconds = 1.2f;
 
 SpritePtr LoadObstacleSprite(const std::string& picture) {
@@ -94,7 +94,8 @@ std::string StageMaterial(int stage) {
 }
 
 std::string PlankPicture(int stage, int plankNumber) {
-    return std::string("obstacles/") + (plankNumber == 1 ? "plank_long" : "plank_short") + StageMaterial(stage) + ".png";
+    return std::string("obstacles/") + (plankNumber == 1 ? "plank_long" : "plank_short") + StageMaterial(stage) +
+           ".png";
 }
 
 std::string BarrelPicture(int stage) { return stage > 4 ? "obstacles/barrel_toxic.png" : "obstacles/barrel.png"; }
@@ -178,7 +179,9 @@ std::vector<int> ParseKinds(const std::string& text) {
     std::stringstream in(text);
     std::string item;
     while (std::getline(in, item, ','))
-        if (!item.empty()) try { kinds.push_back(std::stoi(item)); } catch (const std::exception&) {}
+        if (!item.empty()) try {
+                kinds.push_back(std::stoi(item));
+            } catch (const std::exception&) {}
     return kinds;
 }
 
@@ -234,8 +237,8 @@ const ObstaclePartsTable& ObstacleParts() {
 const std::vector<CrateKind>& CrateKinds() {
     // Heavier crates on the later stages.
     static const std::vector<CrateKind> kinds = {
-        {"obstacles/crate_wood.png", 0},   {"obstacles/crate_plank.png", 1}, {"obstacles/crate_desert.png", 3},
-        {"obstacles/crate_dark.png", 6},   {"obstacles/crate_metal.png", 9}, {"obstacles/crate_steel.png", 12},
+        {"obstacles/crate_wood.png", 0}, {"obstacles/crate_plank.png", 1}, {"obstacles/crate_desert.png", 3},
+        {"obstacles/crate_dark.png", 6}, {"obstacles/crate_metal.png", 9}, {"obstacles/crate_steel.png", 12},
         {"obstacles/crate_ice.png", 15},
     };
     return kinds;
@@ -340,7 +343,9 @@ void BuildStageObstacles(Scene& scene, int stage, const std::vector<TiledMap::Ob
         marker.GetTransform().SetPosition(BoxCentre(object));
         marker.GetTransform().SetRotation(object.rotation);
         auto& id = marker.AddComponent<ObstacleId>();
-        id.obstacle = kind == "crate" ? Obstacles::crate : kind == "woodPlank" ? Obstacles::woodPlank : Obstacles::barrel;
+        id.obstacle = kind == "crate"       ? Obstacles::crate
+                      : kind == "woodPlank" ? Obstacles::woodPlank
+                                            : Obstacles::barrel;
         SpritePtr preview;
         if (id.obstacle == Obstacles::crate) preview = pooler.crateSprites[0];
         else if (id.obstacle == Obstacles::barrel) preview = LoadObstacleSprite(BarrelPicture(stage));

@@ -53,7 +53,7 @@
 namespace hh {
 namespace {
 
-constexpr float kCameraSize = 11.0f;     // half the view height, world units
+constexpr float kCameraSize = 11.0f;  // half the view height, world units
 constexpr float kGroundBottomMargin = 30.0f;
 // Bodies further than these from the camera sit out the physics steps until it nears: beyond the edges of
 // the widest view (four times as wide as high), so that nothing seen ever stops.
@@ -119,9 +119,11 @@ StageMap ReadStageMap(const std::string& sceneName) {
             }
         }
     const TiledMap::Object* start = tiled->ObjectsOfType("Start").empty() ? nullptr : tiled->ObjectsOfType("Start")[0];
-    const TiledMap::Object* finish = tiled->ObjectsOfType("Finish").empty() ? nullptr : tiled->ObjectsOfType("Finish")[0];
+    const TiledMap::Object* finish = tiled->ObjectsOfType("Finish").empty() ? nullptr
+                                                                            : tiled->ObjectsOfType("Finish")[0];
     if (map.ground.empty() || !start || !finish) {
-        Log::Error("stage map " + file + ": needs a Terrain polyline, a Start and a Finish object; building a flat stand-in section");
+        Log::Error("stage map " + file +
+                   ": needs a Terrain polyline, a Start and a Finish object; building a flat stand-in section");
         return FlatStandIn(sceneName);
     }
     map.start = start->position;
@@ -182,7 +184,8 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     for (size_t first = 0; first + 1 < map.ground.size(); first += kPointsPerPiece) {
         // One segment of overlap with the next piece hides the seam between them.
         const size_t last = std::min(first + kPointsPerPiece, map.ground.size() - 1);
-        std::vector<Vec2> outline(map.ground.begin() + static_cast<long>(first), map.ground.begin() + static_cast<long>(last) + 1);
+        std::vector<Vec2> outline(map.ground.begin() + static_cast<long>(first),
+                                  map.ground.begin() + static_cast<long>(last) + 1);
         // A sliver of overlap with the next piece hides the seam between them.
         outline.back().x += 0.03f;
         outline.push_back({outline.back().x, bottom});
@@ -301,7 +304,8 @@ void BuildGeyser(Scene& scene, const TiledMap::Object& place, const StageStyle& 
     steam.angularVelocity = {-60.0f, 60.0f};
     steam.coneAngle = 6.0f;
     steam.gravityModifier = 0.35f;
-    steam.colorOverLifetime = ColorGradient{{{0.0f, Color::White().WithAlpha(0.9f)}, {0.7f, Color::White().WithAlpha(0.6f)},
+    steam.colorOverLifetime = ColorGradient{{{0.0f, Color::White().WithAlpha(0.9f)},
+                                             {0.7f, Color::White().WithAlpha(0.6f)},
                                              {1.0f, Color::White().WithAlpha(0.0f)}}};
     steam.sizeOverLifetime = FloatCurve::Between(0.6f, 2.2f);
     if (Resources::Exists("sprites/obstacles/fx_steam.png")) steam.sprite = Sprite::Load("obstacles/fx_steam.png");
@@ -328,7 +332,8 @@ void BuildBestRunGhost(Scene& scene, const std::string& sceneName, LevelControll
     std::optional<RunRecording> best = BestRuns::Load(stage, section);
     if (!best) return;
     Log::Info("the ghost of the best run of section " + std::to_string(stage) + "-" + std::to_string(section) +
-              (best->finished ? " (finished in " + std::to_string(best->time) + " s)" : " (" + std::to_string(best->distance) + " units)") +
+              (best->finished ? " (finished in " + std::to_string(best->time) + " s)"
+                              : " (" + std::to_string(best->distance) + " units)") +
               " drives along");
     GhostCar& ghost = BuildGhostCar(scene, std::move(*best));
     ghost.level = &level;

@@ -68,7 +68,8 @@ std::vector<int> ZombieBuilder::ParseSkinWeights(const std::string& text, size_t
         }
     }
     if (sum < 1 || weights.size() > skins) {
-        Log::Warn(where + ": skinWeights \"" + text + "\" needs a weight above 0 and at most one weight per skin; "
+        Log::Warn(where + ": skinWeights \"" + text +
+                  "\" needs a weight above 0 and at most one weight per skin; "
                   "every skin weighs 1");
         return all;
     }
@@ -119,7 +120,8 @@ Zombie* ZombieBuilder::Build(Scene& scene, const TiledMap::Object& place) {
     zombie->collisionForce = place.GetFloat("collisionForce", 500.0f);
     zombie->killForce = place.GetFloat("killForce", 1.0f);
     zombie->setRandomSkin = place.GetBool("setRandomSkin", true);
-    zombie->skinWeights = ParseSkinWeights(place.Get("skinWeights"), renderer.GetSkeleton().Data().Skins().size(), where);
+    zombie->skinWeights = ParseSkinWeights(place.Get("skinWeights"), renderer.GetSkeleton().Data().Skins().size(),
+                                           where);
     zombie->skeletonAnimation = &renderer;
     zombie->skeletonRagdoll = &ragdoll;
     zombie->colliders = {&box};

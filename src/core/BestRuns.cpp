@@ -48,7 +48,8 @@ bool BestRuns::Offer(const RunRecording& run) {
     if (!Beats(run, best ? &*best : nullptr)) return false;
     GameData::Store().SetGhost(GhostName(run.stage, run.section), RunRecordingCodec::Encode(run));
     char what[64];
-    std::snprintf(what, sizeof what, run.finished ? "finished in %.2f s" : "%.1f units", run.finished ? run.time : run.distance);
+    std::snprintf(what, sizeof what, run.finished ? "finished in %.2f s" : "%.1f units",
+                  run.finished ? run.time : run.distance);
     Log::Info("the run is the best of section " + std::to_string(run.stage) + "-" + std::to_string(run.section) + " (" +
               what + "); its ghost is kept");
     return true;

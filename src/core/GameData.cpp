@@ -34,7 +34,8 @@ void LoadRangedInt(const SettingsStore& store, const char* key, int low, int hig
     const int value = store.GetInt(key, field);
     if (value < low || value > high) {
         ReportDamage(store, key,
-                     "holds " + std::to_string(value) + ", outside " + std::to_string(low) + " to " + std::to_string(high),
+                     "holds " + std::to_string(value) + ", outside " + std::to_string(low) + " to " +
+                         std::to_string(high),
                      "keeping " + std::to_string(field));
         return;
     }
@@ -52,7 +53,7 @@ void ReportWrongCount(const SettingsStore& store, const std::string& key, std::s
 }
 
 // Keys that only a player past the tutorial has: a tutorial wipe that finds one is about to delete progress.
-constexpr const char* kProgressKeys[] = {SaveKeys::kActualStageId, SaveKeys::kActualSectionId,
+constexpr const char* kProgressKeys[] = {SaveKeys::kActualStageId,  SaveKeys::kActualSectionId,
                                          SaveKeys::kActualCarIndex, SaveKeys::kUnlockedCars,
                                          SaveKeys::kBestResults,    SaveKeys::kIsGameFinished};
 
@@ -114,8 +115,7 @@ void GameData::LoadGameData() {
     if (PrefsCodec::ReadBoolArray(s, SaveKeys::kUnlockedCars, cars)) {
         if (cars.size() == unlockedCars.size())
             for (std::size_t c = 0; c < cars.size(); ++c) unlockedCars[c] = cars[c];
-        else
-            ReportWrongCount(s, SaveKeys::kUnlockedCars, cars.size(), unlockedCars.size());
+        else ReportWrongCount(s, SaveKeys::kUnlockedCars, cars.size(), unlockedCars.size());
     }
 
     LoadBool(s, SaveKeys::kIsMusicEnabled, isMusicEnabled);
@@ -150,8 +150,7 @@ void GameData::LoadUpgradeLevels() {
         if (PrefsCodec::ReadIntArray(s, key, stored)) {
             if (stored.size() == levels.size())
                 for (std::size_t k = 0; k < levels.size(); ++k) levels[k] = stored[k];
-            else
-                ReportWrongCount(s, key, stored.size(), levels.size());
+            else ReportWrongCount(s, key, stored.size(), levels.size());
         }
         // Levels above the kind's maximum come down to it; negative ones (never written by the game) go to 0 so
         // that no table is indexed below its start.
@@ -174,7 +173,8 @@ void GameData::LoadShowTutorial() {
     std::string progress;
     for (const char* key : kProgressKeys)
         if (progress.empty() && s.HasKey(key)) progress = "\"" + std::string(key) + "\"";
-    if (const auto ghosts = s.GhostNames(); progress.empty() && !ghosts.empty()) progress = "the ghost \"" + ghosts[0] + "\"";
+    if (const auto ghosts = s.GhostNames(); progress.empty() && !ghosts.empty())
+        progress = "the ghost \"" + ghosts[0] + "\"";
     if (!progress.empty()) {
         Log::Warn("The tutorial is due but the save holds progress (" + progress +
                   "); it is cleared for the tutorial after a copy is kept");
@@ -352,7 +352,8 @@ void GameData::LoadControls(Input& input) {
     input.SetBindings(bindings);
     static int writer = 0;  // one writer, however often the controls are loaded
     input.OnBindingsChanged().Remove(writer);
-    writer = input.OnBindingsChanged().Add([&input] { Store().SetText(SaveKeys::kControls, input.Bindings().Encode()); });
+    writer = input.OnBindingsChanged().Add(
+        [&input] { Store().SetText(SaveKeys::kControls, input.Bindings().Encode()); });
 }
 
 void GameData::SetShowTutorial(bool show) {

@@ -35,7 +35,8 @@ bool RangeDecoder::Bit(BitModel& model) {
     bool one = false;
     if (code_ < bound) {
         range_ = bound;
-        model.zeroOdds = static_cast<std::uint16_t>(model.zeroOdds + (((1u << kOddsBits) - model.zeroOdds) >> kAdaptShift));
+        model.zeroOdds = static_cast<std::uint16_t>(model.zeroOdds +
+                                                    (((1u << kOddsBits) - model.zeroOdds) >> kAdaptShift));
     } else {
         code_ -= bound;
         range_ -= bound;

@@ -27,7 +27,8 @@ void RangeEncoder::Bit(BitModel& model, bool one) {
     const std::uint32_t bound = (range_ >> kOddsBits) * model.zeroOdds;
     if (!one) {
         range_ = bound;
-        model.zeroOdds = static_cast<std::uint16_t>(model.zeroOdds + (((1u << kOddsBits) - model.zeroOdds) >> kAdaptShift));
+        model.zeroOdds = static_cast<std::uint16_t>(model.zeroOdds +
+                                                    (((1u << kOddsBits) - model.zeroOdds) >> kAdaptShift));
     } else {
         low_ += bound;
         range_ -= bound;

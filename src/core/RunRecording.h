@@ -13,7 +13,9 @@ namespace hh {
 // What a player does to a run: the car's controls and the switches a run can be paused and tuned with.
 // The values are stored in recorded runs: new ones go at the end.
 enum class RunControl : std::uint8_t {
+    // clang-format off
     GasDown, GasUp, TurboDown, TurboUp, TurnLeft, TurnRight, TurnUp, Pause, Resume, MusicSwitch, SoundSwitch,
+    // clang-format on
 };
 inline constexpr int kRunControlCount = 11;
 
@@ -53,26 +55,28 @@ struct RunRecording {
     // The stage and section of the progress (the same in play; a stage opened by --scene may differ).
     int progressStage = 1;
     int progressSection = 1;
-    int carIndex = 0;        // 0 to 5
+    int carIndex = 0;  // 0 to 5
     std::array<int, kCarUpgradeKinds> upgradeLevels{};
-    bool soundsOn = true;    // sounds draw from the random source, so they are part of the start
+    bool soundsOn = true;              // sounds draw from the random source, so they are part of the start
     float physicsStep = 1.0f / 60.0f;  // seconds
     int frameRate = 60;
-    int screenWidth = 1280;   // pixels: what the camera sees (and so what wakes up) depends on it
+    int screenWidth = 1280;  // pixels: what the camera sees (and so what wakes up) depends on it
     int screenHeight = 720;
     int wheelCount = 2;
 
     // The end.
-    bool finished = false;   // reached the finish; else lost, or left before its end
-    float distance = 0.0f;   // world units
-    float time = 0.0f;       // seconds of the run timer
+    bool finished = false;  // reached the finish; else lost, or left before its end
+    float distance = 0.0f;  // world units
+    float time = 0.0f;      // seconds of the run timer
 
     std::vector<float> frameTimes;  // unscaled seconds, one a frame
     std::vector<RunControlEvent> controls;
     std::vector<CarSample> samples;  // one a physics step
 
     // Seconds of the run timer that the samples cover.
-    float SampledSeconds() const { return samples.empty() ? 0.0f : static_cast<float>(samples.size() - 1) * physicsStep; }
+    float SampledSeconds() const {
+        return samples.empty() ? 0.0f : static_cast<float>(samples.size() - 1) * physicsStep;
+    }
 };
 
 }  // namespace hh

@@ -13,10 +13,10 @@ namespace {
 constexpr char kMagic[4] = {'H', 'H', 'R', 'N'};
 constexpr float kTicksPerSecond = 4096.0f;  // the frame-time grid
 // Sample units: half a pixel of a 720-line screen for the body, a little coarser where it does not show.
-constexpr float kPositionUnits = 64.0f;      // per world unit
-constexpr float kBodyAngleUnits = 8.0f;      // per degree
-constexpr float kSuspensionUnits = 32.0f;    // per world unit, a wheel's place on the body
-constexpr float kWheelAngleUnits = 0.5f;     // per degree
+constexpr float kPositionUnits = 64.0f;          // per world unit
+constexpr float kBodyAngleUnits = 8.0f;          // per degree
+constexpr float kSuspensionUnits = 32.0f;        // per world unit, a wheel's place on the body
+constexpr float kWheelAngleUnits = 0.5f;         // per degree
 constexpr std::uint32_t kMostFrames = 1u << 22;  // some 19 hours at 60 frames a second
 constexpr std::int64_t kLargestUnits = std::int64_t{1} << 40;
 constexpr int kMostStepsPerFrame = 64;
@@ -51,7 +51,9 @@ std::uint64_t Get(std::string_view bytes, std::size_t at, int count) {
     return v;
 }
 
-float GetFloat(std::string_view bytes, std::size_t at) { return BitsFloat(static_cast<std::uint32_t>(Get(bytes, at, 4))); }
+float GetFloat(std::string_view bytes, std::size_t at) {
+    return BitsFloat(static_cast<std::uint32_t>(Get(bytes, at, 4)));
+}
 
 // A frame time on the grid, as its number of ticks; -1 when it is off the grid.
 long Ticks(float seconds) {
@@ -162,7 +164,8 @@ void EncodeControls(const std::vector<RunControlEvent>& controls, RangeEncoder& 
 // The units of each number of a sample: the body's x, y and angle, then x, y and angle of each wheel.
 std::vector<float> SampleUnits(int wheelCount) {
     std::vector<float> units = {kPositionUnits, kPositionUnits, kBodyAngleUnits};
-    for (int w = 0; w < wheelCount; ++w) units.insert(units.end(), {kSuspensionUnits, kSuspensionUnits, kWheelAngleUnits});
+    for (int w = 0; w < wheelCount; ++w)
+        units.insert(units.end(), {kSuspensionUnits, kSuspensionUnits, kWheelAngleUnits});
     return units;
 }
 
@@ -286,10 +289,12 @@ std::optional<RunRecording> RunRecordingCodec::Decode(std::string_view bytes, st
         error = std::move(what);
         return std::nullopt;
     };
-    if (bytes.size() < 5 || std::memcmp(bytes.data(), kMagic, 4) != 0) return fail("is not a recorded run of this game");
+    if (bytes.size() < 5 || std::memcmp(bytes.data(), kMagic, 4) != 0)
+        return fail("is not a recorded run of this game");
     const int format = static_cast<unsigned char>(bytes[4]);
     if (format != kFormat)
-        return fail("was recorded in format " + std::to_string(format) + "; this build reads format " + std::to_string(kFormat));
+        return fail("was recorded in format " + std::to_string(format) + "; this build reads format " +
+                    std::to_string(kFormat));
     if (bytes.size() < kHeaderBytes + 4)
         return fail("is cut short: " + std::to_string(bytes.size()) + " bytes, fewer than its header");
     const std::uint64_t payload = Get(bytes, 58, 4);
@@ -298,7 +303,8 @@ std::optional<RunRecording> RunRecordingCodec::Decode(std::string_view bytes, st
         return fail("is cut short: " + std::to_string(bytes.size()) + " of its " + std::to_string(whole) + " bytes");
     if (bytes.size() > whole)
         return fail("has " + std::to_string(bytes.size() - whole) + " bytes after the end of its run");
-    if (Crc32(bytes.substr(0, whole - 4)) != Get(bytes, whole - 4, 4)) return fail("is damaged (its checksum does not match)");
+    if (Crc32(bytes.substr(0, whole - 4)) != Get(bytes, whole - 4, 4))
+        return fail("is damaged (its checksum does not match)");
 
     RunRecording run;
     const auto flags = static_cast<std::uint8_t>(bytes[5]);
@@ -311,8 +317,10 @@ std::optional<RunRecording> RunRecordingCodec::Decode(std::string_view bytes, st
     run.carIndex = static_cast<unsigned char>(bytes[10]);
     for (auto [stage, section] : {std::pair{run.stage, run.section}, std::pair{run.progressStage, run.progressSection}})
         if (stage < 1 || stage > GameData::kStageCount || section < 1 || section > GameData::kSectionsPerStage)
-            return fail("holds section " + std::to_string(stage) + "-" + std::to_string(section) + ", which the game does not have");
-    if (run.carIndex >= GameData::kCarCount) return fail("holds car " + std::to_string(run.carIndex) + ", which the game does not have");
+            return fail("holds section " + std::to_string(stage) + "-" + std::to_string(section) +
+                        ", which the game does not have");
+    if (run.carIndex >= GameData::kCarCount)
+        return fail("holds car " + std::to_string(run.carIndex) + ", which the game does not have");
     for (int k = 0; k < kCarUpgradeKinds; ++k) {
         run.upgradeLevels[std::size_t(k)] = static_cast<unsigned char>(bytes[11 + std::size_t(k)]);
         if (run.upgradeLevels[std::size_t(k)] > GameData::GetMaxUpdateLevel(k))
@@ -320,7 +328,8 @@ std::optional<RunRecording> RunRecordingCodec::Decode(std::string_view bytes, st
                         std::to_string(k) + ", above its top level");
     }
     run.wheelCount = static_cast<unsigned char>(bytes[19]);
-    if (run.wheelCount < 2 || run.wheelCount > 4) return fail("holds a car of " + std::to_string(run.wheelCount) + " wheels");
+    if (run.wheelCount < 2 || run.wheelCount > 4)
+        return fail("holds a car of " + std::to_string(run.wheelCount) + " wheels");
     run.frameRate = static_cast<int>(Get(bytes, 20, 2));
     run.screenWidth = static_cast<int>(Get(bytes, 22, 2));
     run.screenHeight = static_cast<int>(Get(bytes, 24, 2));
@@ -360,7 +369,8 @@ std::optional<RunRecording> RunRecordingCodec::Decode(std::string_view bytes, st
         e.phase = static_cast<FramePhase>(bits.Direct(2));
         if (e.phase == FramePhase::FixedStep) {
             const std::uint64_t step = bits.Unsigned();
-            if (step >= kMostStepsPerFrame) return fail("is damaged (a control in physics step " + std::to_string(step) + ")");
+            if (step >= kMostStepsPerFrame)
+                return fail("is damaged (a control in physics step " + std::to_string(step) + ")");
             e.step = static_cast<int>(step);
         }
         const std::uint64_t control = bits.Direct(4);

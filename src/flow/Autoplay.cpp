@@ -18,8 +18,8 @@
 namespace hh {
 namespace {
 
-const char* const kKindNames[kCarUpgradeKinds] = {"Turbo", "Wheel", "Armor", "Gun", "Fuel", "Weight", "Engine",
-                                                  "Transmission"};
+const char* const kKindNames[kCarUpgradeKinds] = {"Turbo", "Wheel",  "Armor",  "Gun",
+                                                  "Fuel",  "Weight", "Engine", "Transmission"};
 
 bool Shown(const GameObject* object) { return object && object->ActiveInHierarchy(); }
 

@@ -80,7 +80,8 @@ void RunRecorder::FixedUpdate() {
     // A replay that leaves the recorded path says where, once: a later build drives differently.
     if (replay && !parted_) {
         const std::size_t i = run_.samples.size();
-        if (i < replay->samples.size() && (replay->samples[i].body.position - sample.body.position).Length() > kSameCarDistance) {
+        if (i < replay->samples.size() &&
+            (replay->samples[i].body.position - sample.body.position).Length() > kSameCarDistance) {
             parted_ = true;
             Log::Warn("the replay leaves its recorded path at step " + std::to_string(i) + " (frame " +
                       std::to_string(FrameOfScene()) + ")");
@@ -106,7 +107,9 @@ void RunRecorder::EndReplayPastItsFrames() {
         End("left", false, lastDistance_, lastTime_);
 }
 
-void RunRecorder::RunEnded(bool finished, float distance, float time) { End(finished ? "finished" : "lost", finished, distance, time); }
+void RunRecorder::RunEnded(bool finished, float distance, float time) {
+    End(finished ? "finished" : "lost", finished, distance, time);
+}
 
 void RunRecorder::End(const char* how, bool finished, float distance, float time) {
     if (ended_ || closed_) return;
@@ -123,8 +126,7 @@ void RunRecorder::End(const char* how, bool finished, float distance, float time
     } else {
         Log::Info(std::string("the run ended: ") + line);
         // The ghost goes with the run's other results (the caller's group of writes).
-        if (section_ && !GameData::ShowTutorial() && LevelController::runCounts)
-            BestRuns::Offer(run_);
+        if (section_ && !GameData::ShowTutorial() && LevelController::runCounts) BestRuns::Offer(run_);
     }
 }
 

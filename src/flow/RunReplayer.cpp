@@ -31,8 +31,9 @@ void RunReplayer::UseDue(FramePhase phase, int step) {
     const long frame = Time::FrameCount() - firstFrame_;
     while (next_ < run->controls.size()) {
         const RunControlEvent& e = run->controls[next_];
-        const bool due = e.frame < frame ||
-                         (e.frame == frame && (e.phase < phase || (e.phase == phase && (phase != FramePhase::FixedStep || e.step <= step))));
+        const bool due = e.frame < frame || (e.frame == frame &&
+                                             (e.phase < phase || (e.phase == phase &&
+                                                                  (phase != FramePhase::FixedStep || e.step <= step))));
         if (!due) break;
         ++next_;
         switch (e.control) {

@@ -29,7 +29,8 @@ bool RunRestart::RetryOffered() {
     if (GameData::ShowTutorial()) return false;
     const SceneManager* scenes = SceneManager::Current();
     const Scene* active = scenes ? scenes->ActiveScene() : nullptr;
-    const std::string current = "lvl_" + std::to_string(GameData::ActualLevelId()) + "_" + std::to_string(GameData::ActualSectionId());
+    const std::string current = "lvl_" + std::to_string(GameData::ActualLevelId()) + "_" +
+                                std::to_string(GameData::ActualSectionId());
     return active && active->Name() == current;
 }
 

@@ -50,7 +50,8 @@ Routine SceneLoader::LoadRoutine() {
             if (progressBar) progressBar->SetFillAmount(last);
         }
         first = false;
-        const bool done = loadSceneMode == LoadSceneMode::Additive ? operation->IsDone() : operation->Progress() >= 0.9f;
+        const bool done = loadSceneMode == LoadSceneMode::Additive ? operation->IsDone()
+                                                                   : operation->Progress() >= 0.9f;
         if (done) break;
         co_await WaitForFrame{};
     }

@@ -14,10 +14,10 @@ class UIImage;
 class SceneLoader : public Behaviour {
 public:
     bool loadOnStart = true;
-    UIImage* progressBar = nullptr;   // filled from the left, 0 to 1
-    UIImage* fadeOverlay = nullptr;   // full screen
-    float waitOnLoadEnd = 0.25f;      // seconds with a full bar once loading is done
-    float fadeDuration = 0.25f;       // seconds of each fade of the overlay
+    UIImage* progressBar = nullptr;  // filled from the left, 0 to 1
+    UIImage* fadeOverlay = nullptr;  // full screen
+    float waitOnLoadEnd = 0.25f;     // seconds with a full bar once loading is done
+    float fadeDuration = 0.25f;      // seconds of each fade of the overlay
     LoadSceneMode loadSceneMode = LoadSceneMode::Single;
     std::shared_ptr<AsyncOperation> operation;
     std::string currentScene;

@@ -12,11 +12,11 @@ class UIImage;
 // has shown for a moment, any key, button, click or touch goes on at once.
 class SplashLoader : public Behaviour {
 public:
-    SceneLoader* sceneLoader = nullptr;     // the splash scene's own loader (not loading on start)
-    UIImage* quarvelLogoImg = nullptr;      // the logo
+    SceneLoader* sceneLoader = nullptr;  // the splash scene's own loader (not loading on start)
+    UIImage* quarvelLogoImg = nullptr;   // the logo
     RectTransform* quarvelLogoRT = nullptr;
-    float minimumLogoSeconds = 2.5f;        // real seconds before a press skips the logo
-    float skipFadeSeconds = 0.25f;          // the logo's fade when skipped
+    float minimumLogoSeconds = 2.5f;  // real seconds before a press skips the logo
+    float skipFadeSeconds = 0.25f;    // the logo's fade when skipped
 
     void Awake() override;
     void Start() override;

@@ -96,6 +96,7 @@ struct LString {
 
     // All of the above, in the order declared.
     static constexpr std::array<std::string_view, 86> All = {
+        // clang-format off
         INTRO, MAP, GARAGE, PLAY, PLAY2, SETTINGS, LANGUAGE, INSTRUCTIONS,
         DESC, UPG_1, UPG_2, UPG_3, UPG_4, UPG_5, UPG_6, UPG_7,
         UPG_8, UPG_1_DESC, UPG_2_DESC, UPG_3_DESC, UPG_4_DESC, UPG_5_DESC, UPG_6_DESC, UPG_7_DESC,
@@ -107,6 +108,7 @@ struct LString {
         END, NEXT_IN, DAILYBONUSNOTIFICATION, DONTMISSTHECHANCE, DAILYBONUS, COLLECT, VIEWADTORECEIVEREWARD, WELCOMEOFFER,
         ENDSIN, BUY, MORELEVELSCOMINGSOON, HOLD, NEXT,
         CONTROLS, KEYBOARD, CONTROLLER, GAS, TILT_BACK, TILT_FORWARD, PRESS_KEY, PRESS_BUTTON, DEFAULTS,
+        // clang-format on
     };
 };
 

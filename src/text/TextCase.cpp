@@ -85,8 +85,7 @@ std::string TextCase::ToUpper(std::string_view utf8) {
         }
         if (c == 0xDF)  // ß: German capitals write SS
             out += "SS";
-        else
-            Encode(ToUpper(c), out);
+        else Encode(ToUpper(c), out);
         i += length;
     }
     return out;

@@ -152,6 +152,7 @@ void TextManager::Reset() {
     languageIdx = 0;
     upgradeNameTexts = {};
     upgradeInfoTexts = {};
+    // clang-format off
     for (std::string* field :
          {&playText, &mapText, &stageText, &maxText, &settingsText, &quitText, &quitQuestionText, &yesText, &noText,
           &garageText, &introText, &nextText, &holdText, &endGameText, &endText, &turboWindow1Text, &turboWindow2Text,
@@ -159,6 +160,7 @@ void TextManager::Reset() {
           &pauseText, &restartText, &resumeText, &outOfFuelText, &outOfTurboText, &tooSlowText, &outroText,
           &controlsText, &keyboardText, &controllerText, &gasText, &tiltBackText, &tiltForwardText, &pressKeyText,
           &pressButtonText, &defaultsText})
+        // clang-format on
         field->clear();
     g_store = nullptr;
     g_listeners.clear();

@@ -22,8 +22,9 @@ public:
     // Chosen language: 0 English, 1 German, 2 Spanish, 3 French, 4 Italian, 5 Portuguese, 6 Russian.
     static inline int32_t languageIdx = 0;
     // Language names by index, as LocalizationManager::init expects them.
-    static inline const std::array<std::string, LanguageCount> languages = {
-        "English", "German", "Spanish", "French", "Italian", "Portuguese", "Russian"};
+    static inline const std::array<std::string, LanguageCount> languages = {"English", "German",  "Spanish",
+                                                                            "French",  "Italian", "Portuguese",
+                                                                            "Russian"};
     // Appended to coin amounts; the rich-text renderer draws sprite 0, the coin icon, for the tag.
     static inline const std::string coinTag = " <sprite=0>";
 
@@ -32,11 +33,10 @@ public:
     static inline std::array<std::string, 8> upgradeInfoTexts{};
 
     // The cache; empty until the first LoadTexts.
-    static inline std::string playText, mapText, stageText, maxText, settingsText, quitText, quitQuestionText,
-        yesText, noText, garageText, introText, nextText, holdText, endGameText, endText, turboWindow1Text,
-        turboWindow2Text, turboWindow3Text, stageCompletedText, distanceText, zombiesHitsText,
-        averageSpeedText, totalCoinsText, pauseText, restartText, resumeText, outOfFuelText, outOfTurboText,
-        tooSlowText, outroText;
+    static inline std::string playText, mapText, stageText, maxText, settingsText, quitText, quitQuestionText, yesText,
+        noText, garageText, introText, nextText, holdText, endGameText, endText, turboWindow1Text, turboWindow2Text,
+        turboWindow3Text, stageCompletedText, distanceText, zombiesHitsText, averageSpeedText, totalCoinsText,
+        pauseText, restartText, resumeText, outOfFuelText, outOfTurboText, tooSlowText, outroText;
     // The settings' page of controls: its title, the two columns, the rows (the turbo's is
     // upgradeNameTexts[0], the pause's pauseText), what a cell says while it waits, and the reset.
     static inline std::string controlsText, keyboardText, controllerText, gasText, tiltBackText, tiltForwardText,

@@ -7,8 +7,7 @@
 
 namespace hh {
 
-XMLLocalizedStringContainer XMLLocalizedStringContainer::Read(const std::string& bytes,
-                                                             const std::string& fileName) {
+XMLLocalizedStringContainer XMLLocalizedStringContainer::Read(const std::string& bytes, const std::string& fileName) {
     XMLLocalizedStringContainer table;
     XmlDocument doc;
     if (!doc.Parse(bytes)) Log::Error(fileName + ": " + doc.Error() + "; keeping the entries read before it");
@@ -37,13 +36,12 @@ XMLLocalizedStringContainer XMLLocalizedStringContainer::Read(const std::string&
             node.id = entry.Attribute("id");
             node.line = entry.Line();
             if (auto [it, fresh] = firstLine.emplace(node.id, node.line); !fresh) {
-                Log::Error(where + "id \"" + node.id + "\" repeats the entry of line " +
-                           std::to_string(it->second) + "; the first one counts");
+                Log::Error(where + "id \"" + node.id + "\" repeats the entry of line " + std::to_string(it->second) +
+                           "; the first one counts");
                 continue;
             }
             for (XmlDocument::Element language : entry.Children()) {
-                if (std::optional<std::string>* field = node.Field(language.Name()))
-                    *field = language.Text();
+                if (std::optional<std::string>* field = node.Field(language.Name())) *field = language.Text();
             }
             table.xmlLocalizedStringNodes.push_back(std::move(node));
         }

@@ -177,8 +177,7 @@ void Autopilot::Drive(CarController& car) {
     // Beached: standing still, about level with the road but with a wheel off it (the belly on a body or
     // a crate), where the gas cannot push. Rock the car off, one way on each try, with the turbo's push
     // if there is one. A car standing on its tail or nose is levelled instead.
-    const bool beached = slow && !grounded && runTime_ > launchSeconds &&
-                         std::fabs(angle - roadAngle) < beachedAngle;
+    const bool beached = slow && !grounded && runTime_ > launchSeconds && std::fabs(angle - roadAngle) < beachedAngle;
 
     // The turbo pays where the engine cannot push: off the line, past the engine's top speed on level or
     // falling ground, on a beached car and once the tank is dry. It never counts as a held control for
@@ -203,9 +202,9 @@ void Autopilot::Drive(CarController& car) {
 
 void Autopilot::LogRunStart() {
     const int car = GameData::ActualCarIndex();
-    section_ = GameData::ShowTutorial() ? std::string("tutorial")
-                                        : std::to_string(GameData::ActualLevelId()) + "-" +
-                                              std::to_string(GameData::ActualSectionId());
+    section_ = GameData::ShowTutorial()
+                   ? std::string("tutorial")
+                   : std::to_string(GameData::ActualLevelId()) + "-" + std::to_string(GameData::ActualSectionId());
     std::string levels;
     for (int kind = 0; kind < kCarUpgradeKinds; ++kind)
         levels += (kind ? "," : "") + std::to_string(GameData::GetCarUpgradeLevel(car, kind));
@@ -222,10 +221,9 @@ void Autopilot::LogRunEnd() {
     const bool finished = length > 0.0f && RunResults::distance >= length - 0.01f;
     const CarController* car = run->Car();
     const char* why = finished ? "finish" : gaveUp_ ? "stuck" : car && !car->isEnoughFuel ? "fuel" : "slow";
-    Log::Info("autoplay: run end section=" + section_ + " result=" + (finished ? "finished" : "lost") +
-              " why=" + why + " distance=" + Fixed(RunResults::distance, 1) + " time=" + Fixed(run->RunTime(), 1) +
-              " fuel=" + Fixed(car ? car->fuelAmount : 0.0f, 2) +
-              " coins=" + std::to_string(screen->RunCoins()) +
+    Log::Info("autoplay: run end section=" + section_ + " result=" + (finished ? "finished" : "lost") + " why=" + why +
+              " distance=" + Fixed(RunResults::distance, 1) + " time=" + Fixed(run->RunTime(), 1) +
+              " fuel=" + Fixed(car ? car->fuelAmount : 0.0f, 2) + " coins=" + std::to_string(screen->RunCoins()) +
               " balance=" + std::to_string(CoinManager::Coins()));
 }
 

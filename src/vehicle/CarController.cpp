@@ -37,7 +37,8 @@ void CarController::Start() {
     raycastLayerMask = PhysicsLayers::kWheelGround;
     if (!wheelColliders.empty()) {
         const CircleCollider2D& first = *wheelColliders.front();
-        wheelSize = first.Radius() * first.GetTransform().LocalScale().x * GetTransform().LocalScale().x * kTuning.groundRayReach;
+        wheelSize = first.Radius() * first.GetTransform().LocalScale().x * GetTransform().LocalScale().x *
+                    kTuning.groundRayReach;
     }
     checkDistance = true;
     StartRoutine(WheelGroundDistanceChecker());
@@ -191,7 +192,9 @@ void CarController::UseTurbo() {
 
 void CarController::EnginePitch() {
     const float v = Speed();
-    if (v < maxSpeed && maxSpeed > 0.0f) engineSound.SetPitch(_rigidbody2D->Velocity().x / maxSpeed * kTuning.enginePitchRange + kTuning.enginePitchAtRest);
+    if (v < maxSpeed && maxSpeed > 0.0f)
+        engineSound.SetPitch(_rigidbody2D->Velocity().x / maxSpeed * kTuning.enginePitchRange +
+                             kTuning.enginePitchAtRest);
 }
 
 // ---- Slow monitor ----
@@ -263,7 +266,8 @@ Routine CarController::WheelGroundDistanceChecker() {
     while (true) {
         const Vec2 down = -GetTransform().Up();
         for (size_t i = 0; i < n; ++i) {
-            hits[i] = Physics2D::Raycast(OwnerScene(), wheelRigidbodies[i]->Position(), down, wheelSize, raycastLayerMask);
+            hits[i] = Physics2D::Raycast(OwnerScene(), wheelRigidbodies[i]->Position(), down, wheelSize,
+                                         raycastLayerMask);
             if (i < wheelParticleSystems.size() && wheelParticleSystems[i]) {
                 ParticleSystem& dust = *wheelParticleSystems[i];
                 float rate = 0.0f;
@@ -346,7 +350,8 @@ void CarController::SetCar() {
     isEnoughTurbo = isEnoughFuel = true;
     accelerationToHill = acceleration + hillAccelerationCoef;
     slowSpeedLimit = maxSpeed * kTuning.slowSpeedShare;
-    if (GameData::GetTotalUpgrades(GameData::ActualCarIndex()) >= kTuning.upgradesForFreeIdling) defaultFuelBurnRate = 0.0f;
+    if (GameData::GetTotalUpgrades(GameData::ActualCarIndex()) >= kTuning.upgradesForFreeIdling)
+        defaultFuelBurnRate = 0.0f;
 }
 
 // ---- End of the run ----
@@ -390,14 +395,16 @@ void CarController::PlayEngineSound() {
     if (!GameData::IsSoundsEnabled()) return;
     engineSound.Play();
     TweenService::Instance()
-        .To([this] { return engineSound.Volume(); }, [this](float v) { engineSound.SetVolume(v); }, engineVolume, kTuning.engineFadeSeconds)
+        .To([this] { return engineSound.Volume(); }, [this](float v) { engineSound.SetVolume(v); }, engineVolume,
+            kTuning.engineFadeSeconds)
         .SetTarget(&engineSound)
         .SetLink(AliveToken());
 }
 
 void CarController::StopEngineSound() {
     TweenService::Instance()
-        .To([this] { return engineSound.Volume(); }, [this](float v) { engineSound.SetVolume(v); }, 0.0f, kTuning.engineFadeSeconds)
+        .To([this] { return engineSound.Volume(); }, [this](float v) { engineSound.SetVolume(v); }, 0.0f,
+            kTuning.engineFadeSeconds)
         .SetTarget(&engineSound)
         .SetLink(AliveToken())
         .OnComplete([this] { engineSound.Stop(); });
@@ -407,14 +414,18 @@ void CarController::PlayTurboSound() {
     turboSound.Play();
     // The fade aims above full volume, so the sound is at full level before the fade ends.
     TweenService::Instance()
+        // clang-format off
         .To([this] { return turboVolume_; }, [this](float v) { turboVolume_ = v; turboSound.SetVolume(v); }, kTuning.turboFadeTarget, kTuning.turboFadeSeconds)
+        // clang-format on
         .SetTarget(&turboSound)
         .SetLink(AliveToken());
 }
 
 void CarController::StopTurboSound() {
     TweenService::Instance()
+        // clang-format off
         .To([this] { return turboVolume_; }, [this](float v) { turboVolume_ = v; turboSound.SetVolume(v); }, 0.0f, kTuning.turboFadeSeconds)
+        // clang-format on
         .SetTarget(&turboSound)
         .SetLink(AliveToken())
         .OnComplete([this] { turboSound.Stop(); });

@@ -30,17 +30,17 @@ class WheelJoint2D;
 class CarController : public Behaviour {
 public:
     static constexpr CarTuning kTuning{};
-    int carID = 0;                     // the car whose upgrade levels the set-up reads (0 to 5)
-    float torqueForce = 4000.0f;       // N·m each step while a tilt control is held
-    float maxTurboSpeed = 40.0f;       // units/s at which the turbo push falls to zero
+    int carID = 0;                // the car whose upgrade levels the set-up reads (0 to 5)
+    float torqueForce = 4000.0f;  // N·m each step while a tilt control is held
+    float maxTurboSpeed = 40.0f;  // units/s at which the turbo push falls to zero
     float turboPower = 2000.0f;
     float maxTurboAmount = 20.0f;
-    float turboBurnRate = 1.0f;        // reserve per second of turbo
+    float turboBurnRate = 1.0f;  // reserve per second of turbo
     float turboAmount = 0.0f;
-    float maxSpeed = 20.0f;            // units/s up to which the engine pushes
-    float acceleration = 50.0f;        // growth of power per second on level ground
-    float slowCoef = 0.97f;            // velocity factor per step while coasting on the ground
-    float hillAccelerationCoef = 1.0f; // added to acceleration on a climb
+    float maxSpeed = 20.0f;             // units/s up to which the engine pushes
+    float acceleration = 50.0f;         // growth of power per second on level ground
+    float slowCoef = 0.97f;             // velocity factor per step while coasting on the ground
+    float hillAccelerationCoef = 1.0f;  // added to acceleration on a climb
     float fuelAmount = 0.0f;
     float maxFuelAmount = 0.0f;
     float fuelBurnRate = 1.0f;         // per second with the gas held
@@ -53,7 +53,7 @@ public:
     ParticleSystem* thrusterParticleSystem = nullptr;
     Rigidbody2D* _rigidbody2D = nullptr;
     std::vector<SpriteRenderer*> wheelSRs;
-    std::vector<SpritePtr> wheelSprites;         // one per wheel level above 0
+    std::vector<SpritePtr> wheelSprites;  // one per wheel level above 0
     GameObject* turbo = nullptr;
     std::vector<GameObject*> armors;
     Gun* gun = nullptr;
@@ -62,22 +62,22 @@ public:
     AudioSource engineSound;
     float engineVolume = 0.55f;
     AudioSource turboSound;
-    float armor = 0.0f;                // factor on explosion pushes
+    float armor = 0.0f;  // factor on explosion pushes
 
     bool isEnoughTurbo = false;
     bool isEnoughFuel = false;
-    int direction = 0;                 // 1 while the gas is held and fuel is left
-    int torqueDirection = 0;           // +1 tilt left (counter-clockwise), -1 tilt right
+    int direction = 0;        // 1 while the gas is held and fuel is left
+    int torqueDirection = 0;  // +1 tilt left (counter-clockwise), -1 tilt right
     bool isTurboEnabled = false;
-    float wheelSize = 0.0f;            // length of the wheels' ground rays
-    uint32_t raycastLayerMask = 0;     // what the wheels can stand on (PhysicsLayers::kWheelGround)
+    float wheelSize = 0.0f;         // length of the wheels' ground rays
+    uint32_t raycastLayerMask = 0;  // what the wheels can stand on (PhysicsLayers::kWheelGround)
     bool checkDistance = false;
     bool isGrounded = false;
     bool firstStart = true;
     float power = 0.0f;
     float accelerationToHill = 0.0f;
     float slowSpeedLimit = 0.0f;
-    Vec3 carDirection{};               // ground vector between the contact points; zero in the air
+    Vec3 carDirection{};  // ground vector between the contact points; zero in the air
     bool firstTimeSlowText = true;
     bool isSlowCheckRunning = false;
 

@@ -18,8 +18,8 @@ public:
     // Set by the builder before the object wakes.
     RunRecording run;
     Transform* body = nullptr;
-    std::vector<Transform*> wheels;  // rear to front, as recorded
-    const CarRun* level = nullptr;                // the run whose timer the ghost keeps to
+    std::vector<Transform*> wheels;                 // rear to front, as recorded
+    const CarRun* level = nullptr;                  // the run whose timer the ghost keeps to
     std::function<void(float worldX)> placeMarker;  // shows the ghost on the distance bar
 
     // The recorded car at a time of the run timer (seconds): between two samples, the poses in between.

@@ -11,14 +11,14 @@ class SpriteRenderer;
 // the car, one bullet each, until the magazine is empty.
 class Gun : public Behaviour {
 public:
-    static constexpr float kShotPushPerKg = 3000.0f;  // force units per kilogram of the zombie hit, along the barrel
+    static constexpr float kShotPushPerKg = 3000.0f;    // force units per kilogram of the zombie hit, along the barrel
     static constexpr float kFlashBlinkSeconds = 0.05f;  // the muzzle flash's rise, and again its fall
 
-    int bullets = 0;                            // left in the magazine; set by the car set-up
-    Collider2D* gunTrigger = nullptr;           // the detection area in front of the car
+    int bullets = 0;                   // left in the magazine; set by the car set-up
+    Collider2D* gunTrigger = nullptr;  // the detection area in front of the car
     SpriteRenderer* muzzleFlashAdditive = nullptr;
-    SpriteRenderer* muzzleFlash = nullptr;      // blinks at each shot
-    CarRun* run = nullptr;                      // shown the bullets left; handed over with the car
+    SpriteRenderer* muzzleFlash = nullptr;  // blinks at each shot
+    CarRun* run = nullptr;                  // shown the bullets left; handed over with the car
 
     // Hands the trigger's entries to Shoot (the trigger sits on its own object).
     void Start() override;

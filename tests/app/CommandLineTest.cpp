@@ -6,10 +6,10 @@ namespace hh {
 namespace {
 
 TEST(CommandLine, ReadsOptionsAndValues) {
-    ParseResult r = ParseCommandLine({"--headless", "--frames", "120", "--seed=7", "--windowed", "800x600",
-                                      "--screenshot", "shot.png", "--at", "2.5", "--scene", "lvl_1_1",
-                                      "--data-dir", "/tmp/x", "--quit-after", "3", "--fps-cap", "0",
-                                      "--frame-stats", "frames.txt"});
+    ParseResult r = ParseCommandLine({"--headless", "--frames",     "120",        "--seed=7",      "--windowed",
+                                      "800x600",    "--screenshot", "shot.png",   "--at",          "2.5",
+                                      "--scene",    "lvl_1_1",      "--data-dir", "/tmp/x",        "--quit-after",
+                                      "3",          "--fps-cap",    "0",          "--frame-stats", "frames.txt"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);

@@ -57,10 +57,9 @@ public:
         return Make<LevelMusicController>([this](LevelMusicController& c) {
             for (AudioClip* clip : {&c.gpLoop1, &c.gpLoop2, &c.gpLoop3, &c.gpLoop4, &c.gpLoop5, &c.gpLoop6})
                 *clip = music;
-            for (AudioClip* clip : {&c.buttonClick, &c.zombieRoar1, &c.zombieRoar2, &c.zombieDeath1,
-                                    &c.zombieDeath2, &c.zombieSplat, &c.shot1, &c.shot2, &c.explosion,
-                                    &c.crateBreak1, &c.crateBreak2, &c.crateBreak3, &c.iceBreak1, &c.iceBreak2,
-                                    &c.iceBreak3, &c.coin1, &c.coin2})
+            for (AudioClip* clip : {&c.buttonClick, &c.zombieRoar1, &c.zombieRoar2, &c.zombieDeath1, &c.zombieDeath2,
+                                    &c.zombieSplat, &c.shot1, &c.shot2, &c.explosion, &c.crateBreak1, &c.crateBreak2,
+                                    &c.crateBreak3, &c.iceBreak1, &c.iceBreak2, &c.iceBreak3, &c.coin1, &c.coin2})
                 *clip = effect;
         });
     }
@@ -95,8 +94,8 @@ inline MusicControls ControlsOf(LevelMusicController& c) {
             &c.musicSource};
 }
 inline MusicControls ControlsOf(MenuMusicController& c) {
-    return {"garage", [&c] { c.InitMusic(); }, [&c] { c.PlayBackgroundMusic(); },
-            [&c] { c.StopBackgroundMusic(); }, &c.musicSource};
+    return {"garage", [&c] { c.InitMusic(); }, [&c] { c.PlayBackgroundMusic(); }, [&c] { c.StopBackgroundMusic(); },
+            &c.musicSource};
 }
 
 // Plays `effect` once for each of `calls` draws and says which clip each one played (the index in `tones`,
@@ -124,8 +123,7 @@ inline std::vector<Played> ListenToDraws(int calls, const std::vector<float>& to
 // Each effect operation with sounds off and on: off, nothing plays on the sound source and the mix is the
 // music alone; on, the effect joins the music.
 template <class Controller>
-void CheckSoundSwitch(const char* name, void (Controller::*effect)(),
-                      Controller& (*make)(AudioControllerFixture&)) {
+void CheckSoundSwitch(const char* name, void (Controller::*effect)(), Controller& (*make)(AudioControllerFixture&)) {
     SCOPED_TRACE(name);
     for (bool soundsOn : {false, true}) {
         SCOPED_TRACE(soundsOn ? "sounds on" : "sounds off");

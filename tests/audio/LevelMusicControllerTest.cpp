@@ -51,8 +51,7 @@ TEST(LevelMusicController, CrateBreaksAndCoinsPlayTheVariantOfTheirDrawAtItsVolu
         std::vector<double> gains;   // per variant; empty: drawn from 0.7 to 1.2 of the source's volume
     } cases[] = {
         {"wood crates", 2, &LevelMusicController::PlayCrateBreakSound, {33 / 99.0, 33 / 99.0, 33 / 99.0}, {}},
-        {"ice", 6, &LevelMusicController::PlayCrateBreakSound, {40 / 99.0, 40 / 99.0, 19 / 99.0},
-         {0.175, 0.175, 0.35}},
+        {"ice", 6, &LevelMusicController::PlayCrateBreakSound, {40 / 99.0, 40 / 99.0, 19 / 99.0}, {0.175, 0.175, 0.35}},
         {"coins", 6, &LevelMusicController::PlayCoinSound, {50 / 99.0, 49 / 99.0}, {0.5, 0.5}},
     };
     for (const Case& c : cases) {
@@ -65,8 +64,7 @@ TEST(LevelMusicController, CrateBreaksAndCoinsPlayTheVariantOfTheirDrawAtItsVolu
         level.crateBreak3 = level.iceBreak3 = audiotest::Sine(tones[2], 0.2f);
         level.soundSource.SetVolume(0.5f);
 
-        std::vector<Played> played =
-            ListenToDraws(kCalls, tones, level.soundSource, [&] { (level.*c.effect)(); });
+        std::vector<Played> played = ListenToDraws(kCalls, tones, level.soundSource, [&] { (level.*c.effect)(); });
         std::vector<int> counts(c.shares.size(), 0);
         double lowest = 1.0, highest = 0.0;
         for (const Played& p : played) {

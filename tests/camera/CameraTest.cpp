@@ -73,7 +73,7 @@ TEST(CameraFollow, FollowsTheCarAndDragsTheWallButHoldsWhenTheWallIsInView) {
         f.car->GetTransform().SetPosition(Vec2{i * 0.25f, 3.0f});
         f.engine.Frames(1);
     }
-    EXPECT_NEAR(f.CameraX(), 59.75f + 7.0f, 3.5f);  // a smoothed lag behind the follow point
+    EXPECT_NEAR(f.CameraX(), 59.75f + 7.0f, 3.5f);                 // a smoothed lag behind the follow point
     EXPECT_FLOAT_EQ(f.camera->GetTransform().Position().y, 5.0f);  // the height follows at once
     const float wallX = f.wall->GetTransform().Position().x;
     EXPECT_GT(wallX, 30.0f);

@@ -13,7 +13,8 @@ namespace {
 // Every point, car and sign of a layout, after the given lines.
 std::string Complete(const std::string& head) {
     std::string text = head;
-    for (int i = 0; i < MapLayout::kRoutePoints; ++i) text += "point " + std::to_string(i) + " " + std::to_string(100 * i) + " 300\n";
+    for (int i = 0; i < MapLayout::kRoutePoints; ++i)
+        text += "point " + std::to_string(i) + " " + std::to_string(100 * i) + " 300\n";
     for (int i = 0; i < MapLayout::kCars; ++i) text += "car " + std::to_string(i) + " 100 140\n";
     for (int i = 1; i <= MapLayout::kStages; ++i) text += "stage " + std::to_string(i) + " 100 580\n";
     return text;

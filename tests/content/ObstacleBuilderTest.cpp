@@ -58,7 +58,8 @@ TEST(ObstacleBuilder, EveryObstaclePictureHasFragmentsThatFillIt) {
 TEST(ObstacleBuilder, ACrateTemplateIsABreakableBoxWithInactiveFragments) {
     test::EngineHarness engine;
     Scene& scene = engine.EmptyScene();
-    GameObject& crate = CrateTemplate("obstacles/crate_wood.png", 3).Instantiate(scene, {5.0f, 2.0f}, 0.0f, nullptr, false);
+    GameObject& crate = CrateTemplate("obstacles/crate_wood.png", 3)
+                            .Instantiate(scene, {5.0f, 2.0f}, 0.0f, nullptr, false);
     auto* obstacle = crate.GetComponent<Obstacle>();
     ASSERT_NE(obstacle, nullptr);
     EXPECT_EQ(crate.Layer(), PhysicsLayers::kObstacles);
@@ -74,7 +75,8 @@ TEST(ObstacleBuilder, ACrateTemplateIsABreakableBoxWithInactiveFragments) {
     GameObject& barrel = BarrelTemplate(5).Instantiate(scene);
     auto* explosion = barrel.GetComponent<Explosion>();
     ASSERT_NE(explosion, nullptr);
-    EXPECT_TRUE(explosion->barrelsRenderer && explosion->explosionParticles && explosion->collider && explosion->rigidBody);
+    EXPECT_TRUE(explosion->barrelsRenderer && explosion->explosionParticles && explosion->collider &&
+                explosion->rigidBody);
     EXPECT_TRUE(explosion->doExplosion);
 }
 
@@ -99,7 +101,8 @@ TEST(ObstacleBuilder, BuildsPoolsStacksAndLoneBarrelsFromTheMapObjects) {
   </object>
   <object id="5" name="barrel" type="Barrel" x="640" y="640"/>
  </objectgroup>
-</map>)", "stack.tmx", ".", error);
+</map>)",
+                                                        "stack.tmx", ".", error);
     ASSERT_TRUE(map) << error;
     std::vector<TiledMap::Object> objects;
     for (const auto& layer : map->Layers()) objects.insert(objects.end(), layer.objects.begin(), layer.objects.end());

@@ -17,8 +17,13 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
     const struct {
         const char* plain;
         const char* text;
-    } cases[] = {{"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-                 {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="},
+                 {"fooba", "Zm9vYmE="},
+                 {"foobar", "Zm9vYmFy"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plain);
         EXPECT_EQ(Base64::Encode(Bytes(c.plain)), c.text);
@@ -38,13 +43,13 @@ TEST(Base64, UsesPlusAndSlashForTheLastTwoDigits) {
 
 TEST(Base64, RefusesTextThatIsNotBase64) {
     const char* cases[] = {
-        "Zm9",        // length not a multiple of 4
-        "Zm9v\n",     // line break
-        "Zm-v",       // URL-safe alphabet
-        "Zm9 ",       // space
-        "Zg==Zm9v",   // padding before the end
-        "Z===",       // a single digit cannot make a byte
-        "Zm=v",       // padding inside the last group
+        "Zm9",       // length not a multiple of 4
+        "Zm9v\n",    // line break
+        "Zm-v",      // URL-safe alphabet
+        "Zm9 ",      // space
+        "Zg==Zm9v",  // padding before the end
+        "Z===",      // a single digit cannot make a byte
+        "Zm=v",      // padding inside the last group
         "====",
     };
     for (const char* text : cases) {

@@ -21,7 +21,9 @@ RunRecording ARun(int stage, int section, bool finished, float distance, float t
     run.finished = finished;
     run.distance = distance;
     run.time = time;
-    for (int n = 0; n < 3; ++n) run.samples.push_back({{{n * 0.5f, 1.0f}, 0.0f}, {{{n * 0.5f - 1.0f, 0.5f}, 0.0f}, {{n * 0.5f + 1.0f, 0.5f}, 0.0f}}, 0});
+    for (int n = 0; n < 3; ++n)
+        run.samples.push_back(
+            {{{n * 0.5f, 1.0f}, 0.0f}, {{{n * 0.5f - 1.0f, 0.5f}, 0.0f}, {{n * 0.5f + 1.0f, 0.5f}, 0.0f}}, 0});
     return run;
 }
 

@@ -56,12 +56,10 @@ TEST_F(GameDataTables, PriceOfTheNextStepFollowsTheCurrentLevel) {
         CarUpgrades kind;
         int level, price;
     } cases[] = {
-        {0, CarUpgrades::Turbo, 0, 112},        {0, CarUpgrades::Turbo, 1, 75},
-        {5, CarUpgrades::Turbo, 7, 1398},       {0, CarUpgrades::Fuel, 0, 50},
-        {4, CarUpgrades::Fuel, 7, 1655},        {1, CarUpgrades::Wheel, 2, 610},
-        {3, CarUpgrades::Armor, 1, 932},        {3, CarUpgrades::Gun, 2, 1280},
-        {2, CarUpgrades::Weight, 0, 420},       {5, CarUpgrades::Engine, 5, 2376},
-        {2, CarUpgrades::Transmission, 5, 1041},
+        {0, CarUpgrades::Turbo, 0, 112},   {0, CarUpgrades::Turbo, 1, 75},          {5, CarUpgrades::Turbo, 7, 1398},
+        {0, CarUpgrades::Fuel, 0, 50},     {4, CarUpgrades::Fuel, 7, 1655},         {1, CarUpgrades::Wheel, 2, 610},
+        {3, CarUpgrades::Armor, 1, 932},   {3, CarUpgrades::Gun, 2, 1280},          {2, CarUpgrades::Weight, 0, 420},
+        {5, CarUpgrades::Engine, 5, 2376}, {2, CarUpgrades::Transmission, 5, 1041},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
@@ -93,20 +91,20 @@ TEST_F(GameDataTables, PropertyValues) {
         int row, level;
         float value;
     } cases[] = {
-        {0, CarUpgrades::Engine, 0, 2, 400.0f},     {0, CarUpgrades::Engine, 1, 2, 0.41f},
-        {5, CarUpgrades::Engine, 1, 6, 0.33f},      {0, CarUpgrades::Turbo, 0, 0, 0.0f},
-        {0, CarUpgrades::Turbo, 1, 0, 0.0f},        {0, CarUpgrades::Turbo, 2, 0, 0.0f},
-        {3, CarUpgrades::Turbo, 0, 8, 2950.0f},     {5, CarUpgrades::Turbo, 1, 8, 44.0f},
-        {0, CarUpgrades::Turbo, 2, 1, 1.8f},        {1, CarUpgrades::Turbo, 2, 8, 3.4f},
-        {0, CarUpgrades::Wheel, 0, 0, -150.0f},     {2, CarUpgrades::Wheel, 0, 3, -50.0f},
-        {0, CarUpgrades::Armor, 0, 0, 0.4f},        {4, CarUpgrades::Armor, 0, 2, 0.15f},
-        {1, CarUpgrades::Gun, 0, 3, 18.0f},         {0, CarUpgrades::Fuel, 0, 8, 18.4f},
-        {1, CarUpgrades::Fuel, 0, 0, 9.0f},         {4, CarUpgrades::Weight, 0, 2, 1.0f},
+        {0, CarUpgrades::Engine, 0, 2, 400.0f},      {0, CarUpgrades::Engine, 1, 2, 0.41f},
+        {5, CarUpgrades::Engine, 1, 6, 0.33f},       {0, CarUpgrades::Turbo, 0, 0, 0.0f},
+        {0, CarUpgrades::Turbo, 1, 0, 0.0f},         {0, CarUpgrades::Turbo, 2, 0, 0.0f},
+        {3, CarUpgrades::Turbo, 0, 8, 2950.0f},      {5, CarUpgrades::Turbo, 1, 8, 44.0f},
+        {0, CarUpgrades::Turbo, 2, 1, 1.8f},         {1, CarUpgrades::Turbo, 2, 8, 3.4f},
+        {0, CarUpgrades::Wheel, 0, 0, -150.0f},      {2, CarUpgrades::Wheel, 0, 3, -50.0f},
+        {0, CarUpgrades::Armor, 0, 0, 0.4f},         {4, CarUpgrades::Armor, 0, 2, 0.15f},
+        {1, CarUpgrades::Gun, 0, 3, 18.0f},          {0, CarUpgrades::Fuel, 0, 8, 18.4f},
+        {1, CarUpgrades::Fuel, 0, 0, 9.0f},          {4, CarUpgrades::Weight, 0, 2, 1.0f},
         {0, CarUpgrades::Transmission, 0, 1, 18.5f}, {2, CarUpgrades::Transmission, 0, 6, 33.0f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "car " << c.car << " kind " << K(c.kind) << " row " << c.row
-                                        << " level " << c.level);
+        SCOPED_TRACE(testing::Message() << "car " << c.car << " kind " << K(c.kind) << " row " << c.row << " level "
+                                        << c.level);
         EXPECT_EQ(GameData::GetCarUpgradeProperties(c.car).Property(c.kind, c.row, c.level), c.value);
     }
 }

@@ -179,9 +179,7 @@ TEST_F(GameDataTest, UnlockingAndUpgradingStoreTheWholeArray) {
 }
 
 TEST_F(GameDataTest, BestResultsTakeThreeSlotsPerSectionInStageOrder) {
-    const struct {
-        int stage, section, base;
-    } cases[] = {{1, 1, 0}, {1, 3, 6}, {2, 1, 9}, {4, 2, 30}, {6, 3, 51}};
+    const struct { int stage, section, base; } cases[] = {{1, 1, 0}, {1, 3, 6}, {2, 1, 9}, {4, 2, 30}, {6, 3, 51}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.base);
         SetUp();
@@ -255,10 +253,17 @@ TEST_F(GameDataTest, DamagedValueKeepsTheCurrentValuesAndLogsOneLineNamingTheKey
         const char* key;
         std::function<void(hh::SettingsStore&)> damage;
     } cases[] = {
-        {"unlockedCars", [](auto& s) { s.SetText("unlockedCars", PrefsCodec::EncodeBoolArray({true, true})); }},
+        {"unlockedCars",
+         [](auto& s) {
+             s.SetText("unlockedCars", PrefsCodec::EncodeBoolArray({true, true}));
+         }},
         {"unlockedCars", [](auto& s) { s.SetText("unlockedCars", "AgYAAA!B"); }},
-        {"unlockedCars", [](auto& s) { s.SetText("unlockedCars", PrefsCodec::EncodeIntArray({1, 1, 1, 1, 1, 1})); }},
-        {"bestResults", [](auto& s) { s.SetText("bestResults", PrefsCodec::EncodeFloatArray(std::vector<float>(53))); }},
+        {"unlockedCars",
+         [](auto& s) {
+             s.SetText("unlockedCars", PrefsCodec::EncodeIntArray({1, 1, 1, 1, 1, 1}));
+         }},
+        {"bestResults",
+         [](auto& s) { s.SetText("bestResults", PrefsCodec::EncodeFloatArray(std::vector<float>(53))); }},
         {"bestResults", [](auto& s) { s.SetText("bestResults", "not base64"); }},
         {"bestResults",
          [](auto& s) {
@@ -267,8 +272,10 @@ TEST_F(GameDataTest, DamagedValueKeepsTheCurrentValuesAndLogsOneLineNamingTheKey
              bests[0] = std::nanf("");
              s.SetText("bestResults", PrefsCodec::EncodeFloatArray(bests));
          }},
+        // clang-format off
         {"car2", [](auto& s) { s.SetText("car2", PrefsCodec::EncodeIntArray({3, 3, 3, 3, 3, 3})); }},
         {"car2", [](auto& s) { s.SetText("car2", PrefsCodec::EncodeFloatArray({3, 3, 3, 3, 3, 3, 3, 3})); }},
+        // clang-format on
         {"actualStageId", [](auto& s) { s.SetInt("actualStageId", 9); }},
         {"actualSectionId", [](auto& s) { s.SetInt("actualSectionId", 0); }},
         {"actualCarIndex", [](auto& s) { s.SetInt("actualCarIndex", -1); }},
@@ -447,8 +454,9 @@ TEST_F(GameDataSaveFileTest, OneBadTutorialFlagKeepsTheWholeSave) {
 
 TEST_F(GameDataSaveFileTest, NumbersTypedAsTextLoadAndTheNextPaymentAddsToThem) {
     hh::test::LogCapture log;
-    MakeSave("UPDATE prefs SET value = '12345' WHERE key = 'coins';"
-             "UPDATE prefs SET kind = 'text', value = '3' WHERE key = 'actualSectionId'");
+    MakeSave(
+        "UPDATE prefs SET value = '12345' WHERE key = 'coins';"
+        "UPDATE prefs SET kind = 'text', value = '3' WHERE key = 'actualSectionId'");
     {
         hh::SqliteSettingsStore store(path_);
         Load(store);
@@ -473,8 +481,8 @@ TEST_F(GameDataSaveFileTest, ProgressThatIsWrittenOverOrClearedIsCopiedAsideFirs
         std::string value;
     } cases[] = {
         {"a damaged upgrade array", "UPDATE prefs SET value = 'garbage!' WHERE key = 'car2'", "car2", "garbage!"},
-        {"a best that is not a number",
-         "INSERT INTO prefs VALUES('bestResults', 'text', '" + nanBests + "')", "bestResults", nanBests},
+        {"a best that is not a number", "INSERT INTO prefs VALUES('bestResults', 'text', '" + nanBests + "')",
+         "bestResults", nanBests},
         {"a tutorial due over progress", "DELETE FROM prefs WHERE key = 'showTutorial'", "unlockedCars",
          PrefsCodec::EncodeBoolArray({true, true, true, false, false, false})},
     };

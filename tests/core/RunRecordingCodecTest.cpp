@@ -33,7 +33,8 @@ RunRecording SampleRun() {
     run.distance = 543.25f;
     run.time = 19.5f;
     for (int f = 0; f < 600; ++f)
-        run.frameTimes.push_back(f < 100 ? 1.0f / 30.0f : RunRecordingCodec::OnFrameTimeGrid(0.033f + 0.002f * std::sin(f * 0.7f)));
+        run.frameTimes.push_back(f < 100 ? 1.0f / 30.0f
+                                         : RunRecordingCodec::OnFrameTimeGrid(0.033f + 0.002f * std::sin(f * 0.7f)));
     run.frameTimes[300] = 0.25f;
     run.controls = {{0, FramePhase::Input, 0, RunControl::GasDown},
                     {12, FramePhase::FixedStep, 3, RunControl::TurnLeft},
@@ -53,7 +54,9 @@ RunRecording SampleRun() {
                                                        local.x * std::sin(a) + local.y * std::cos(a)},
                                 std::fmod(-t * 3000.0f - w * 40.0f, 360.0f)});
         }
-        s.controls = n < 200 ? RunRecording::kGasBit : n < 230 ? RunRecording::kTiltLeftBit | RunRecording::kTurboBit : 0;
+        s.controls = n < 200   ? RunRecording::kGasBit
+                     : n < 230 ? RunRecording::kTiltLeftBit | RunRecording::kTurboBit
+                               : 0;
         run.samples.push_back(s);
     }
     return run;
@@ -74,9 +77,11 @@ TEST(RunRecordingCodec, ARunComesBackAsRecordedWithItsPosesWithinTheirUnits) {
     EXPECT_EQ(std::tie(back->stage, back->section, back->progressStage, back->progressSection, back->carIndex),
               std::tie(run.stage, run.section, run.progressStage, run.progressSection, run.carIndex));
     EXPECT_EQ(back->upgradeLevels, run.upgradeLevels);
-    EXPECT_EQ(std::tie(back->soundsOn, back->finished, back->frameRate, back->screenWidth, back->screenHeight, back->wheelCount),
+    EXPECT_EQ(std::tie(back->soundsOn, back->finished, back->frameRate, back->screenWidth, back->screenHeight,
+                       back->wheelCount),
               std::tie(run.soundsOn, run.finished, run.frameRate, run.screenWidth, run.screenHeight, run.wheelCount));
-    EXPECT_EQ(std::tie(back->physicsStep, back->distance, back->time), std::tie(run.physicsStep, run.distance, run.time));
+    EXPECT_EQ(std::tie(back->physicsStep, back->distance, back->time),
+              std::tie(run.physicsStep, run.distance, run.time));
     // Frame times are what a replay steps with: they come back bit for bit.
     ASSERT_EQ(back->frameTimes.size(), run.frameTimes.size());
     EXPECT_EQ(std::memcmp(back->frameTimes.data(), run.frameTimes.data(), run.frameTimes.size() * sizeof(float)), 0);
@@ -131,7 +136,8 @@ TEST(RunRecordingCodec, BytesThatAreNotAWholeRunAreRefusedWithWhatIsWrong) {
         {"the header cut", good.substr(0, 40), "is cut short: 40 bytes"},
         {"the end cut", good.substr(0, good.size() - 100), "is cut short"},
         {"a byte too many", good + "x", "has 1 bytes after the end"},
-        {"a flipped byte", changed(good.size() / 2, static_cast<char>(good[good.size() / 2] ^ 0x10), false), "checksum"},
+        {"a flipped byte", changed(good.size() / 2, static_cast<char>(good[good.size() / 2] ^ 0x10), false),
+         "checksum"},
         {"stage 9", changed(6, 9, true), "section 9-2"},
         {"car 6", changed(10, 6, true), "car 6"},
         {"fuel level 9", changed(15, 9, true), "upgrade level 9"},
@@ -164,7 +170,8 @@ TEST(RunRecordingCodec, RunsTheGameWroteStillRead) {
         EXPECT_EQ(run->section, c.section);
         ASSERT_FALSE(run->controls.empty());
         EXPECT_EQ(run->controls.front().control, c.firstControl);
-        EXPECT_EQ(std::any_of(run->controls.begin(), run->controls.end(), [](const RunControlEvent& e) { return e.control == RunControl::Pause; }),
+        EXPECT_EQ(std::any_of(run->controls.begin(), run->controls.end(),
+                              [](const RunControlEvent& e) { return e.control == RunControl::Pause; }),
                   c.paused);
         EXPECT_GT(run->samples.size(), 60u);
         EXPECT_EQ(run->samples.front().wheels.size(), static_cast<std::size_t>(run->wheelCount));

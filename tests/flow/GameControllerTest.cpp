@@ -17,8 +17,8 @@ struct FlowFixture {
     MemorySettingsStore store;
     FlowFixture() {
         GameData::UseStore(store);
-        for (const char* name : {"splash", "menu", "menuToGameLoadingScene", "gameToMenuLoadingScene",
-                                 "lvl_tutorial", "lvl_4_2"})
+        for (const char* name :
+             {"splash", "menu", "menuToGameLoadingScene", "gameToMenuLoadingScene", "lvl_tutorial", "lvl_4_2"})
             engine.scenes.Register(name, [](Scene&) {});
     }
 };

@@ -67,10 +67,8 @@ TEST(LevelController, AFinishedSectionMovesTheProgressOn) {
         bool carUnlocked, levelUp, firstTimeFinish, gameFinished;
     };
     const Case cases[] = {
-        {3, 2, false, 3, 3, 0, false, true, false, false},
-        {1, 3, false, 2, 1, 1, true, true, false, false},
-        {5, 3, false, 6, 1, 5, true, true, false, false},
-        {6, 3, false, 6, 3, 0, false, false, true, true},
+        {3, 2, false, 3, 3, 0, false, true, false, false}, {1, 3, false, 2, 1, 1, true, true, false, false},
+        {5, 3, false, 6, 1, 5, true, true, false, false},  {6, 3, false, 6, 3, 0, false, false, true, true},
         {2, 1, true, 2, 1, 0, false, false, false, true},
     };
     for (const Case& c : cases) {
@@ -167,9 +165,8 @@ TEST(LevelController, AKillWhileASectionFinishesLeavesTheSaveWhollyBeforeOrAfter
         SqliteSettingsStore save(path);
         const SavedProgress found = ReadProgress(save);
         EXPECT_TRUE(found == before || found == after)
-            << "killed at write " << moments << ": stage " << found.stage << ", section " << found.section
-            << ", car " << found.car << (found.car1Unlocked ? " (unlocked)" : " (locked)") << ", best "
-            << found.bestDistance;
+            << "killed at write " << moments << ": stage " << found.stage << ", section " << found.section << ", car "
+            << found.car << (found.car1Unlocked ? " (unlocked)" : " (locked)") << ", best " << found.bestDistance;
         if (!killed) {
             EXPECT_TRUE(found == after);
             break;
@@ -185,7 +182,8 @@ TEST(LevelController, AStandInSectionMovesNothingOnAndPaysNothing) {
     const std::filesystem::path assets = mkdtemp(pattern);
     const std::filesystem::path real = Resources::AssetsDir();
     for (const auto& entry : std::filesystem::directory_iterator(real))
-        if (entry.path().filename() != "maps") std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
+        if (entry.path().filename() != "maps")
+            std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
     std::filesystem::create_directories(assets / "maps");
     std::ofstream(assets / "maps" / "lvl_2_3.tmx") << "<map version=\"1.10\" orientation=\"orthogonal\"";
     Resources::SetAssetsDir(assets.string());

@@ -52,7 +52,8 @@ RecordedRun Drive(const RunRecording* replay, bool leave = false) {
     }
     f.level->GameLost();
     const std::optional<RunRecording> best = BestRuns::Load(1, 1);
-    return {recorder.Recording(), LevelController::distance, f.level->time, best && best->distance == LevelController::distance};
+    return {recorder.Recording(), LevelController::distance, f.level->time,
+            best && best->distance == LevelController::distance};
 }
 
 TEST(RunRecorder, ARecordedRunPlayedBackEndsAtTheSameDistanceAndTimeAndIsKeptAsTheBest) {
@@ -88,15 +89,16 @@ TEST(GhostCar, IsDrawnWhereTheRecordedCarWasAtTheTimeOfTheRun) {
     run.finished = true;
     run.physicsStep = 0.5f;
     for (int i = 0; i < 4; ++i)
-        run.samples.push_back({{{10.0f * i, 1.0f + i}, 30.0f * i}, {{{10.0f * i - 1, 0.5f}, 90.0f * i}, {{10.0f * i + 1, 0.5f}, 0}}, 0});
+        run.samples.push_back(
+            {{{10.0f * i, 1.0f + i}, 30.0f * i}, {{{10.0f * i - 1, 0.5f}, 90.0f * i}, {{10.0f * i + 1, 0.5f}, 0}}, 0});
     const struct {
         float time;
         Vec2 body;
         float angle;
         float rearWheelAngle;
     } cases[] = {
-        {0.0f, {0, 1}, 0, 0}, {0.5f, {10, 2}, 30, 90}, {0.75f, {15, 2.5f}, 45, 135}, {1.5f, {30, 4}, 90, 270},
-        {9.0f, {30, 4}, 90, 270},  // after its end it stays at the finish
+        {0.0f, {0, 1}, 0, 0},     {0.5f, {10, 2}, 30, 90},  {0.75f, {15, 2.5f}, 45, 135},
+        {1.5f, {30, 4}, 90, 270}, {9.0f, {30, 4}, 90, 270},  // after its end it stays at the finish
     };
     CarFixture f;
     GhostCar& ghost = BuildGhostCar(f.level->Object().OwnerScene(), run);

@@ -64,9 +64,9 @@ TEST(SplashLoader, ThreeAndAHalfGigabytesGiveSixtyFramesAndSteps) {
 
 TEST(SplashLoader, AnyPressSkipsTheLogoOnceItHasShownForAMoment) {
     struct Case {
-        float pressAt;      // seconds after start; negative: no press
-        float menuBy;       // the garage is there by then
-        float notBefore;    // and not before
+        float pressAt;    // seconds after start; negative: no press
+        float menuBy;     // the garage is there by then
+        float notBefore;  // and not before
     };
     for (Case c : {Case{1.0f, 6.8f, 5.5f}, Case{3.0f, 4.2f, 3.0f}, Case{-1.0f, 6.8f, 5.5f}}) {
         test::EngineHarness engine;

@@ -31,8 +31,9 @@ inline void Require(bool holds, const char* what) {
 inline const std::filesystem::path& ScratchDir() {
     static const std::filesystem::path dir = [] {
         std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? "/dev/shm"
+                                               : std::filesystem::temp_directory_path();
         // Folders of earlier processes that ended without their exit handlers (fuzzer jobs, crashes) go
         // first; a process id can come round again.
         for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
@@ -43,7 +44,10 @@ inline const std::filesystem::path& ScratchDir() {
         std::filesystem::path d = base / ("hh_fuzz_" + std::to_string(::getpid()));
         std::filesystem::remove_all(d, ec);
         std::filesystem::create_directories(d);
-        std::atexit([] { std::error_code ec; std::filesystem::remove_all(ScratchDir(), ec); });
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(ScratchDir(), ec);
+        });
         return d;
     }();
     return dir;

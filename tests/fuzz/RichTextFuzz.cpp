@@ -10,7 +10,10 @@ namespace {
 // Metrics of a font without drawing: every glyph half the pixel size wide, spaces blank.
 class MetricsFont : public hh::Font {
 public:
-    explicit MetricsFont(int px) : px_(px) { glyph_.advance = glyph_.srcW = px / 2; glyph_.srcH = px; }
+    explicit MetricsFont(int px) : px_(px) {
+        glyph_.advance = glyph_.srcW = px / 2;
+        glyph_.srcH = px;
+    }
     int PixelSize() const override { return px_; }
     int Ascent() const override { return px_ * 8 / 10; }
     int Descent() const override { return px_ * 2 / 10; }
@@ -51,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         fuzz::Require(next == static_cast<int>(chars.size()), "characters left out of every line");
         for (const RichGlyph& g : layout.glyphs)
-            fuzz::Require(std::isfinite(g.x) && std::isfinite(g.y) && std::isfinite(g.baseline), "a glyph off the text");
+            fuzz::Require(std::isfinite(g.x) && std::isfinite(g.y) && std::isfinite(g.baseline),
+                          "a glyph off the text");
     }
     (void)RichText::LayoutAutoSize(chars, settings, 8.0f, fonts);
     (void)RichText::Layout(chars, settings, nullptr);

@@ -35,7 +35,8 @@ void Check(const std::string& bytes) {
     fuzz::Require(copy && SameRun(*run, *copy), "a decoded run does not survive coding it again");
     for (float t : {0.0f, 0.5f * run->SampledSeconds(), run->SampledSeconds(), run->SampledSeconds() + 10.0f}) {
         const CarSample pose = GhostCar::PoseAt(*run, t);
-        fuzz::Require(std::isfinite(pose.body.position.x) && std::isfinite(pose.body.angle), "a ghost pose is not a number");
+        fuzz::Require(std::isfinite(pose.body.position.x) && std::isfinite(pose.body.angle),
+                      "a ghost pose is not a number");
     }
 }
 

@@ -23,7 +23,8 @@ void CheckArrays(const std::string& text) {
     std::string error;
     std::vector<std::int32_t> ints, intsAgain;
     if (PrefsCodec::DecodeIntArray(text, ints, error)) {
-        fuzz::Require(PrefsCodec::DecodeIntArray(PrefsCodec::EncodeIntArray(ints), intsAgain, error) && ints == intsAgain,
+        fuzz::Require(PrefsCodec::DecodeIntArray(PrefsCodec::EncodeIntArray(ints), intsAgain, error) &&
+                          ints == intsAgain,
                       "an int array does not survive a round trip");
     } else {
         fuzz::Require(ints.empty() && !error.empty(), "a refused int array keeps elements or gives no reason");
@@ -35,7 +36,8 @@ void CheckArrays(const std::string& text) {
                       "a float array does not survive a round trip");
     std::vector<bool> bools, boolsAgain;
     if (PrefsCodec::DecodeBoolArray(text, bools, error))
-        fuzz::Require(PrefsCodec::DecodeBoolArray(PrefsCodec::EncodeBoolArray(bools), boolsAgain, error) && bools == boolsAgain,
+        fuzz::Require(PrefsCodec::DecodeBoolArray(PrefsCodec::EncodeBoolArray(bools), boolsAgain, error) &&
+                          bools == boolsAgain,
                       "a bool array does not survive a round trip");
     std::vector<std::uint8_t> bytes, bytesAgain;
     if (Base64::Decode(text, bytes))
@@ -54,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(Base64::Decode(Base64::Encode(raw), decoded) && decoded == raw, "bytes do not survive Base64");
 
     // One stored text a line, under the keys in this order.
-    const std::vector<std::string> keys = {SaveKeys::kUnlockedCars, SaveKeys::kBestResults, "car0", "car1",
-                                           "car2", "car3", "car4", "car5"};
+    const std::vector<std::string> keys = {
+        SaveKeys::kUnlockedCars, SaveKeys::kBestResults, "car0", "car1", "car2", "car3", "car4", "car5"};
     MemorySettingsStore store;
     store.SetInt(SaveKeys::kShowTutorial, 0);
     std::size_t start = 0;

@@ -30,7 +30,8 @@ fs::path StageAssets() {
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
         if (entry.path().filename() != "maps") fs::create_symlink(entry.path(), assets / entry.path().filename());
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "maps"))
-        if (entry.path().extension() == ".tsx") fs::create_symlink(entry.path(), assets / "maps" / entry.path().filename());
+        if (entry.path().extension() == ".tsx")
+            fs::create_symlink(entry.path(), assets / "maps" / entry.path().filename());
     hh::Resources::SetAssetsDir(assets.string());
     return assets / "maps";
 }

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TextManager::ChangeLanguage(size > 0 ? data[0] % TextManager::LanguageCount : 0);
     for (const std::string& id : ids) {
         (void)TextManager::GetText(id);
-        for (const std::string& code : LocalizationManager::i().languages) (void)LocalizationManager::i().GetText(code, id);
+        for (const std::string& code : LocalizationManager::i().languages)
+            (void)LocalizationManager::i().GetText(code, id);
     }
     (void)TextCase::ToUpper(bytes);
     return 0;

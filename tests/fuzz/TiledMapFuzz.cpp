@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(map->FindLayer(layer.name) != nullptr, "a layer cannot be found by its name");
         for (const TiledMap::Object& o : layer.objects) {
             fuzz::Require(std::isfinite(o.position.x) && std::isfinite(o.position.y), "an object off the map");
-            for (const Vec2& p : o.polyline) fuzz::Require(std::isfinite(p.x) && std::isfinite(p.y), "a point off the map");
+            for (const Vec2& p : o.polyline)
+                fuzz::Require(std::isfinite(p.x) && std::isfinite(p.y), "a point off the map");
             for (const auto& [key, value] : o.properties) {
                 (void)o.GetFloat(key, 0.0f);
                 (void)o.GetInt(key, 0);

@@ -38,10 +38,10 @@ TEST(ActivationRegion, FarBodiesWaitWithTheirVelocityAndGoOnWhenTheFocusNears) {
         Parking whileFar;
         bool movesWhenFocusArrives;
     } cases[] = {
-        {{5, 0}, Parking::None, true},           // near: simply simulated
-        {{30, 0}, Parking::UntilNear, true},     // far ahead
-        {{-30, 0}, Parking::UntilNear, true},    // far behind, still moving
-        {{30, -25}, Parking::ForGood, false},    // fallen out of the world
+        {{5, 0}, Parking::None, true},         // near: simply simulated
+        {{30, 0}, Parking::UntilNear, true},   // far ahead
+        {{-30, 0}, Parking::UntilNear, true},  // far behind, still moving
+        {{30, -25}, Parking::ForGood, false},  // fallen out of the world
     };
     for (const auto& c : cases) {
         DriftWorld world;
@@ -49,14 +49,13 @@ TEST(ActivationRegion, FarBodiesWaitWithTheirVelocityAndGoOnWhenTheFocusNears) {
         world.engine.Seconds(1.0f);
         EXPECT_EQ(body.ParkingState(), c.whileFar) << c.start.x << "," << c.start.y;
         const float x = body.Position().x;
-        if (c.whileFar != Parking::None) {
-            EXPECT_FLOAT_EQ(x, c.start.x) << "a parked body does not move";
-        }
+        if (c.whileFar != Parking::None) { EXPECT_FLOAT_EQ(x, c.start.x) << "a parked body does not move"; }
 
         world.focus.GetTransform().SetPosition(body.Position());
         world.engine.Seconds(1.0f);
         EXPECT_EQ(body.InSimulation(), c.movesWhenFocusArrives) << c.start.x << "," << c.start.y;
-        EXPECT_NEAR(body.Position().x - x, c.movesWhenFocusArrives ? 2.0f : 0.0f, 0.05f) << c.start.x << "," << c.start.y;
+        EXPECT_NEAR(body.Position().x - x, c.movesWhenFocusArrives ? 2.0f : 0.0f, 0.05f)
+            << c.start.x << "," << c.start.y;
     }
 }
 

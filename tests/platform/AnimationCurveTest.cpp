@@ -12,12 +12,14 @@ TEST(AnimationCurve, EvaluatesHermiteSegmentsAndHoldsTheEnds) {
     const AnimationCurve damper{{0.0f, 1.0f, 0.0f, 0.0f}, {0.9f, 0.33f, -2.0f, -2.0f}, {1.0f, 0.0f, -5.65f, -5.65f}};
     const AnimationCurve ease{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     const AnimationCurve line{{0.0f, 0.0f, 1.0f, 1.0f}, {2.0f, 2.0f, 1.0f, 1.0f}};
-    struct Case { const AnimationCurve* curve; float t, expected; };
+    struct Case {
+        const AnimationCurve* curve;
+        float t, expected;
+    };
     const Case cases[] = {
-        {&damper, 0.0f, 1.0f}, {&damper, 0.9f, 0.33f}, {&damper, 1.0f, 0.0f},
-        {&damper, -1.0f, 1.0f}, {&damper, 5.0f, 0.0f},
-        {&ease, 0.5f, 0.5f}, {&ease, 0.25f, 0.15625f},  // 3t^2 - 2t^3
-        {&line, 0.5f, 0.5f}, {&line, 1.5f, 1.5f},
+        {&damper, 0.0f, 1.0f}, {&damper, 0.9f, 0.33f}, {&damper, 1.0f, 0.0f},    {&damper, -1.0f, 1.0f},
+        {&damper, 5.0f, 0.0f}, {&ease, 0.5f, 0.5f},    {&ease, 0.25f, 0.15625f},  // 3t^2 - 2t^3
+        {&line, 0.5f, 0.5f},   {&line, 1.5f, 1.5f},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.t), c.expected, 1e-5f) << c.t;
     // Between the first two keys the damper falls steadily.

@@ -61,8 +61,12 @@ TEST(AudioClip, DecodesEveryWavSampleFormatTo16Bits) {
         int bits;
         bool extensible;
     } cases[] = {
-        {"8-bit", 1, 8, false},          {"16-bit", 1, 16, false}, {"24-bit", 1, 24, false},
-        {"32-bit", 1, 32, false},        {"float", 3, 32, false},  {"extensible 16-bit", 1, 16, true},
+        {"8-bit", 1, 8, false},
+        {"16-bit", 1, 16, false},
+        {"24-bit", 1, 24, false},
+        {"32-bit", 1, 32, false},
+        {"float", 3, 32, false},
+        {"extensible 16-bit", 1, 16, true},
         {"extensible float", 3, 32, true},
     };
     ScratchDir dir;
@@ -74,7 +78,8 @@ TEST(AudioClip, DecodesEveryWavSampleFormatTo16Bits) {
         }
         // An odd-sized chunk before the samples must be skipped with its pad byte.
         std::string file = dir / "clip.wav";
-        WriteBytes(file, Riff(Chunk("fmt ", fmt) + Chunk("LIST", "odd") + Chunk("data", KnownSamples(c.bits, c.tag == 3))));
+        WriteBytes(file,
+                   Riff(Chunk("fmt ", fmt) + Chunk("LIST", "odd") + Chunk("data", KnownSamples(c.bits, c.tag == 3))));
         AudioClip clip = AudioClip::Load(file);
         ASSERT_FALSE(clip.IsEmpty());
         EXPECT_EQ(clip.Channels(), 1);

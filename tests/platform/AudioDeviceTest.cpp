@@ -175,8 +175,8 @@ TEST_F(AudioDeviceTest, ModeFollowsTheCommandLineAndTheEnvironment) {
         const char* sdlDriver;  // SDL_AUDIODRIVER, or null for unset
         AudioDevice::Mode mode;
     } cases[] = {
-        {false, false, nullptr, AudioDevice::Mode::Output}, {true, false, nullptr, AudioDevice::Mode::Null},
-        {false, false, "dummy", AudioDevice::Mode::Null},   {false, false, "alsa", AudioDevice::Mode::Output},
+        {false, false, nullptr, AudioDevice::Mode::Output},  {true, false, nullptr, AudioDevice::Mode::Null},
+        {false, false, "dummy", AudioDevice::Mode::Null},    {false, false, "alsa", AudioDevice::Mode::Output},
         {false, true, "dummy", AudioDevice::Mode::Loopback}, {true, true, nullptr, AudioDevice::Mode::Loopback},
     };
     const char* before = std::getenv("SDL_AUDIODRIVER");

@@ -53,7 +53,8 @@ TEST(AudioMixer, ABusyLoudMixStaysBelowFullScaleAndAQuietOneIsLeftAlone) {
         for (int i = 0; i < 6; ++i) bursts.push_back(Burst(60.0f + 37.0f * float(i), 0.8f, uint64_t(i + 1)));
         std::vector<float> mix;
         for (int step = 0; step < 30; ++step) {
-            effects[size_t(step) % effects.size()].PlayOneShot(bursts[size_t(step) % bursts.size()], AudioMixer::kMaxGain);
+            effects[size_t(step) % effects.size()].PlayOneShot(bursts[size_t(step) % bursts.size()],
+                                                               AudioMixer::kMaxGain);
             std::vector<float> slice = Render(0.1);
             mix.insert(mix.end(), slice.begin(), slice.end());
         }

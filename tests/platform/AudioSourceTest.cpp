@@ -50,8 +50,8 @@ TEST_F(AudioSourceTest, PitchScalesTheFrequencyWhateverTheClipRate) {
         int clipRate;
         float pitch;
         double hz;
-    } cases[] = {{44100, 1.0f, 441},   {44100, 0.5f, 220.5},  {44100, 2.0f, 882},
-                 {22050, 1.0f, 441},   {22050, 0.15f, 66.15}};
+    } cases[] = {
+        {44100, 1.0f, 441}, {44100, 0.5f, 220.5}, {44100, 2.0f, 882}, {22050, 1.0f, 441}, {22050, 0.15f, 66.15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.clipRate << " Hz clip at pitch " << c.pitch);
         AudioSource source;

@@ -18,9 +18,15 @@ public:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
-    void FixedUpdate() override { if (logFrames) Note("FixedUpdate"); }
-    void Update() override { if (logFrames) Note("Update"); }
-    void LateUpdate() override { if (logFrames) Note("LateUpdate"); }
+    void FixedUpdate() override {
+        if (logFrames) Note("FixedUpdate");
+    }
+    void Update() override {
+        if (logFrames) Note("Update");
+    }
+    void LateUpdate() override {
+        if (logFrames) Note("LateUpdate");
+    }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
     bool logFrames = false;
@@ -73,8 +79,8 @@ TEST(BehaviourLifecycle, InactiveObjectsWakeWhenActivatedAndDisabledBehavioursGe
     EXPECT_FALSE(r.Started());
     r.SetEnabled(true);
     engine.Frames(1);
-    EXPECT_EQ(journal, (Journal{"child.OnDisable", "child.OnEnable", "child.Start", "child.FixedUpdate",
-                                "child.Update", "child.LateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"child.OnDisable", "child.OnEnable", "child.Start", "child.FixedUpdate", "child.Update",
+                                "child.LateUpdate"}));
 }
 
 TEST(BehaviourLifecycle, AnObjectMovedUnderAnInactiveParentWaitsAndStartsWhenMovedOut) {
@@ -100,9 +106,9 @@ TEST(BehaviourLifecycle, AnObjectMovedUnderAnInactiveParentWaitsAndStartsWhenMov
     box.SetParent(nullptr);
     EXPECT_TRUE(lid.ActiveInHierarchy());
     engine.Frames(1);
-    EXPECT_EQ(journal, (Journal{"box.OnDisable", "box.OnEnable", "lid.Awake", "lid.OnEnable", "lid.Start",
-                                "box.FixedUpdate", "lid.FixedUpdate", "box.Update", "lid.Update", "box.LateUpdate",
-                                "lid.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (Journal{"box.OnDisable", "box.OnEnable", "lid.Awake", "lid.OnEnable", "lid.Start", "box.FixedUpdate",
+                       "lid.FixedUpdate", "box.Update", "lid.Update", "box.LateUpdate", "lid.LateUpdate"}));
 }
 
 TEST(BehaviourLifecycle, ObjectsMadeDuringUpdateStartOnTheNextFrame) {

@@ -5,7 +5,12 @@
 using hh::Device;
 
 TEST(Device, NamesTheLanguageOfTheFirstLocaleVariableSet) {
-    struct Case { const char* lcAll; const char* lcMessages; const char* lang; const char* expected; };
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* expected;
+    };
     const Case cases[] = {
         {nullptr, nullptr, "de_DE.UTF-8", "German"},
         {nullptr, nullptr, "es_MX.UTF-8", "Spanish"},
@@ -30,7 +35,8 @@ TEST(Device, NamesTheLanguageOfTheFirstLocaleVariableSet) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Device::LanguageFromLocale(c.lcAll, c.lcMessages, c.lang), c.expected)
-            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-");
     }
 }
 

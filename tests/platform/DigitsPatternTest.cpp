@@ -5,7 +5,11 @@
 using hh::DigitsPattern;
 
 TEST(DigitsPattern, FindsTheFirstRunOfDigits) {
-    struct Case { const char* text; const char* run; std::optional<int> number; };
+    struct Case {
+        const char* text;
+        const char* run;
+        std::optional<int> number;
+    };
     const Case cases[] = {
         {"woodPlank3", "3", 3},
         {"woodPlank3 (1)", "3", 3},

@@ -19,8 +19,8 @@ using Direction = FocusNavigator::Direction;
 TEST(FocusNavigator, TheNearestButtonLiesAheadAndInLineWinsOverNearerOnesAside) {
     // A screen of two rows (pixels, y down):   [0]      [1]     [2]
     //                                               [3]          [4]
-    const std::vector<UIRect> rects = {{100, 100, 100, 50}, {300, 100, 100, 50}, {500, 100, 100, 50},
-                                       {180, 300, 100, 50}, {520, 300, 100, 50}};
+    const std::vector<UIRect> rects = {
+        {100, 100, 100, 50}, {300, 100, 100, 50}, {500, 100, 100, 50}, {180, 300, 100, 50}, {520, 300, 100, 50}};
     struct Case {
         int from;
         Direction direction;
@@ -40,7 +40,8 @@ TEST(FocusNavigator, TheNearestButtonLiesAheadAndInLineWinsOverNearerOnesAside) 
                 index.push_back(i);
             }
         const int found = FocusNavigator::Nearest(rects[c.from], others, c.direction);
-        EXPECT_EQ(found < 0 ? -1 : index[found], c.expected) << "from " << c.from << " way " << static_cast<int>(c.direction);
+        EXPECT_EQ(found < 0 ? -1 : index[found], c.expected)
+            << "from " << c.from << " way " << static_cast<int>(c.direction);
     }
 
     // A wide button in line, further off, wins sideways over a near one a little below; going down, a
@@ -72,7 +73,8 @@ struct WindowFixture {
         GameObject& root = test::MakeWidget(scene, *canvas, name, position, {800.0f, 200.0f});
         std::vector<UIButton*> mine;
         for (int i = 0; i < 3; ++i) {
-            GameObject& b = test::MakeWidget(scene, root, name + std::to_string(i), {-250.0f + 250.0f * i, 0.0f}, {200.0f, 80.0f});
+            GameObject& b = test::MakeWidget(scene, root, name + std::to_string(i), {-250.0f + 250.0f * i, 0.0f},
+                                             {200.0f, 80.0f});
             b.AddComponent<UIImage>();
             auto& button = b.AddComponent<UIButton>();
             const std::string label = name.substr(0, 1) + std::to_string(i);
@@ -190,7 +192,8 @@ TEST(FocusNavigator, LockedChoicesArePassedOverAndTheWindowHearsWhereTheFocusWen
     GameObject& root = test::MakeWidget(scene, *f.canvas, "picker", {0.0f, 200.0f}, {800.0f, 200.0f});
     std::vector<UIButton*> row;
     for (int i = 0; i < 3; ++i) {
-        GameObject& b = test::MakeWidget(scene, root, "p" + std::to_string(i), {-250.0f + 250.0f * i, 0.0f}, {200.0f, 80.0f});
+        GameObject& b = test::MakeWidget(scene, root, "p" + std::to_string(i), {-250.0f + 250.0f * i, 0.0f},
+                                         {200.0f, 80.0f});
         b.AddComponent<UIImage>();
         row.push_back(&b.AddComponent<UIButton>());
     }

@@ -34,7 +34,8 @@ TEST(FrameStats, WritesALineForEveryFrameWithWhatItSpent) {
 TEST(FrameStats, KeepsTheLastFramesAndCountsFramesOfTheLastSecond) {
     FrameStats stats;
     EXPECT_EQ(stats.Fps(), 0.0f);
-    for (int i = 0; i < FrameStats::kHistory + 10; ++i) stats.EndFrame(i < FrameStats::kHistory ? 0.005 : 0.010, 0, 0, i);
+    for (int i = 0; i < FrameStats::kHistory + 10; ++i)
+        stats.EndFrame(i < FrameStats::kHistory ? 0.005 : 0.010, 0, 0, i);
     EXPECT_EQ(stats.Count(), FrameStats::kHistory);
     EXPECT_EQ(stats.Ago(0).objects, FrameStats::kHistory + 9);
     EXPECT_EQ(stats.Ago(FrameStats::kHistory - 1).objects, 10);

@@ -33,7 +33,8 @@ TEST(GameLoop, PhysicsStepsFollowTheTimeScaleWhileTweensGetRealTime) {
         engine.loop.GetHooks().tweens = [&](float dt) { tweenSeconds += dt; };
         Time::SetTimeScale(c.timeScale);
         engine.Seconds(1.0f, c.frameSeconds);
-        EXPECT_NEAR(counter.fixedSteps, c.stepsInOneSecond, 1) << "scale " << c.timeScale << " frame " << c.frameSeconds;
+        EXPECT_NEAR(counter.fixedSteps, c.stepsInOneSecond, 1)
+            << "scale " << c.timeScale << " frame " << c.frameSeconds;
         EXPECT_NEAR(counter.fixedSeconds, counter.fixedSteps / 60.0f, 1e-4f);
         EXPECT_NEAR(tweenSeconds, 1.0f, 1e-3f);
         EXPECT_EQ(counter.frames, static_cast<int>(1.0f / c.frameSeconds + 0.5f));
@@ -63,7 +64,9 @@ TEST(GameLoop, HooksRunInFrameOrder) {
     engine.EmptyScene().CreateObject("m").AddComponent<Marker>().order = &order;
     auto& hooks = engine.loop.GetHooks();
     hooks.pollInput = [&] { order += "i"; };
-    hooks.physicsStep = [&](Scene& s) { if (&s == engine.scenes.ActiveScene()) order += "p"; };
+    hooks.physicsStep = [&](Scene& s) {
+        if (&s == engine.scenes.ActiveScene()) order += "p";
+    };
     hooks.tweens = [&](float) { order += "t"; };
     hooks.visibility = [&] { order += "v"; };
     hooks.render = [&] { order += "r"; };
@@ -80,7 +83,10 @@ TEST(GameLoop, EachHookKnowsWhereInTheFrameItIsAndANewSceneStartsItsStepsAfresh)
         void Update() override { seen += Name(Time::Phase()); }
         void LateUpdate() override { seen += Name(Time::Phase()); }
         static std::string Name(FramePhase p) {
-            return p == FramePhase::Input ? "i" : p == FramePhase::FixedStep ? "f" : p == FramePhase::Update ? "u" : "l";
+            return p == FramePhase::Input       ? "i"
+                   : p == FramePhase::FixedStep ? "f"
+                   : p == FramePhase::Update    ? "u"
+                                                : "l";
         }
     };
     engine.scenes.Register("stage", [](Scene& s) { s.CreateObject("p").AddComponent<Phases>(); });

@@ -31,7 +31,7 @@ struct InputFixture {
 TEST(Input, KeysAndControllerInputsDriveTheGameAndTheWindows) {
     InputFixture f;
     struct Case {
-        const char* key;         // a key, or null for the controller input
+        const char* key;  // a key, or null for the controller input
         PadInput pad;
         std::vector<Control> down;  // what it holds
     };

@@ -42,7 +42,8 @@ TEST(Log, ALogFileThatCannotBeWrittenIsSaidAndTheLogGoesOnToStderr) {
     Log::SetQuiet(true);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(opened);
-    EXPECT_NE(said.find("cannot open the log file " + folder.string() + " (Is a directory)"), std::string::npos) << said;
+    EXPECT_NE(said.find("cannot open the log file " + folder.string() + " (Is a directory)"), std::string::npos)
+        << said;
     EXPECT_NE(said.find("still logging"), std::string::npos) << said;
 
     const std::string limited = (dir / "limited.txt").string();

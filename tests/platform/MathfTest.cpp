@@ -20,11 +20,13 @@ TEST(Mathf, ClampLerpAndInverseLerpStayInRange) {
 }
 
 TEST(Mathf, AnglesWrapAndTakeTheShortestTurn) {
-    struct Case { float a, b, repeat, delta; };
+    struct Case {
+        float a, b, repeat, delta;
+    };
     // repeat = Repeat(a, 360); delta = DeltaAngle(a, b)
     const Case cases[] = {
-        {0, 90, 0, 90},       {350, 10, 350, 20},   {10, 350, 10, -20},   {-30, 30, 330, 60},
-        {720, 0, 0, 0},       {0, 180, 0, 180},     {0, 181, 0, -179},    {-1e-7f, 0, 0, 0},
+        {0, 90, 0, 90}, {350, 10, 350, 20}, {10, 350, 10, -20}, {-30, 30, 330, 60},
+        {720, 0, 0, 0}, {0, 180, 0, 180},   {0, 181, 0, -179},  {-1e-7f, 0, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(Mathf::Repeat(c.a, 360.0f), c.repeat, 1e-4f) << c.a;

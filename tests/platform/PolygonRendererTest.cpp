@@ -43,7 +43,8 @@ TEST(PolygonRenderer, TriangulationCoversTheShapeExactly) {
         const std::vector<int> idx = PolygonRenderer::Triangulate(c.outline);
         EXPECT_EQ(idx.size(), c.triangles * 3) << c.name;
         float covered = 0;
-        for (size_t t = 0; t + 2 < idx.size(); t += 3) covered += Area({c.outline[idx[t]], c.outline[idx[t + 1]], c.outline[idx[t + 2]]});
+        for (size_t t = 0; t + 2 < idx.size(); t += 3)
+            covered += Area({c.outline[idx[t]], c.outline[idx[t + 1]], c.outline[idx[t + 2]]});
         EXPECT_NEAR(covered, c.outline.size() >= 3 ? Area(c.outline) : 0.0f, 1e-3f) << c.name;
     }
 }

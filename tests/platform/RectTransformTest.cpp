@@ -28,7 +28,13 @@ TEST(RectTransform, AnchorsPivotPositionAndSizePlaceTheRectInsideItsParent) {
         {"lower-left pivot at the lower-left anchor", {0, 0}, {0, 0}, {0, 0}, {10, 5}, {50, 50}, {110, 55, 50, 50}},
         {"upper-right corner", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {80, 20}, {420, 230, 80, 20}},
         {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {110, 55, 380, 190}},
-        {"stretched across, fixed height, at the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 30}, {100, 210, 400, 30}},
+        {"stretched across, fixed height, at the top",
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, -10},
+         {0, 30},
+         {100, 210, 400, 30}},
         {"anchored across the right half", {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0}, {300, 50, 200, 200}},
     };
     test::EngineHarness engine;

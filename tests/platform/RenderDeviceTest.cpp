@@ -16,7 +16,8 @@ namespace {
 TEST(RenderDevice, AMissingPictureGivesThePlaceholderAndALogLine) {
     RenderDevice& device = RenderDevice::Instance();
     ASSERT_TRUE(device.CreateOffscreen(16, 16));
-    const auto logFile = std::filesystem::temp_directory_path() / ("hh_render_log_" + std::to_string(::getpid()) + ".txt");
+    const auto logFile = std::filesystem::temp_directory_path() /
+                         ("hh_render_log_" + std::to_string(::getpid()) + ".txt");
     Log::SetQuiet(true);
     Log::OpenFile(logFile.string());
     TexturePtr texture = device.LoadTexture("/nowhere/missing.png");
@@ -44,7 +45,7 @@ std::string PngHeader(uint32_t width, uint32_t height) {
     for (uint32_t v : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8) bytes += char((v >> shift) & 0xff);
     bytes += std::string("\x08\x06\0\0\0", 5);  // 8-bit RGBA
-    return bytes + std::string(4, '\0');             // a CRC the check does not need
+    return bytes + std::string(4, '\0');        // a CRC the check does not need
 }
 
 TEST(RenderDevice, APictureClaimingAHugeSizeIsRefusedBeforeItIsDecoded) {
@@ -99,7 +100,8 @@ TEST(RenderDevice, APictureIsDecodedOnlyWhenFirstDrawnAndADamagedOneThenDrawsThe
         EXPECT_TRUE(texture->IsPending());
         EXPECT_EQ(log.Text().find(c.file.string()), std::string::npos);
 
-        const std::vector<Vertex> triangle = {{{0, 0}, Color::White(), {0, 0}}, {{4, 0}, Color::White(), {1, 0}},
+        const std::vector<Vertex> triangle = {{{0, 0}, Color::White(), {0, 0}},
+                                              {{4, 0}, Color::White(), {1, 0}},
                                               {{0, 2}, Color::White(), {0, 1}}};
         device.DrawTriangles(texture.get(), triangle);
         EXPECT_FALSE(texture->IsPending());

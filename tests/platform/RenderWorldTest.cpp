@@ -62,9 +62,9 @@ TEST(RenderWorld, DrawsByLayerThenOrderThenDepthThenCreation) {
     };
     // Listed in creation order; expected drawing order below.
     const Item items[] = {
-        {"front", "Foreground", 0, 0},  {"sky", "Background", 5, 0},      {"near", "Default", 1, -1},
-        {"far", "Default", 1, 3},       {"first", "Default", 1, 0},       {"second", "Default", 1, 0},
-        {"low", "Default", -2, 0},      {"unknown layer", "Nowhere", -3, 0},
+        {"front", "Foreground", 0, 0}, {"sky", "Background", 5, 0},         {"near", "Default", 1, -1},
+        {"far", "Default", 1, 3},      {"first", "Default", 1, 0},          {"second", "Default", 1, 0},
+        {"low", "Default", -2, 0},     {"unknown layer", "Nowhere", -3, 0},
     };
     for (const Item& item : items) {
         GameObject& o = scene.CreateObject(item.name);
@@ -75,7 +75,8 @@ TEST(RenderWorld, DrawsByLayerThenOrderThenDepthThenCreation) {
     }
     std::vector<std::string> drawn;
     for (Renderer* r : RenderWorld::DrawList(scene)) drawn.push_back(r->Object().Name());
-    EXPECT_EQ(drawn, (std::vector<std::string>{"sky", "unknown layer", "low", "far", "first", "second", "near", "front"}));
+    EXPECT_EQ(drawn,
+              (std::vector<std::string>{"sky", "unknown layer", "low", "far", "first", "second", "near", "front"}));
 
     SortingLayer::SetLayers({"Foreground", "Default", "Background"});
     EXPECT_EQ(RenderWorld::DrawList(scene).front()->Object().Name(), "front");
@@ -132,9 +133,7 @@ TEST(RenderWorld, ATapReachesTheTopmostRendererUnderIt) {
         std::vector<std::string> heard;
     };
     const Case cases[] = {
-        {centre, centre, {"front tapped"}},
-        {empty, empty, {}},
-        {centre, empty, {}},  // dragged off: no tap
+        {centre, centre, {"front tapped"}}, {empty, empty, {}}, {centre, empty, {}},  // dragged off: no tap
     };
     for (const Case& c : cases) {
         s.log.clear();

@@ -41,7 +41,8 @@ TEST(Resources, AssetsFolderIsTheEnvironmentVariableElseTheSourceTree) {
 TEST(Resources, TextResourcesAreNamedWithoutTheirExtension) {
     Resources::SetAssetsDir(HILLHAVOC_TEST_FIXTURES);
     EXPECT_EQ(Resources::AssetPath("text/small"), std::string(HILLHAVOC_TEST_FIXTURES) + "/text/small.xml");
-    EXPECT_EQ(Resources::AssetPath("sprites/ui/coin.png"), std::string(HILLHAVOC_TEST_FIXTURES) + "/sprites/ui/coin.png");
+    EXPECT_EQ(Resources::AssetPath("sprites/ui/coin.png"),
+              std::string(HILLHAVOC_TEST_FIXTURES) + "/sprites/ui/coin.png");
     EXPECT_EQ(Resources::AssetPath("/abs/file.txt"), "/abs/file.txt");
     std::optional<std::string> text = Resources::ReadText("text/small");
     ASSERT_TRUE(text);

@@ -24,7 +24,11 @@ TEST(RichText, ReadsTagsAndCountsOnlyWhatIsShown) {
         {"1 234 <sprite=0>", "1 234 \xEF\xBF\xBC", 7},
         {"<color=\"#00FF00\">q</color>", "q", 1},
         {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", 6},
-        {"\xC3\x87""a \xC3\xA9t\xC3\xA9", "\xC3\x87""a \xC3\xA9t\xC3\xA9", 6},
+        {"\xC3\x87"
+         "a \xC3\xA9t\xC3\xA9",
+         "\xC3\x87"
+         "a \xC3\xA9t\xC3\xA9",
+         6},
         {"line\r\nnext", "line\nnext", 9},
         // Broken or unknown tags stay as text.
         {"a < b", "a < b", 5},
@@ -47,8 +51,8 @@ TEST(RichText, ReadsTagsAndCountsOnlyWhatIsShown) {
 }
 
 TEST(RichText, TagsSetColourWeightSizeAndSprites) {
-    const std::vector<RichChar> chars =
-        RichText::Parse("<color=red><color=#10203080>a</color>b</color>c<b>d<size=50%>e</size></b><sprite=3>");
+    const std::vector<RichChar> chars = RichText::Parse(
+        "<color=red><color=#10203080>a</color>b</color>c<b>d<size=50%>e</size></b><sprite=3>");
     ASSERT_EQ(chars.size(), 6u);
     EXPECT_TRUE(chars[0].hasColor);
     EXPECT_EQ(chars[0].color, (Color{16 / 255.0f, 32 / 255.0f, 48 / 255.0f, 128 / 255.0f}));
@@ -63,8 +67,8 @@ TEST(RichText, TagsSetColourWeightSizeAndSprites) {
 }
 
 TEST(RichText, AnyBytesAtAllParseWithoutHarm) {
-    const std::string pieces[] = {"<", ">", "/", "color=", "#", "FF", "sprite=", "size=", "b", "%", "+",
-                                  "\xD0", "\x9F", "\xFF", "\n", " ", "a", "="};
+    const std::string pieces[] = {"<", ">", "/",    "color=", "#",    "FF", "sprite=", "size=", "b",
+                                  "%", "+", "\xD0", "\x9F",   "\xFF", "\n", " ",       "a",     "="};
     Random::Seed(7);
     for (int round = 0; round < 500; ++round) {
         std::string text;
@@ -85,7 +89,8 @@ std::vector<std::string> Lines(const std::string& text, const RichTextLayout& la
     const std::u32string all = RichText::DecodeUtf8(text);
     std::vector<std::string> out;
     for (const RichTextLine& l : layout.lines)
-        out.push_back(RichText::EncodeUtf8(all.substr(static_cast<size_t>(l.first), static_cast<size_t>(l.end - l.first))));
+        out.push_back(
+            RichText::EncodeUtf8(all.substr(static_cast<size_t>(l.first), static_cast<size_t>(l.end - l.first))));
     return out;
 }
 

@@ -19,8 +19,8 @@ struct ScenesFixture {
     ScenesFixture() {
         for (const char* name : {"splash", "menu", "lvl_1_1"})
             engine.scenes.Register(name, [name](Scene& s) { s.CreateObject(std::string("root of ") + name); });
-        engine.scenes.Register("loading", [](Scene& s) { s.CreateObject("bar"); },
-                               [](std::atomic<float>& progress) { progress = 0.5f; });
+        engine.scenes.Register(
+            "loading", [](Scene& s) { s.CreateObject("bar"); }, [](std::atomic<float>& progress) { progress = 0.5f; });
     }
     // Steps frames until the operation is done, at most limit frames; returns the frames taken. Between
     // frames it waits for the preparing thread, so a busy machine cannot make the frames run out first.

@@ -25,7 +25,11 @@ TEST(ScreenCover, RowsCountAsHiddenOnlyWhereEveryColumnIsCovered) {
     };
     const std::vector<Case> cases = {
         {"one box", {{0, 50, 100, 80}}, {10, 0, 90, 100}, 50, 80},
-        {"side by side, the seam between pixel centres", {{0, 50, 40.3f, 80}, {40.3f, 50, 100, 80}}, {0, 0, 100, 100}, 50, 80},
+        {"side by side, the seam between pixel centres",
+         {{0, 50, 40.3f, 80}, {40.3f, 50, 100, 80}},
+         {0, 0, 100, 100},
+         50,
+         80},
         {"a column left open between them", {{0, 50, 40.3f, 80}, {41.6f, 50, 100, 80}}, {0, 0, 100, 100}, kNone, kNone},
         {"stacked boxes join", {{0, 50, 100, 70}, {0, 70, 100, 90}}, {0, 0, 100, 100}, 50, 90},
         {"past the bottom of the screen covers to its end", {{0, 60, 100, 130}}, {0, 0, 100, 100}, 60, kNone},
@@ -71,7 +75,8 @@ TEST(ScreenCover, AQuadLeavesOutTheRowsHiddenInEachSlab) {
         device.BeginFrame(Color::Hex(0x0000ff));
         {
             DrawContext context(device, camera);
-            const ScreenCover::Slab slabs[] = {{-ScreenCover::kNone, 40, {10, 30}}, {40, ScreenCover::kNone, {20, ScreenCover::kNone}}};
+            const ScreenCover::Slab slabs[] = {{-ScreenCover::kNone, 40, {10, 30}},
+                                               {40, ScreenCover::kNone, {20, ScreenCover::kNone}}};
             context.SetHidden(slabs, 2);
             const Vec2 corners[4] = {{-4, -2}, {4, -2}, {4, 2}, {-4, 2}};
             const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -83,8 +88,8 @@ TEST(ScreenCover, AQuadLeavesOutTheRowsHiddenInEachSlab) {
             int x, y;
             bool drawn;
         };
-        for (Probe p : {Probe{20, 5, true}, Probe{20, 15, false}, Probe{20, 29, false}, Probe{20, 35, true}, Probe{60, 15, true},
-                        Probe{60, 25, false}, Probe{60, 39, false}}) {
+        for (Probe p : {Probe{20, 5, true}, Probe{20, 15, false}, Probe{20, 29, false}, Probe{20, 35, true},
+                        Probe{60, 15, true}, Probe{60, 25, false}, Probe{60, 39, false}}) {
             const unsigned char* c = &rgba[(p.y * 80 + p.x) * 4];
             EXPECT_EQ(c[0] == 255 && c[2] == 0, p.drawn) << "pixel " << p.x << "," << p.y;
         }

@@ -31,7 +31,8 @@ TEST(SkeletonRenderer, MissingPicturesAreBoxesAndTheBodyFlipsWithItsObject) {
 TEST(SkeletonRenderer, AdvancePosesTheBody) {
     const SkeletonDataPtr d = SkeletonData::Parse(
         "bone hip - 0 0 0 0\nbone arm hip 0 1 0 1\nslot a arm 0 x.png 0.5 0 0 1 0.2\n"
-        "anim up 1 1\nkey up arm 0 90\n", "arm.skel");
+        "anim up 1 1\nkey up arm 0 90\n",
+        "arm.skel");
     test::EngineHarness engine;
     GameObject& o = engine.EmptyScene().CreateObject("z");
     o.GetTransform().SetLocalScale(Vec3{-1, 1, 1});

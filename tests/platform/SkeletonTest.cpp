@@ -59,7 +59,8 @@ TEST(SkeletonData, BadLinesAreNamedAndSkipped) {
         test::LogCapture log;
         const SkeletonDataPtr d = SkeletonData::Parse(std::string("bone hip - 0 0 0 1\n") + c.line + "\n", "odd.skel");
         EXPECT_EQ(d->Bones().size(), 1u) << c.line;
-        EXPECT_NE(log.Text().find("odd.skel line 2: " + std::string(c.logged)), std::string::npos) << c.line << "\n" << log.Text();
+        EXPECT_NE(log.Text().find("odd.skel line 2: " + std::string(c.logged)), std::string::npos) << c.line << "\n"
+                                                                                                   << log.Text();
     }
 }
 
@@ -175,8 +176,10 @@ TEST(SkeletonAnimationState, EventsFireOncePerPassAndOneShotsStopAtTheirEnd) {
 }
 
 TEST(SkeletonAnimationState, AHugeStepOnATinyLoopEnds) {
-    const SkeletonDataPtr d = SkeletonData::Parse("bone hip - 0 0 0 1\nanim blink 1e-30 1\nanim twitch 1e-30 1\n"
-                                                  "event twitch 0 tick\n", "tiny.skel");
+    const SkeletonDataPtr d = SkeletonData::Parse(
+        "bone hip - 0 0 0 1\nanim blink 1e-30 1\nanim twitch 1e-30 1\n"
+        "event twitch 0 tick\n",
+        "tiny.skel");
     for (const char* name : {"blink", "twitch"}) {
         SkeletonAnimationState state;
         ASSERT_TRUE(state.SetAnimation(*d, name));

@@ -264,12 +264,7 @@ TEST_F(SqliteSettingsStoreTest, AGhostsTableOfAnotherShapeIsKeptInACopyAndStarte
 
 TEST_F(SqliteSettingsStoreTest, KeysWithQuotesAndSqlAreStoredAsPlainKeys) {
     const std::vector<std::string> keys = {
-        "it's",
-        "say \"hi\"",
-        "x'); DROP TABLE prefs; --",
-        "' OR '1'='1",
-        "%_*?",
-        std::string("nul\0inside", 10),
+        "it's", "say \"hi\"", "x'); DROP TABLE prefs; --", "' OR '1'='1", "%_*?", std::string("nul\0inside", 10),
     };
     {
         SqliteSettingsStore store(path_);
@@ -299,8 +294,8 @@ TEST_F(SqliteSettingsStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
         const char* problem;  // a word the log line must carry
     };
     const Case cases[] = {
-        {"garbage bytes", std::string("this is not a database at all, just some text\n") + std::string(4000, 'x'),
-         "", "not a database"},
+        {"garbage bytes", std::string("this is not a database at all, just some text\n") + std::string(4000, 'x'), "",
+         "not a database"},
         {"another program's table", std::nullopt, "CREATE TABLE scores(name TEXT, points INT)", "scores"},
         {"our table in another shape", std::nullopt, "CREATE TABLE prefs(key TEXT, value TEXT)", "prefs"},
     };
@@ -416,7 +411,8 @@ TEST_F(SqliteSettingsStoreTest, AReadOnlyFolderShowsTheSavedProgress) {
         for (const auto& file : fs::directory_iterator(dir_)) fs::permissions(file.path(), fs::perms(0444));
         fs::permissions(dir_, fs::perms(0555));
         auto asNobody = [&] {
-            if (geteuid() == 0 && (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)) _exit(3);
+            if (geteuid() == 0 && (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0))
+                _exit(3);
             OpenShowsTheCoinsAndExit(path_);
         };
         EXPECT_EXIT(asNobody(), ::testing::ExitedWithCode(0), "changes will not be kept");

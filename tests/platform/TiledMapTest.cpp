@@ -76,15 +76,19 @@ TEST(TiledMap, BrokenMapsNameTheFileLineAndProblem) {
         {"<map><objectgroup>\n<object id='6' x='1' y='1' gid='9'/></objectgroup></map>", "tile 9", 2},
         // Sizes and turns past the float range, or not numbers, would put bodies nowhere.
         {"<map><objectgroup>\n<object id='7' x='1' y='1' height='4481111111111111111111111111111111111111111'/>"
-         "</objectgroup></map>", "object 7 has no valid width, height or rotation", 2},
-        {"<map><objectgroup>\n<object id='8' x='1' y='1' rotation='nan'/></objectgroup></map>", "object 8 has no valid", 2},
+         "</objectgroup></map>",
+         "object 7 has no valid width, height or rotation", 2},
+        {"<map><objectgroup>\n<object id='8' x='1' y='1' rotation='nan'/></objectgroup></map>", "object 8 has no valid",
+         2},
         {"<map><objectgroup>\n<object id='9' x='1' y='1' width='-2'/></objectgroup></map>", "object 9 has no valid", 2},
         {"<map><properties><property name='originX' value='3.4e38'/></properties><objectgroup>\n"
-         "<object id='10' x='3e38' y='1'/></objectgroup></map>", "object 10 reaches farther than 100000 units", 2},
+         "<object id='10' x='3e38' y='1'/></objectgroup></map>",
+         "object 10 reaches farther than 100000 units", 2},
         {"<map><objectgroup>\n<object id='12' class='Start' x='1280' y='216666666692'/></objectgroup></map>",
          "object 12 reaches farther", 2},
         {"<map><tileset firstgid='1'><tile id='0'><image source='a.png' width='-64' height='64'/></tile></tileset>"
-         "<objectgroup>\n<object id='11' x='1' y='1' gid='1'/></objectgroup></map>", "object 11 has a negative size", 2},
+         "<objectgroup>\n<object id='11' x='1' y='1' gid='1'/></objectgroup></map>",
+         "object 11 has a negative size", 2},
         {"<map>\n<tileset firstgid='1' source=''/></map>", "tileset '' cannot be read", 2},
         {"<map>\n<tileset firstgid='1' source='/dev/zero'/></map>", "tileset '/dev/zero' cannot be read", 2},
     };

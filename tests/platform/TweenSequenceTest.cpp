@@ -41,16 +41,16 @@ TEST_F(TweenSequenceTest, AppendJoinIntervalAndInsertLayOutTheTimeline) {
     std::map<std::string, double> started, completed;
     float sink = 0.0f;
     auto Element = [&](const char* name, float seconds) {
-        return Ramp(sink, 0, 1, seconds)
-            .OnStart([&, name] { started[name] = now; })
-            .OnComplete([&, name] { completed[name] = now; });
+        return Ramp(sink, 0, 1, seconds).OnStart([&, name] { started[name] = now; }).OnComplete([&, name] {
+            completed[name] = now;
+        });
     };
     TweenSequence seq = tweens.NewSequence();
-    seq.Append(Element("a", 1.0f))                                 // 0 .. 1
-        .Join(Element("b", 0.5f))                                  // 0 .. 0.5
-        .AppendInterval(0.5f)                                      // 1 .. 1.5 empty
-        .Append(Element("c", 0.5f).SetDelay(0.25f))                // 1.5 .. 2.25, moving from 1.75
-        .Insert(0.5f, Element("d", 0.5f))                          // 0.5 .. 1
+    seq.Append(Element("a", 1.0f))                   // 0 .. 1
+        .Join(Element("b", 0.5f))                    // 0 .. 0.5
+        .AppendInterval(0.5f)                        // 1 .. 1.5 empty
+        .Append(Element("c", 0.5f).SetDelay(0.25f))  // 1.5 .. 2.25, moving from 1.75
+        .Insert(0.5f, Element("d", 0.5f))            // 0.5 .. 1
         .InsertCallback(1.25f, [&] { completed["call at 1.25"] = now; })
         .AppendCallback([&] { completed["call at end"] = now; })
         .OnComplete([&] { completed["sequence"] = now; });
@@ -58,7 +58,7 @@ TEST_F(TweenSequenceTest, AppendJoinIntervalAndInsertLayOutTheTimeline) {
     RunUntil(3.0, 0.25f);
     const std::map<std::string, double> expectStarted = {{"a", 0.25}, {"b", 0.25}, {"c", 1.75}, {"d", 0.5}};
     const std::map<std::string, double> expectCompleted = {
-        {"a", 1.0}, {"b", 0.5}, {"c", 2.25}, {"d", 1.0}, {"call at 1.25", 1.25}, {"call at end", 2.25},
+        {"a", 1.0},        {"b", 0.5}, {"c", 2.25}, {"d", 1.0}, {"call at 1.25", 1.25}, {"call at end", 2.25},
         {"sequence", 2.25}};
     EXPECT_EQ(started, expectStarted);
     EXPECT_EQ(completed, expectCompleted);
@@ -80,7 +80,9 @@ TEST_F(TweenSequenceTest, ElementsOnTheSameValueHandOverWithinOneTick) {
 }
 
 TEST_F(TweenSequenceTest, SequenceLoopsReplayOrRetraceTheTimeline) {
+    // clang-format off
     struct Case { TweenLoop type; std::vector<float> values; int middleCalls; int firstHalfCompletes; };
+    // clang-format on
     const Case cases[] = {
         {TweenLoop::Restart, {3, 0, 3, 8}, 2, 2},
         {TweenLoop::Yoyo, {3, 8, 3, 0}, 1, 1},  // the third tick runs back across both elements
@@ -90,11 +92,11 @@ TEST_F(TweenSequenceTest, SequenceLoopsReplayOrRetraceTheTimeline) {
         float x = -1.0f;
         int middleCalls = 0, firstHalfCompletes = 0, completes = 0;
         TweenSequence seq = tweens.NewSequence()
-            .Append(Ramp(x, 0, 4, 1.0f).OnComplete([&] { ++firstHalfCompletes; }))
-            .AppendCallback([&] { ++middleCalls; })
-            .Append(Ramp(x, 4, 8, 0.5f))
-            .SetLoops(2, c.type)
-            .OnComplete([&] { ++completes; });
+                                .Append(Ramp(x, 0, 4, 1.0f).OnComplete([&] { ++firstHalfCompletes; }))
+                                .AppendCallback([&] { ++middleCalls; })
+                                .Append(Ramp(x, 4, 8, 0.5f))
+                                .SetLoops(2, c.type)
+                                .OnComplete([&] { ++completes; });
         for (float e : c.values) {
             EXPECT_EQ(completes, 0);
             tweens.Tick(0.75f);
@@ -112,10 +114,10 @@ TEST_F(TweenSequenceTest, AnEndlessSequenceCompletesAtTheEndOfAForwardPass) {
         float x = 0.0f, y = 0.0f;
         int completes = 0;
         TweenSequence seq = tweens.NewSequence()
-            .Append(Ramp(x, 0, 1, 0.5f))
-            .Append(Ramp(y, 0, 1, 0.5f))
-            .SetLoops(-1, type)
-            .OnComplete([&] { ++completes; });
+                                .Append(Ramp(x, 0, 1, 0.5f))
+                                .Append(Ramp(y, 0, 1, 0.5f))
+                                .SetLoops(-1, type)
+                                .OnComplete([&] { ++completes; });
         for (int i = 0; i < 13; ++i) tweens.Tick(0.25f);  // 3.25 s: yoyo runs back, restart runs on
         EXPECT_TRUE(seq.IsActive());
         seq.Complete();
@@ -165,7 +167,9 @@ TEST_F(TweenSequenceTest, CompletingAWarningByIdJumpsToItsEndAndRunsItsCompletio
 }
 
 TEST_F(TweenSequenceTest, ElementCallbacksMayCompleteOrKillTheirSequence) {
+    // clang-format off
     struct Case { const char* name; bool kill; float second; int elementCompletes; int sequenceCompletes; };
+    // clang-format on
     const Case cases[] = {{"complete", false, 1.0f, 2, 1}, {"kill", true, 0.0f, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +178,8 @@ TEST_F(TweenSequenceTest, ElementCallbacksMayCompleteOrKillTheirSequence) {
         TweenSequence seq = tweens.NewSequence();
         seq.Append(Ramp(first, 0, 1, 0.5f).OnComplete([&] {
                ++elementCompletes;
-               if (c.kill) seq.Kill(); else seq.Complete();
+               if (c.kill) seq.Kill();
+               else seq.Complete();
            }))
             .Append(Ramp(second, 0, 1, 0.5f).OnComplete([&] { ++elementCompletes; }))
             .OnComplete([&] { ++sequenceCompletes; });
@@ -209,28 +214,41 @@ TEST_F(TweenSequenceTest, ElementsAreDrivenOnlyThroughTheirSequence) {
 
 TEST_F(TweenSequenceTest, ElementsThatCannotGoInAreRefused) {
     float v = 0.0f;
-    struct Case { const char* name; std::function<void(TweenSequence&, TweenSequence&)> add; };
+    struct Case {
+        const char* name;
+        std::function<void(TweenSequence&, TweenSequence&)> add;
+    };
     const Case cases[] = {
-        {"already in another sequence", [&](TweenSequence& s, TweenSequence& other) {
+        {"already in another sequence",
+         [&](TweenSequence& s, TweenSequence& other) {
              Tween t = Ramp(v, 0, 1, 1);
              other.Append(t);
-             s.Append(t); }},
-        {"already playing", [&](TweenSequence& s, TweenSequence&) {
+             s.Append(t);
+         }},
+        {"already playing",
+         [&](TweenSequence& s, TweenSequence&) {
              Tween t = Ramp(v, 0, 1, 1);
              tweens.Tick(0.0f);
-             s.Append(t); }},
+             s.Append(t);
+         }},
         {"endless", [&](TweenSequence& s, TweenSequence&) { s.Append(Ramp(v, 0, 1, 1).SetLoops(-1)); }},
-        {"killed", [&](TweenSequence& s, TweenSequence&) {
+        {"killed",
+         [&](TweenSequence& s, TweenSequence&) {
              Tween t = Ramp(v, 0, 1, 1);
              t.Kill();
-             s.Join(t); }},
+             s.Join(t);
+         }},
         {"itself", [&](TweenSequence& s, TweenSequence&) { s.Append(s); }},
-        {"into a started sequence", [&](TweenSequence& s, TweenSequence&) {
+        {"into a started sequence",
+         [&](TweenSequence& s, TweenSequence&) {
              tweens.Tick(0.0f);
-             s.Append(Ramp(v, 0, 1, 1)).AppendInterval(1).AppendCallback([] {}); }},
-        {"into a nested sequence", [&](TweenSequence& s, TweenSequence& other) {
+             s.Append(Ramp(v, 0, 1, 1)).AppendInterval(1).AppendCallback([] {});
+         }},
+        {"into a nested sequence",
+         [&](TweenSequence& s, TweenSequence& other) {
              other.Append(s);
-             s.Insert(0.5f, Ramp(v, 0, 1, 1)); }},
+             s.Insert(0.5f, Ramp(v, 0, 1, 1));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -70,7 +70,9 @@ TEST_F(TweenServiceTest, ToReadsItsStartWhenTheDelayEndsAndOnlyThenStarts) {
     float value = 4.0f;
     bool started = false;
     tweens.To([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f)
-        .SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { started = true; });
+        .SetEase(Ease::Linear)
+        .SetDelay(0.5f)
+        .OnStart([&] { started = true; });
     tweens.Tick(0.25f);
     EXPECT_FALSE(started);
     EXPECT_EQ(value, 4.0f);
@@ -90,7 +92,9 @@ TEST_F(TweenServiceTest, RelativeEndIsAddedToTheStart) {
 }
 
 TEST_F(TweenServiceTest, ZeroDurationTweensCompleteOnTheirFirstTickAfterTheDelay) {
+    // clang-format off
     struct Case { float delay; float tick; int ticksToComplete; };
+    // clang-format on
     const Case cases[] = {{0.0f, 0.0f, 1}, {0.0f, 0.25f, 1}, {0.5f, 0.25f, 2}, {0.5f, 0.2f, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "delay " << c.delay << " tick " << c.tick);
@@ -120,7 +124,9 @@ TEST_F(TweenServiceTest, NonsenseTimesCountAsZero) {
 }
 
 TEST_F(TweenServiceTest, LoopsRestartOrYoyoAlongTheSameCurve) {
+    // clang-format off
     struct Case { const char* name; int loops; TweenLoop type; Ease ease; std::vector<float> values; };
+    // clang-format on
     const Case cases[] = {
         {"restart", 2, TweenLoop::Restart, Ease::Linear, {1, 2, 3, 0, 1, 2, 3, 4}},
         {"yoyo", 2, TweenLoop::Yoyo, Ease::Linear, {1, 2, 3, 4, 3, 2, 1, 0}},
@@ -132,7 +138,9 @@ TEST_F(TweenServiceTest, LoopsRestartOrYoyoAlongTheSameCurve) {
         float value = -1.0f;
         int completed = 0;
         Tween t = tweens.FromTo(0.0f, 4.0f, 1.0f, [&](float v) { value = v; })
-                      .SetEase(c.ease).SetLoops(c.loops, c.type).OnComplete([&] { ++completed; });
+                      .SetEase(c.ease)
+                      .SetLoops(c.loops, c.type)
+                      .OnComplete([&] { ++completed; });
         for (float e : c.values) {
             EXPECT_EQ(completed, 0);
             tweens.Tick(0.25f);
@@ -168,8 +176,7 @@ TEST_F(TweenServiceTest, CallbacksRunStartUpdateCompleteAroundEachValue) {
     tweens.Tick(0.25f);
     EXPECT_TRUE(log.empty());
     TickTimes(3, 0.25f);
-    const std::vector<std::string> expected = {"start", "set", "update", "set",     "update",
-                                               "set",   "update", "complete"};
+    const std::vector<std::string> expected = {"start", "set", "update", "set", "update", "set", "update", "complete"};
     EXPECT_EQ(log, expected);
 }
 
@@ -179,8 +186,8 @@ TEST_F(TweenServiceTest, KillAndCompleteReachTweensByIdOrTarget) {
         const char* name;
         std::function<int(TweenService&)> act;
         int affected;
-        bool hit[3];       // which of the three tweens the call reaches
-        bool completes;    // those reached jump to their end
+        bool hit[3];     // which of the three tweens the call reaches
+        bool completes;  // those reached jump to their end
     };
     const Case cases[] = {
         {"kill id", [](TweenService& s) { return s.Kill("BGM"); }, 1, {true, false, false}, false},
@@ -201,7 +208,9 @@ TEST_F(TweenServiceTest, KillAndCompleteReachTweensByIdOrTarget) {
         const void* targets[3] = {&a, &b, &a};
         for (int i = 0; i < 3; ++i)
             s.FromTo(0.0f, 1.0f, 1.0f, [&value, i](float v) { value[i] = v; })
-                .SetEase(Ease::Linear).SetId(ids[i]).SetTarget(targets[i])
+                .SetEase(Ease::Linear)
+                .SetId(ids[i])
+                .SetTarget(targets[i])
                 .OnComplete([&completed, i] { ++completed[i]; });
         s.Tick(0.5f);
         EXPECT_TRUE(s.IsTweening("BGM"));
@@ -229,21 +238,26 @@ TEST_F(TweenServiceTest, KillingAndCompletingFromCallbacksIsSafe) {
     struct Case {
         const char* name;
         std::function<void(Pair&)> wire;
-        float selfValue; int selfCompleted; float otherValue; int otherCompleted;
+        float selfValue;
+        int selfCompleted;
+        float otherValue;
+        int otherCompleted;
     };
     const Case cases[] = {
         {"kills itself on its last update",
+         // clang-format off
          [](Pair& p) { p.onUpdate = [&p] { if (p.self.Elapsed() >= 0.5f) p.self.Kill(); }; }, 1, 0, 0.75f, 0},
+        // clang-format on
         {"kills itself when complete", [](Pair& p) { p.onComplete = [&p] { p.self.Kill(); }; }, 1, 1, 0.75f, 0},
         {"completes itself on update", [](Pair& p) { p.onUpdate = [&p] { p.self.Complete(); }; }, 1, 1, 0.75f, 0},
         {"kills the other on start", [](Pair& p) { p.onStart = [&p] { p.other.Kill(); }; }, 1, 1, 0, 0},
         {"completes the other on update", [](Pair& p) { p.onUpdate = [&p] { p.other.Complete(); }; }, 1, 1, 1, 1},
-        {"kills everything when complete", [this](Pair& p) { p.onComplete = [this] { tweens.KillAll(); }; },
-         1, 1, 0.25f, 0},
-        {"completes everything on start", [this](Pair& p) { p.onStart = [this] { tweens.KillAll(true); }; },
-         1, 1, 1, 1},
-        {"ticks the service again", [this](Pair& p) { p.onUpdate = [this] { tweens.Tick(1.0f); }; },
-         1, 1, 0.75f, 0},  // refused: no tween moves twice in a tick
+        {"kills everything when complete", [this](Pair& p) { p.onComplete = [this] { tweens.KillAll(); }; }, 1, 1,
+         0.25f, 0},
+        {"completes everything on start", [this](Pair& p) { p.onStart = [this] { tweens.KillAll(true); }; }, 1, 1, 1,
+         1},
+        {"ticks the service again", [this](Pair& p) { p.onUpdate = [this] { tweens.Tick(1.0f); }; }, 1, 1, 0.75f,
+         0},  // refused: no tween moves twice in a tick
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,9 +265,11 @@ TEST_F(TweenServiceTest, KillingAndCompletingFromCallbacksIsSafe) {
         int selfCompleted = 0, otherCompleted = 0;
         Pair p;
         p.self = Ramp(selfValue, 1.0f, 0.5f)
+                     // clang-format off
                      .OnStart([&p] { if (p.onStart) p.onStart(); })
                      .OnUpdate([&p] { if (p.onUpdate) p.onUpdate(); })
                      .OnComplete([&] { ++selfCompleted; if (p.onComplete) p.onComplete(); });
+        // clang-format on
         p.other = Ramp(otherValue, 1.0f, 1.0f).OnComplete([&] { ++otherCompleted; });
         c.wire(p);
         TickTimes(3, 0.25f);
@@ -268,9 +284,7 @@ TEST_F(TweenServiceTest, KillingAndCompletingFromCallbacksIsSafe) {
 TEST_F(TweenServiceTest, TweensMadeDuringATickFirstMoveOnTheNextTick) {
     int fresh = 0;
     float value = 0.0f;
-    Ramp(value, 1.0f, 0.25f).OnComplete([&] {
-        tweens.DelayedCall(0.0f, [&] { ++fresh; });
-    });
+    Ramp(value, 1.0f, 0.25f).OnComplete([&] { tweens.DelayedCall(0.0f, [&] { ++fresh; }); });
     tweens.Tick(0.25f);
     EXPECT_EQ(fresh, 0);
     EXPECT_EQ(tweens.ActiveCount(), 1);

@@ -47,7 +47,8 @@ TEST_F(UIRendererTest, DrawsCanvasesBySortOrderThenParentsBeforeChildrenInSiblin
     GameObject& nested = test::MakeCanvas(scene, "nested", 99);
     nested.SetParent(&top);
     Image(nested, "n", 0.95f);
-    EXPECT_EQ(DrawnReds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.9f, 0.95f})) << "a nested canvas draws once, inside its parent";
+    EXPECT_EQ(DrawnReds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.9f, 0.95f}))
+        << "a nested canvas draws once, inside its parent";
     nested.SetActive(false);
 
     second.GetTransform().SetAsFirstSibling();
@@ -159,10 +160,10 @@ TEST(UIRendererSurface, DrawsWidgetsOntoTheSurfaceScaledFromTheReferenceResoluti
             const size_t i = (static_cast<size_t>(y) * 320 + static_cast<size_t>(x)) * 4;
             return Color::Hex((rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]);
         };
-        EXPECT_EQ(at(80, 90), Color::Hex(0xff0000));    // the panel's centre
-        EXPECT_EQ(at(20, 90), Color::Black());          // left of it (it starts at pixel 30)
-        EXPECT_EQ(at(210, 90), Color::Hex(0x00ff00));   // the filled half of the bar
-        EXPECT_EQ(at(250, 90), Color::Black());         // the empty half
+        EXPECT_EQ(at(80, 90), Color::Hex(0xff0000));   // the panel's centre
+        EXPECT_EQ(at(20, 90), Color::Black());         // left of it (it starts at pixel 30)
+        EXPECT_EQ(at(210, 90), Color::Hex(0x00ff00));  // the filled half of the bar
+        EXPECT_EQ(at(250, 90), Color::Black());        // the empty half
     }
     device.Shutdown();
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);

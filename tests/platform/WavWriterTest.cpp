@@ -38,11 +38,20 @@ TEST(WavWriter, WritesA16BitPcmHeaderAndLittleEndianSamples) {
         int size;
         uint32_t value;
         const char* name;
-    } fields[] = {{4, 4, 36 + 12, "riff size"},   {16, 4, 16, "fmt size"},     {20, 2, 1, "pcm tag"},
-                  {22, 2, 2, "channels"},         {24, 4, 44100, "rate"},      {28, 4, 44100 * 4, "byte rate"},
-                  {32, 2, 4, "frame bytes"},      {34, 2, 16, "bits"},         {40, 4, 12, "data size"},
-                  {44, 2, 1, "first sample"},     {46, 2, 0xFFFF, "second"},   {48, 2, 0x1234, "third"},
-                  {50, 2, 0x8000, "full negative"}, {52, 2, 0x7FFF, "full positive"}};
+    } fields[] = {{4, 4, 36 + 12, "riff size"},
+                  {16, 4, 16, "fmt size"},
+                  {20, 2, 1, "pcm tag"},
+                  {22, 2, 2, "channels"},
+                  {24, 4, 44100, "rate"},
+                  {28, 4, 44100 * 4, "byte rate"},
+                  {32, 2, 4, "frame bytes"},
+                  {34, 2, 16, "bits"},
+                  {40, 4, 12, "data size"},
+                  {44, 2, 1, "first sample"},
+                  {46, 2, 0xFFFF, "second"},
+                  {48, 2, 0x1234, "third"},
+                  {50, 2, 0x8000, "full negative"},
+                  {52, 2, 0x7FFF, "full positive"}};
     for (const Field& f : fields) EXPECT_EQ(Le(bytes, f.at, f.size), f.value) << f.name;
 }
 

@@ -6,12 +6,13 @@ using hh::XmlDocument;
 
 TEST(XmlDocument, ReadsElementsAttributesTextAndLines) {
     XmlDocument doc;
-    ASSERT_TRUE(doc.Parse("<?xml version=\"1.0\"?>\n"
-                          "<map w=\"12\" h=\"x\" scale=\"1.5\">\n"
-                          "  <layer name=\"ground\"><![CDATA[1,2]]>3</layer>\n"
-                          "  <note>Straße</note>\n"
-                          "  <layer name=\"sky\"/>\n"
-                          "</map>\n"));
+    ASSERT_TRUE(
+        doc.Parse("<?xml version=\"1.0\"?>\n"
+                  "<map w=\"12\" h=\"x\" scale=\"1.5\">\n"
+                  "  <layer name=\"ground\"><![CDATA[1,2]]>3</layer>\n"
+                  "  <note>Straße</note>\n"
+                  "  <layer name=\"sky\"/>\n"
+                  "</map>\n"));
     XmlDocument::Element map = doc.Root();
     EXPECT_EQ(map.Name(), "map");
     EXPECT_EQ(map.Line(), 2);
@@ -60,9 +61,15 @@ TEST(XmlDocument, HandsOutUtf8WhateverTheFileEncoding) {
         const char* name;
     };
     const Case cases[] = {
-        {"<?xml version=\"1.0\" encoding=\"utf-8\"?><a>Stra\xC3\x9F" "e</a>", "utf-8"},
-        {"\xEF\xBB\xBF<a>Stra\xC3\x9F" "e</a>", "utf-8 with a byte order mark"},
-        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>Stra\xDF" "e</a>", "latin-1"},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?><a>Stra\xC3\x9F"
+         "e</a>",
+         "utf-8"},
+        {"\xEF\xBB\xBF<a>Stra\xC3\x9F"
+         "e</a>",
+         "utf-8 with a byte order mark"},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>Stra\xDF"
+         "e</a>",
+         "latin-1"},
         {std::string("\xFF\xFE<\0a\0>\0S\0t\0r\0a\0\xDF\0e\0<\0/\0a\0>\0", 28), "utf-16 little endian"},
     };
     for (const Case& c : cases) {

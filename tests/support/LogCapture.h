@@ -16,7 +16,9 @@ namespace hh::test {
 // Collects the log lines written while it lives (through the log file; stderr is silenced).
 class LogCapture {
 public:
-    LogCapture() : path_(::testing::TempDir() + "hh_log_" + std::to_string(::getpid()) + "_" + std::to_string(++counter_) + ".txt") {
+    LogCapture()
+        : path_(::testing::TempDir() + "hh_log_" + std::to_string(::getpid()) + "_" + std::to_string(++counter_) +
+                ".txt") {
         std::remove(path_.c_str());
         Log::SetQuiet(true);
         Log::OpenFile(path_);

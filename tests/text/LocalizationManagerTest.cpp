@@ -41,8 +41,8 @@ TEST(LocalizationManager, LooksUpByLanguageCodeAndGivesEmptyTextsForWhatIsMissin
     test::LogCapture quiet;
     LocalizationManager table = Loaded("small.xml", "German");
     EXPECT_EQ(table.GetText("ru", "STAGE"), "Этап");
-    EXPECT_EQ(table.GetText("PAUSE"), "");         // an empty <de> stays empty
-    EXPECT_EQ(table.GetText("sk", "PAUSE"), "");   // read by no language of the game
+    EXPECT_EQ(table.GetText("PAUSE"), "");        // an empty <de> stays empty
+    EXPECT_EQ(table.GetText("sk", "PAUSE"), "");  // read by no language of the game
     EXPECT_EQ(table.GetText("NO_SUCH_ID"), "");
     EXPECT_EQ(table.GetText("xx", "PLAY1"), "");
     EXPECT_EQ(LocalizationManager().GetText("PLAY1"), "");  // nothing loaded yet
@@ -103,7 +103,7 @@ TEST(LocalizationManager, OverrideAcceptsNamesAndCodesOfTheSevenLanguagesOnly) {
         const char* kept;
     };
     const Case cases[] = {
-        {"German", true, "German"}, {"russian", true, "Russian"}, {"PT", true, "Portuguese"},
+        {"German", true, "German"},       {"russian", true, "Russian"},    {"PT", true, "Portuguese"},
         {"Klingon", false, "Portuguese"}, {"Slovak", false, "Portuguese"},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,10 @@ TEST(TextCase, UpperCasesLatinAccentsAndCyrillic) {
 
 TEST(TextCase, KeepsBytesThatAreNotUtf8) {
     // A lone continuation byte, a cut-off two-byte sequence and an overlong slash pass through untouched.
-    EXPECT_EQ(TextCase::ToUpper(std::string("a\x80" "b")), std::string("A\x80" "B"));
+    EXPECT_EQ(TextCase::ToUpper(std::string("a\x80"
+                                            "b")),
+              std::string("A\x80"
+                          "B"));
     EXPECT_EQ(TextCase::ToUpper(std::string("z\xC3")), std::string("Z\xC3"));
     EXPECT_EQ(TextCase::ToUpper(std::string("\xC0\xAFx")), std::string("\xC0\xAFX"));
 }

@@ -42,11 +42,11 @@ TEST_F(TextManagerTest, StartUpFollowsTheOverrideThenTheStoredChoiceThenTheDevic
         const char* play;
     };
     const Case cases[] = {
-        {"", -1, "German", 1, "SPIELEN"},          // first start: the device, not stored
-        {"", 5, "Russian", 5, "JOGAR"},            // the stored choice wins over the device
-        {"", -1, "Slovak", 0, "PLAY"},             // a language the game lacks: English
-        {"", 9, "French", 3, "JOUER"},             // a damaged index: the device
-        {"italian", 5, "Russian", 4, "GIOCA"},     // --lang wins and stores nothing
+        {"", -1, "German", 1, "SPIELEN"},       // first start: the device, not stored
+        {"", 5, "Russian", 5, "JOGAR"},         // the stored choice wins over the device
+        {"", -1, "Slovak", 0, "PLAY"},          // a language the game lacks: English
+        {"", 9, "French", 3, "JOUER"},          // a damaged index: the device
+        {"italian", 5, "Russian", 4, "GIOCA"},  // --lang wins and stores nothing
     };
     for (const Case& c : cases) {
         store_.DeleteAll();
@@ -136,7 +136,7 @@ TEST(TextManagerNames, LanguageIndexOfExactNames) {
         const char* name;
         int index;
     };
-    const Case cases[] = {{"English", 0}, {"German", 1}, {"Spanish", 2}, {"French", 3}, {"Italian", 4},
+    const Case cases[] = {{"English", 0},    {"German", 1},  {"Spanish", 2}, {"French", 3}, {"Italian", 4},
                           {"Portuguese", 5}, {"Russian", 6}, {"russian", 0}, {"Slovak", 0}, {"", 0}};
     for (const Case& c : cases) EXPECT_EQ(TextManager::GetLanguageIndex(c.name), c.index) << c.name;
 }

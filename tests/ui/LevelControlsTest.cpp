@@ -133,9 +133,9 @@ TEST(LevelControls, AControllerAlonePlaysTheRunAndItsPauseWindow) {
     ASSERT_TRUE(ui.pause->pauseWindow->Object().ActiveSelf());
     f.PressPad(PadInput::DpadUp);  // from RESUME up to the switches
     f.PressPad(PadInput::LeftStickRight);
-    f.PressPad(PadInput::A);       // the sound switch
+    f.PressPad(PadInput::A);  // the sound switch
     EXPECT_FALSE(GameData::IsSoundsEnabled());
-    f.PressPad(PadInput::B);       // back: resume
+    f.PressPad(PadInput::B);  // back: resume
     f.engine.Seconds(0.6f);
     EXPECT_FALSE(ui.pause->pauseWindow->Object().ActiveSelf());
     const ObjectRef<LevelController> before(LevelController::Instance());

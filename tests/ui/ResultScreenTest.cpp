@@ -171,7 +171,7 @@ TEST(ResultScreen, RetryPlaysTheLostSectionAgainWithTheCoinsPaidOnce) {
     const ObjectRef<LevelController> lost(LevelController::Instance());
     f.engine.Press(Control::Retry);  // during the count-up the buttons are locked
     EXPECT_EQ(LevelController::Instance(), lost.Get());
-    f.engine.Press(Control::Back);   // back shows the final figures too
+    f.engine.Press(Control::Back);  // back shows the final figures too
     f.engine.Press(Control::MenuLeft);
     f.engine.Press(Control::MenuLeft);
     EXPECT_EQ(FocusNavigator::Instance().Focused(), f.Screen().resScrn_retryButton);

@@ -105,9 +105,10 @@ TEST(TutorialHints, ATurboHeldWhenTheLessonStartsCountsAsPressed) {
 TEST(TutorialHints, KeysCloseTheIntroAndTheHintsNameTheirKeys) {
     TutorialFixture f;
     f.engine.UseInput();
-    f.engine.Seconds(3.0f);  // the fader has lifted and the text types
+    f.engine.Seconds(3.0f);            // the fader has lifted and the text types
     f.engine.Press(Control::Confirm);  // shows it all
-    EXPECT_EQ(f.tutorial->introTW->typewriterText->MaxVisibleCharacters(), f.tutorial->introTW->typewriterText->CharacterCount());
+    EXPECT_EQ(f.tutorial->introTW->typewriterText->MaxVisibleCharacters(),
+              f.tutorial->introTW->typewriterText->CharacterCount());
     f.engine.Seconds(1.5f);
     ASSERT_TRUE(f.tutorial->introTW->nextButton->Object().ActiveSelf());
     f.engine.Press(Control::Confirm);  // NEXT

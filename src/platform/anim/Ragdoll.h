@@ -47,7 +47,7 @@ private:
         int bone;
         GameObject* object;
         Rigidbody2D* body;
-        Vec2 scale;  // bone space to body space (negative y on a mirrored body)
+        Vec2 scale;           // bone space to body space (negative y on a mirrored body)
         Vec2 heldPosition{};  // the pose the skeleton was last given, world units and degrees
         float heldRotation = 0.0f;
     };

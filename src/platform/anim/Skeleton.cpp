@@ -145,7 +145,12 @@ std::vector<std::string> SkeletonAnimationState::Update(float dt) {
         collect(from, from + step, fromStart);
         remaining -= step;
         from += step;
-        if (from >= d) { from = 0.0f; fromStart = true; } else { fromStart = false; }
+        if (from >= d) {
+            from = 0.0f;
+            fromStart = true;
+        } else {
+            fromStart = false;
+        }
         if (passed.size() > 64) break;
     }
     time_ = std::fmod(time_ + dt, d);

@@ -63,7 +63,10 @@ public:
     bool SetAnimation(const SkeletonData& data, const std::string& name);
     // Starts it only if it is not the one playing already.
     bool Play(const SkeletonData& data, const std::string& name);
-    void Clear() { current_ = nullptr; time_ = 0.0f; }
+    void Clear() {
+        current_ = nullptr;
+        time_ = 0.0f;
+    }
 
     const AnimationData* Current() const { return current_; }
     const std::string& CurrentName() const;

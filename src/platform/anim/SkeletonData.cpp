@@ -28,9 +28,7 @@ bool Number(const std::string& word, float& out) {
         size_t used = 0;
         out = std::stof(word, &used);
         return used == word.size() && std::fabs(out) <= kLargestNumber;
-    } catch (...) {
-        return false;
-    }
+    } catch (...) { return false; }
 }
 
 }  // namespace
@@ -57,10 +55,15 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
                 if (!data->HasSkin(w[i])) data->skins_.push_back(w[i]);
         } else if (kind == "bone") {
             float v[4];
+            // clang-format off
             if (w.size() != 7 || !numbers(3, 4, v)) { bad("a bone needs name, parent, x, y, rotation, length"); continue; }
             if (data->FindBone(w[1]) >= 0) { bad("bone " + w[1] + " given twice"); continue; }
+            // clang-format on
             const int parent = w[2] == "-" ? -1 : data->FindBone(w[2]);
-            if (w[2] != "-" && parent < 0) { bad("unknown parent bone " + w[2]); continue; }
+            if (w[2] != "-" && parent < 0) {
+                bad("unknown parent bone " + w[2]);
+                continue;
+            }
             data->bones_.push_back({w[1], parent, {v[0], v[1]}, v[2], v[3]});
         } else if (kind == "slot") {
             float v[5];
@@ -70,8 +73,10 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
                 continue;
             }
             const int bone = data->FindBone(w[2]);
+            // clang-format off
             if (bone < 0) { bad("unknown bone " + w[2]); continue; }
             if (v[3] <= 0 || v[4] <= 0) { bad("slot " + w[1] + " has no size"); continue; }
+            // clang-format on
             data->slots_.push_back({w[1], bone, static_cast<int>(order), w[4], {v[0], v[1]}, v[2], {v[3], v[4]}});
         } else if (kind == "anim") {
             float seconds = 0, loop = 0;
@@ -79,7 +84,10 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
                 bad("an animation needs a name, a length above 0 and loop 0 or 1");
                 continue;
             }
-            if (data->FindAnimation(w[1])) { bad("animation " + w[1] + " given twice"); continue; }
+            if (data->FindAnimation(w[1])) {
+                bad("animation " + w[1] + " given twice");
+                continue;
+            }
             data->animations_.push_back({w[1], seconds, loop != 0, {}, {}});
         } else if (kind == "key") {
             // time, rotation and, on a 7-word line, the x and y offset
@@ -91,7 +99,10 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
             auto anim = std::find_if(data->animations_.begin(), data->animations_.end(),
                                      [&](const AnimationData& a) { return a.name == w[1]; });
             const int bone = data->FindBone(w[2]);
-            if (anim == data->animations_.end() || bone < 0) { bad("unknown animation or bone"); continue; }
+            if (anim == data->animations_.end() || bone < 0) {
+                bad("unknown animation or bone");
+                continue;
+            }
             anim->keys.resize(data->bones_.size());
             anim->keys[bone].push_back({std::clamp(v[0], 0.0f, anim->duration), v[1], {v[2], v[3]}});
         } else if (kind == "event") {

@@ -53,8 +53,11 @@ const SpritePtr& SkeletonRenderer::SlotSprite(int slot) {
 
 Color SkeletonRenderer::BoxColor(int slot) {
     // Muted greens and greys, different for neighbouring parts.
-    static const Color palette[] = {{0.45f, 0.6f, 0.35f, 1}, {0.35f, 0.42f, 0.3f, 1}, {0.55f, 0.5f, 0.4f, 1},
-                                    {0.3f, 0.5f, 0.3f, 1}, {0.5f, 0.65f, 0.45f, 1}};
+    static const Color palette[] = {{0.45f, 0.6f, 0.35f, 1},
+                                    {0.35f, 0.42f, 0.3f, 1},
+                                    {0.55f, 0.5f, 0.4f, 1},
+                                    {0.3f, 0.5f, 0.3f, 1},
+                                    {0.5f, 0.65f, 0.45f, 1}};
     return palette[static_cast<size_t>(slot) % (sizeof(palette) / sizeof(palette[0]))];
 }
 

@@ -20,7 +20,10 @@ public:
         boundsKnown_ = false;  // the caller may move its bones
         return skeleton_;
     }
-    const Skeleton& GetSkeleton() const { Pose(); return skeleton_; }
+    const Skeleton& GetSkeleton() const {
+        Pose();
+        return skeleton_;
+    }
     // Changing the animation leaves the pose of the last Advance as it was.
     SkeletonAnimationState& State() {
         Pose();

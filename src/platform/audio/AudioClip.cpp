@@ -304,9 +304,7 @@ void AudioClip::Samples::SetPcm(std::vector<int16_t> interleaved) {
 
 int64_t AudioClip::Frames() const { return samples_ ? samples_->frames : 0; }
 
-float AudioClip::Length() const {
-    return samples_ ? float(double(Frames()) / samples_->sampleRate) : 0.0f;
-}
+float AudioClip::Length() const { return samples_ ? float(double(Frames()) / samples_->sampleRate) : 0.0f; }
 
 const std::string& AudioClip::Name() const {
     static const std::string none;

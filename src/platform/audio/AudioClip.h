@@ -14,10 +14,10 @@ class AudioClip {
 public:
     // The samples, shared by every copy of a clip and by the voices playing it. Main thread only.
     struct Samples {
-        int channels = 1;          // 1 or 2
-        int sampleRate = 44100;    // frames per second
-        int64_t frames = 0;        // length in frames, known before decoding
-        std::string name;          // file path or a caller-given name, for log lines
+        int channels = 1;        // 1 or 2
+        int sampleRate = 44100;  // frames per second
+        int64_t frames = 0;      // length in frames, known before decoding
+        std::string name;        // file path or a caller-given name, for log lines
 
         // Interleaved frames, exactly `frames` of them (decoded on the first call for a file's clip).
         const std::vector<int16_t>& Pcm() const;

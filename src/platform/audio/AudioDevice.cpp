@@ -142,8 +142,8 @@ bool AudioDevice::StopRecording() {
     uint64_t frames = recorder_.FramesWritten();
     bool ok = recorder_.Close();
     if (ok) {
-        Log::Info("Sound: recorded " + std::to_string(double(frames) / kSampleRate) + " s to '" +
-                  recorder_.Path() + "'");
+        Log::Info("Sound: recorded " + std::to_string(double(frames) / kSampleRate) + " s to '" + recorder_.Path() +
+                  "'");
     }
     return ok;
 }

@@ -76,10 +76,8 @@ std::string Resources::AssetsProblem() {
 }
 
 void Resources::SetAssetsDir(const std::string& dir) {
-    if (dir.empty())
-        g_assetsDir.reset();
-    else
-        g_assetsDir = dir;
+    if (dir.empty()) g_assetsDir.reset();
+    else g_assetsDir = dir;
 }
 
 std::string Resources::PathOf(const std::string& relativePath) {

@@ -45,9 +45,7 @@ float ToFloat(const std::string& text, float fallback) {
         size_t used = 0;
         float v = std::stof(text, &used);
         return used == text.size() && std::isfinite(v) ? v : fallback;
-    } catch (...) {
-        return fallback;
-    }
+    } catch (...) { return fallback; }
 }
 
 // Farther from the origin is damage: the longest section is under a kilometre, and out there floats are too

@@ -19,17 +19,17 @@ public:
     struct Object {
         int id = 0;
         std::string name;
-        std::string type;      // the object's class ("type" in older Tiled files)
-        Vec2 position;         // world units: the object's x/y corner (for tile objects: the bottom left)
-        Vec2 size;             // world units
-        float rotation = 0.0f; // degrees, counter-clockwise (Tiled stores clockwise)
+        std::string type;            // the object's class ("type" in older Tiled files)
+        Vec2 position;               // world units: the object's x/y corner (for tile objects: the bottom left)
+        Vec2 size;                   // world units
+        float rotation = 0.0f;       // degrees, counter-clockwise (Tiled stores clockwise)
         std::vector<Vec2> polyline;  // world points of a polyline or polygon, absolute
         bool closed = false;         // a polygon rather than a polyline
-        std::string image;     // for tile objects: the tile's image path, relative to the map's folder
+        std::string image;           // for tile objects: the tile's image path, relative to the map's folder
         bool flippedX = false;
         bool visible = true;
         Properties properties;
-        std::string where;     // "file:line: object 12", for messages about its properties
+        std::string where;  // "file:line: object 12", for messages about its properties
 
         // A property that is there but does not read as the kind asked for gives the fallback and a log line
         // naming the file, the line, the object and the property.
@@ -49,8 +49,8 @@ public:
 
     // Reads a map. On failure returns nothing and sets error to "file:line: what is wrong".
     static std::optional<TiledMap> Load(const std::string& path, std::string& error);
-    static std::optional<TiledMap> Parse(const std::string& xml, const std::string& fileName,
-                                         const std::string& folder, std::string& error);
+    static std::optional<TiledMap> Parse(const std::string& xml, const std::string& fileName, const std::string& folder,
+                                         std::string& error);
 
     int WidthInTiles() const { return width_; }
     int HeightInTiles() const { return height_; }

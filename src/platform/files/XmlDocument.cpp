@@ -32,8 +32,8 @@ bool XmlDocument::Parse(const std::string& bytes) {
     for (size_t i = 0; i < bytes.size(); ++i)
         if (bytes[i] == '\n') impl_->lineStarts.push_back(static_cast<long>(i + 1));
 
-    pugi::xml_parse_result result =
-        impl_->doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
+    pugi::xml_parse_result result = impl_->doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default,
+                                                           pugi::encoding_auto);
     if (result) {
         error_.clear();
         return true;
@@ -71,9 +71,7 @@ int XmlDocument::Element::AttributeInt(const std::string& name, int fallback) co
         size_t used = 0;
         int value = std::stoi(text, &used);
         return used == text.size() ? value : fallback;
-    } catch (...) {
-        return fallback;
-    }
+    } catch (...) { return fallback; }
 }
 
 float XmlDocument::Element::AttributeFloat(const std::string& name, float fallback) const {
@@ -82,9 +80,7 @@ float XmlDocument::Element::AttributeFloat(const std::string& name, float fallba
         size_t used = 0;
         float value = std::stof(text, &used);
         return used == text.size() ? value : fallback;
-    } catch (...) {
-        return fallback;
-    }
+    } catch (...) { return fallback; }
 }
 
 std::vector<std::pair<std::string, std::string>> XmlDocument::Element::Attributes() const {
@@ -119,8 +115,7 @@ std::vector<XmlDocument::Element> XmlDocument::Element::Children() const {
 std::vector<XmlDocument::Element> XmlDocument::Element::Children(const std::string& name) const {
     std::vector<Element> out;
     if (!node_) return out;
-    for (pugi::xml_node c : NodeOf(node_).children(name.c_str()))
-        out.push_back(Element(c.internal_object(), doc_));
+    for (pugi::xml_node c : NodeOf(node_).children(name.c_str())) out.push_back(Element(c.internal_object(), doc_));
     return out;
 }
 

@@ -4,9 +4,10 @@
 
 namespace hh {
 namespace {
-constexpr std::array<std::string_view, kControlCount> kNames{"gas",  "turbo", "left",     "right",     "pause",
-                                                             "retry", "back", "confirm", "up",        "down",
-                                                             "menuleft", "menuright", "fullscreen", "framestats"};
+constexpr std::array<std::string_view, kControlCount> kNames{"gas",        "turbo",     "left",     "right",
+                                                             "pause",      "retry",     "back",     "confirm",
+                                                             "up",         "down",      "menuleft", "menuright",
+                                                             "fullscreen", "framestats"};
 }  // namespace
 
 std::string_view ControlName(Control c) { return kNames[static_cast<int>(c)]; }

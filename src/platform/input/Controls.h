@@ -33,11 +33,13 @@ enum class InputDevice { Keyboard, Gamepad };
 
 // Buttons, stick directions and triggers of a game controller, named as SDL's controller database names them.
 enum class PadInput {
+    // clang-format off
     A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
     DpadUp, DpadDown, DpadLeft, DpadRight,
     LeftStickLeft, LeftStickRight, LeftStickUp, LeftStickDown,
     RightStickLeft, RightStickRight, RightStickUp, RightStickDown,
     LeftTrigger, RightTrigger,
+    // clang-format on
 };
 constexpr int kPadInputCount = 25;
 

@@ -199,7 +199,8 @@ void Input::InjectKey(int key, bool down) {
 }
 
 void Input::InjectPad(PadInput input, bool down, int controller) {
-    auto it = std::find_if(heldPads_.begin(), heldPads_.end(), [controller](const auto& p) { return p.first == controller; });
+    auto it = std::find_if(heldPads_.begin(), heldPads_.end(),
+                           [controller](const auto& p) { return p.first == controller; });
     const bool held = it != heldPads_.end() && (it->second & Bit(input));
     if (down == held) return;
     if (down) {
@@ -347,7 +348,8 @@ void Input::HandleEvent(const void* nativeEvent) {
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             // A controller pulled out while held must not leave its controls down.
-            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which))
+                SDL_GameControllerClose(pad);
             ControllerRemoved(e.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
@@ -383,8 +385,7 @@ void Input::HandleEvent(const void* nativeEvent) {
                 RecomputeAll();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -160,7 +160,8 @@ bool InputBindings::Decode(const std::string& text, std::string& error) {
             bad("'" + line + "' is not '<control> <key|pad> <name>'");
             continue;
         }
-        const std::string controlName = line.substr(0, a), device = line.substr(a + 1, b - a - 1), name = line.substr(b + 1);
+        const std::string controlName = line.substr(0, a), device = line.substr(a + 1, b - a - 1),
+                          name = line.substr(b + 1);
         Control c;
         if (!ControlFromName(controlName, c) || !IsBindable(c)) {
             bad("'" + controlName + "' is not a control that can be rebound");
@@ -169,11 +170,13 @@ bool InputBindings::Decode(const std::string& text, std::string& error) {
         if (device == "key") {
             const int key = KeyFromName(name);
             if (key == SDLK_UNKNOWN) bad("unknown key '" + name + "'");
-            else if (std::find(keys[Slot(c)].begin(), keys[Slot(c)].end(), key) == keys[Slot(c)].end()) keys[Slot(c)].push_back(key);
+            else if (std::find(keys[Slot(c)].begin(), keys[Slot(c)].end(), key) == keys[Slot(c)].end())
+                keys[Slot(c)].push_back(key);
         } else if (device == "pad") {
             PadInput p;
             if (!PadFromName(name, p)) bad("unknown controller input '" + name + "'");
-            else if (std::find(pads[Slot(c)].begin(), pads[Slot(c)].end(), p) == pads[Slot(c)].end()) pads[Slot(c)].push_back(p);
+            else if (std::find(pads[Slot(c)].begin(), pads[Slot(c)].end(), p) == pads[Slot(c)].end())
+                pads[Slot(c)].push_back(p);
         } else {
             bad("'" + device + "' is neither 'key' nor 'pad'");
         }
@@ -205,6 +208,8 @@ bool InputBindings::PadFromName(std::string_view name, PadInput& out) {
     return false;
 }
 
-std::string InputBindings::PadDisplayName(PadInput input) { return std::string(kPadNames[static_cast<int>(input)].display); }
+std::string InputBindings::PadDisplayName(PadInput input) {
+    return std::string(kPadNames[static_cast<int>(input)].display);
+}
 
 }  // namespace hh

@@ -17,9 +17,7 @@ bool ReadNumber(const std::string& word, float& out) {
         size_t used = 0;
         out = std::stof(word, &used);
         return used == word.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
+    } catch (...) { return false; }
 }
 
 }  // namespace
@@ -64,8 +62,9 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
             e.isTap = true;
         } else {
             if (!Input::ParseControl(words[1], e.control))
-                return fail("unknown control '" + words[1] +
-                            "' (gas, turbo, left, right, pause, retry, back, confirm, up, down, fullscreen, framestats, tap or resize)");
+                return fail(
+                    "unknown control '" + words[1] +
+                    "' (gas, turbo, left, right, pause, retry, back, confirm, up, down, fullscreen, framestats, tap or resize)");
             if (words.size() != 3 || (words[2] != "down" && words[2] != "up"))
                 return fail("'" + words[1] + "' must be followed by 'down' or 'up', and nothing else");
             e.down = words[2] == "down";
@@ -73,7 +72,8 @@ bool InputScript::Parse(const std::string& text, const std::string& fileName, st
         }
         events_.push_back(e);
     }
-    std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.seconds < b.seconds; });
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const Event& a, const Event& b) { return a.seconds < b.seconds; });
     return true;
 }
 

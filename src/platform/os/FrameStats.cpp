@@ -35,8 +35,8 @@ void FrameStats::EndFrame(double frameSeconds, int steps, int bodies, int object
     current_.bodies = bodies;
     current_.objects = objects;
     if (file_)
-        std::fprintf(file_, "%ld %.3f %.3f %d %.3f %d %d %d\n", count_, current_.frameMs, current_.physicsMs, current_.steps,
-                     current_.renderMs, current_.drawCalls, bodies, objects);
+        std::fprintf(file_, "%ld %.3f %.3f %d %.3f %d %d %d\n", count_, current_.frameMs, current_.physicsMs,
+                     current_.steps, current_.renderMs, current_.drawCalls, bodies, objects);
     history_[static_cast<size_t>(next_)] = current_;
     next_ = (next_ + 1) % kHistory;
     ++count_;

@@ -16,7 +16,7 @@ public:
         float frameMs = 0.0f;    // from the start of the previous frame to the start of this one
         float physicsMs = 0.0f;  // fixed steps, all scenes
         int steps = 0;
-        float renderMs = 0.0f;   // drawing and presenting (0 for a headless frame that draws nothing)
+        float renderMs = 0.0f;  // drawing and presenting (0 for a headless frame that draws nothing)
         int drawCalls = 0;
         int bodies = 0;
         int objects = 0;

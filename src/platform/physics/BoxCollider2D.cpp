@@ -21,8 +21,8 @@ void BoxCollider2D::BuildShapes(const BodySpace& space) {
     for (int i = 0; i < 4; ++i) v[i] = physics::ToB2(space.point(corners[i]));
     // The scaled box may be a parallelogram; it must still cover some area.
     const float area = std::fabs(b2Cross(v[1] - v[0], v[3] - v[0]));
-    if (!(area > 4.0f * b2_linearSlop * b2_linearSlop) || !std::isfinite(area) || b2Distance(v[0], v[1]) <= b2_linearSlop ||
-        b2Distance(v[0], v[3]) <= b2_linearSlop) {
+    if (!(area > 4.0f * b2_linearSlop * b2_linearSlop) || !std::isfinite(area) ||
+        b2Distance(v[0], v[1]) <= b2_linearSlop || b2Distance(v[0], v[3]) <= b2_linearSlop) {
         Log::Warn("box collider on '" + Object().Name() + "' is too small; no shape");
         return;
     }

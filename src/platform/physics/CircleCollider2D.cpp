@@ -18,7 +18,8 @@ void CircleCollider2D::BuildShapes(const BodySpace& space) {
     const float r = radius_ * space.scale;
     const Vec2 centre = space.point({0.0f, 0.0f});
     if (!(r > b2_linearSlop) || !std::isfinite(r) || !physics::Finite(centre)) {
-        Log::Warn("circle collider on '" + Object().Name() + "' is too small (radius " + std::to_string(r) + "); no shape");
+        Log::Warn("circle collider on '" + Object().Name() + "' is too small (radius " + std::to_string(r) +
+                  "); no shape");
         return;
     }
     b2CircleShape circle;

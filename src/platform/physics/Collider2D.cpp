@@ -45,7 +45,8 @@ void Collider2D::AttachTo(Rigidbody2D* rb) {
     DetachFromBody();
     PhysicsWorld2D& world = OwnerScene().Service<PhysicsWorld2D>();
     if (world.IsLocked()) {
-        Log::Error("collider on '" + Object().Name() + "' was changed inside the physics step; it stays out of the world");
+        Log::Error("collider on '" + Object().Name() +
+                   "' was changed inside the physics step; it stays out of the world");
         return;
     }
     world_ = &world;
@@ -60,7 +61,8 @@ void Collider2D::AttachTo(Rigidbody2D* rb) {
         ownBodyPosition_ = own.Position().XY();
         ownBodyRotation_ = own.Rotation();
         if (!physics::Finite(ownBodyPosition_) || !std::isfinite(ownBodyRotation_)) {
-            Log::Warn("collider on '" + Object().Name() + "': the object's pose is not a number; it stays out of the world");
+            Log::Warn("collider on '" + Object().Name() +
+                      "': the object's pose is not a number; it stays out of the world");
             world_ = nullptr;
             return;
         }
@@ -199,7 +201,8 @@ void Collider2D::SetDensity(float density) {
 }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
-    return std::any_of(fixtures_.begin(), fixtures_.end(), [&](const b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
+    return std::any_of(fixtures_.begin(), fixtures_.end(),
+                       [&](const b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
 }
 
 bool Collider2D::IsTouchingLayers(uint32_t layerMask) const {

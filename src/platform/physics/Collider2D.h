@@ -26,7 +26,7 @@ class Collider2D : public Component {
 public:
     ~Collider2D() override;
 
-    Vec2 Offset() const { return offset_; }   // in the object's local space, before scale
+    Vec2 Offset() const { return offset_; }  // in the object's local space, before scale
     void SetOffset(Vec2 offset);
     bool IsTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger);
@@ -72,8 +72,8 @@ private:
 
     PhysicsWorld2D* world_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
-    b2Body* ownBody_ = nullptr;        // the static body of a collider without a Rigidbody2D
-    b2Body* buildBody_ = nullptr;      // the body fixtures are being added to (during BuildShapes)
+    b2Body* ownBody_ = nullptr;    // the static body of a collider without a Rigidbody2D
+    b2Body* buildBody_ = nullptr;  // the body fixtures are being added to (during BuildShapes)
     std::vector<b2Fixture*> fixtures_;
     bool registered_ = false;
     int filteredLayer_ = -1;

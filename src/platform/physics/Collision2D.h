@@ -18,9 +18,9 @@ struct ContactPoint2D {
 // The pointers are valid during the callback only.
 struct Collision2D {
     Collider2D* ownCollider = nullptr;
-    Rigidbody2D* ownRigidbody = nullptr;      // null when the own collider has no body
+    Rigidbody2D* ownRigidbody = nullptr;  // null when the own collider has no body
     Collider2D* otherCollider = nullptr;
-    Rigidbody2D* otherRigidbody = nullptr;    // null when the other collider has no body
+    Rigidbody2D* otherRigidbody = nullptr;  // null when the other collider has no body
     // The object that carries the other body, or the other collider's own object when it has none: the layer
     // that "the other party is on".
     GameObject* otherObject = nullptr;

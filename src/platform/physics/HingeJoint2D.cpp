@@ -52,7 +52,11 @@ void HingeJoint2D::SetMotor(const JointMotor2D& motor) {
     }
 }
 
-float HingeJoint2D::JointAngle() const { return Joint() ? AsHinge(Joint())->GetJointAngle() * physics::kRadToDeg : 0.0f; }
-float HingeJoint2D::JointSpeed() const { return Joint() ? AsHinge(Joint())->GetJointSpeed() * physics::kRadToDeg : 0.0f; }
+float HingeJoint2D::JointAngle() const {
+    return Joint() ? AsHinge(Joint())->GetJointAngle() * physics::kRadToDeg : 0.0f;
+}
+float HingeJoint2D::JointSpeed() const {
+    return Joint() ? AsHinge(Joint())->GetJointSpeed() * physics::kRadToDeg : 0.0f;
+}
 
 }  // namespace hh

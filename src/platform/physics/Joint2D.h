@@ -50,7 +50,10 @@ public:
     void TryCreate();
     // The world removed the joint with one of its bodies.
     void ForgetJoint() { joint_ = nullptr; }
-    void ForgetWorld() { joint_ = nullptr; world_ = nullptr; }
+    void ForgetWorld() {
+        joint_ = nullptr;
+        world_ = nullptr;
+    }
     virtual void BeforeStep() {}
 
     void OnEnable() override;

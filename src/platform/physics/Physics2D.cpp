@@ -136,7 +136,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Scene& scene, Vec2 centre, 
                                                      bool hitTriggers) {
     std::vector<Collider2D*> found;
     auto* world = scene.FindService<PhysicsWorld2D>();
-    if (!world || world->IsLocked() || !(radius > 0.0f) || !std::isfinite(radius) || !physics::Finite(centre)) return found;
+    if (!world || world->IsLocked() || !(radius > 0.0f) || !std::isfinite(radius) || !physics::Finite(centre))
+        return found;
     CircleOverlap query(physics::ToB2(centre), radius, layerMask, hitTriggers, found);
     world->World().QueryAABB(&query, query.Box());
     return found;

@@ -28,8 +28,8 @@ struct ContactEvent {
     bool trigger = false;
     int pointCount = 0;
     Vec2 points[2];
-    Vec2 normal;       // from a towards b
-    Vec2 velocityBA;   // velocity of b minus that of a at the first point
+    Vec2 normal;      // from a towards b
+    Vec2 velocityBA;  // velocity of b minus that of a at the first point
 };
 
 // The behaviours that hear about a collider's contacts: those on its object and, when different, on the
@@ -109,7 +109,8 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
         }
         if (e.pointCount > 0) {
             const b2Vec2 p = physics::ToB2(e.points[0]);
-            e.velocityBA = physics::FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
+            e.velocityBA = physics::FromB2(bb->GetLinearVelocityFromWorldPoint(p) -
+                                           ba->GetLinearVelocityFromWorldPoint(p));
         } else {
             e.velocityBA = physics::FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity());
         }

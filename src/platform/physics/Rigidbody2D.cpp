@@ -46,7 +46,8 @@ void Rigidbody2D::CreateBody() {
     if (body_) return;
     PhysicsWorld2D& world = OwnerScene().Service<PhysicsWorld2D>();
     if (world.IsLocked()) {
-        Log::Error("Rigidbody2D on '" + Object().Name() + "' was enabled inside the physics step; it stays out of the world");
+        Log::Error("Rigidbody2D on '" + Object().Name() +
+                   "' was enabled inside the physics step; it stays out of the world");
         return;
     }
     world_ = &world;
@@ -56,7 +57,8 @@ void Rigidbody2D::CreateBody() {
     Vec2 position = t.Position().XY();
     float rotation = t.Rotation();
     if (!physics::Finite(position) || !std::isfinite(rotation)) {
-        Log::Warn("Rigidbody2D on '" + Object().Name() + "': the object's pose is not a number; the body starts at the origin");
+        Log::Warn("Rigidbody2D on '" + Object().Name() +
+                  "': the object's pose is not a number; the body starts at the origin");
         position = {};
         rotation = 0.0f;
     }
@@ -193,7 +195,9 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
     if (body_) body_->SetLinearVelocity(physics::ToB2(velocity));
 }
 
-float Rigidbody2D::AngularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : angularVelocity_; }
+float Rigidbody2D::AngularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() * kRadToDeg : angularVelocity_;
+}
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond)) return;
@@ -232,7 +236,9 @@ void Rigidbody2D::SetCenterOfMass(Vec2 local) {
     RefreshMass();
 }
 
-Vec2 Rigidbody2D::WorldCenterOfMass() const { return body_ ? FromB2(body_->GetWorldCenter()) : GetRelativePoint(center_); }
+Vec2 Rigidbody2D::WorldCenterOfMass() const {
+    return body_ ? FromB2(body_->GetWorldCenter()) : GetRelativePoint(center_);
+}
 
 void Rigidbody2D::SetGravityScale(float scale) {
     if (!std::isfinite(scale)) return;
@@ -312,8 +318,8 @@ bool Rigidbody2D::IsTouchingLayers(uint32_t layerMask) const {
     if (!body_) return false;
     for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
         if (!e->contact->IsTouching()) continue;
-        b2Fixture* otherFixture =
-            e->contact->GetFixtureA()->GetBody() == body_ ? e->contact->GetFixtureB() : e->contact->GetFixtureA();
+        b2Fixture* otherFixture = e->contact->GetFixtureA()->GetBody() == body_ ? e->contact->GetFixtureB()
+                                                                                : e->contact->GetFixtureA();
         auto* other = reinterpret_cast<const Collider2D*>(otherFixture->GetUserData().pointer);
         if (other && ((layerMask >> (other->Object().Layer() & 31)) & 1u)) return true;
     }

@@ -48,16 +48,16 @@ public:
     void SetPosition(Vec2 position);
     void SetRotation(float degrees);
 
-    Vec2 Velocity() const;                       // world units per second
+    Vec2 Velocity() const;  // world units per second
     void SetVelocity(Vec2 velocity);
-    float AngularVelocity() const;               // degrees per second, counter-clockwise positive
+    float AngularVelocity() const;  // degrees per second, counter-clockwise positive
     void SetAngularVelocity(float degreesPerSecond);
 
     // Mass in kilograms. Until SetMass is called the mass follows the colliders' areas and densities;
     // afterwards it stays fixed and the rotational inertia is the shapes' inertia scaled to that mass.
     float Mass() const;
     void SetMass(float mass);
-    float Inertia() const;                       // about the centre of mass, kg·units²
+    float Inertia() const;  // about the centre of mass, kg·units²
     // Centre of mass in the body's local space (world units, unscaled). Until set it follows the shapes.
     Vec2 CenterOfMass() const;
     void SetCenterOfMass(Vec2 local);
@@ -65,7 +65,7 @@ public:
 
     float GravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
-    float Drag() const { return drag_; }         // linear damping, 1/s
+    float Drag() const { return drag_; }  // linear damping, 1/s
     void SetDrag(float drag);
     float AngularDrag() const { return angularDrag_; }
     void SetAngularDrag(float drag);
@@ -127,10 +127,10 @@ private:
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     bool simulated_ = true;
     Parking parking_ = Parking::None;
-    uint32_t regionMark_ = 0;     // the activation region's pass that last looked at this body
+    uint32_t regionMark_ = 0;  // the activation region's pass that last looked at this body
     friend class ActivationRegion;
-    Vec2 velocity_;               // kept while out of the world
-    float angularVelocity_ = 0;   // degrees per second, kept while out of the world
+    Vec2 velocity_;              // kept while out of the world
+    float angularVelocity_ = 0;  // degrees per second, kept while out of the world
     bool explicitMass_ = false;
     float mass_ = 1.0f;
     bool explicitCenter_ = false;
@@ -143,7 +143,7 @@ private:
     bool interpolate_ = false;
     bool sleeping_ = false;
 
-    Vec2 lastPosition_;           // transform pose as last synchronised
+    Vec2 lastPosition_;  // transform pose as last synchronised
     float lastRotation_ = 0.0f;
     Vec2 previousPosition_, currentPosition_;  // the last two simulated poses, for interpolation
     float previousRotation_ = 0.0f, currentRotation_ = 0.0f;

@@ -31,7 +31,8 @@ void WheelJoint2D::ApplySpring(b2WheelJoint* w) {
     if (!w) return;
     if (suspension_.frequency > 0.0f) {
         float stiffness = 0.0f, damping = 0.0f;
-        b2LinearStiffness(stiffness, damping, suspension_.frequency, suspension_.dampingRatio, w->GetBodyA(), w->GetBodyB());
+        b2LinearStiffness(stiffness, damping, suspension_.frequency, suspension_.dampingRatio, w->GetBodyA(),
+                          w->GetBodyB());
         w->SetStiffness(stiffness);
         w->SetDamping(damping);
         w->EnableLimit(false);

@@ -29,8 +29,8 @@ public:
     void SetMain(bool main) { isMain_ = main; }
 
     Vec2 Position() const;
-    float Roll() const;  // degrees, counter-clockwise
-    float Aspect() const;  // screen width / height
+    float Roll() const;     // degrees, counter-clockwise
+    float Aspect() const;   // screen width / height
     Vec2 ViewSize() const;  // width, height of the view in world units, before the roll
     // The axis-aligned box around the (possibly rolled) view.
     WorldRect ViewBounds() const;

@@ -100,7 +100,8 @@ void DrawContext::AddQuadAround(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], 
     if (h1 < t1) AddQuad(corners, uvs, s0, s1, h1, t1, color);
 }
 
-void DrawContext::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], float s0, float s1, float t0, float t1, Color color) {
+void DrawContext::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], float s0, float s1, float t0, float t1,
+                          Color color) {
     if (s0 == 0.0f && s1 == 1.0f && t0 == 0.0f && t1 == 1.0f) return AddQuad(corners, uvs, color);
     const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
     const float du = uvs[1].x - uvs[0].x, dv = uvs[3].y - uvs[0].y;
@@ -119,7 +120,8 @@ void DrawContext::AddQuad(const Vec2 (&c)[4], const Vec2 (&uv)[4], Color color) 
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void DrawContext::Triangles(const Texture* texture, const std::vector<Vertex>& worldVertices, const std::vector<int>& indices) {
+void DrawContext::Triangles(const Texture* texture, const std::vector<Vertex>& worldVertices,
+                            const std::vector<int>& indices) {
     Use(texture);
     const int base = static_cast<int>(vertices_.size());
     for (const Vertex& v : worldVertices) vertices_.push_back({ToScreen(v.position), v.color, v.uv});

@@ -22,7 +22,8 @@ public:
 
     Vec2 ToScreen(Vec2 world) const {
         const Vec2 d = world - centre_;
-        return {screenCentre_.x + (d.x * cos_ + d.y * sin_) * ppu_, screenCentre_.y - (-d.x * sin_ + d.y * cos_) * ppu_};
+        return {screenCentre_.x + (d.x * cos_ + d.y * sin_) * ppu_,
+                screenCentre_.y - (-d.x * sin_ + d.y * cos_) * ppu_};
     }
     // The world point at a screen point (pixels).
     Vec2 ToWorld(Vec2 screen) const {
@@ -45,7 +46,8 @@ public:
     // Corners in world units, counter-clockwise from the bottom left; uvs in the same order.
     void Quad(const Texture* texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color);
     // Vertices with world positions; indices as for RenderDevice::DrawTriangles (empty: three at a time).
-    void Triangles(const Texture* texture, const std::vector<Vertex>& worldVertices, const std::vector<int>& indices = {});
+    void Triangles(const Texture* texture, const std::vector<Vertex>& worldVertices,
+                   const std::vector<int>& indices = {});
     void Flush();
 
 private:

@@ -113,8 +113,8 @@ private:
             page.rowHeight = std::max(page.rowHeight, h);
             if (page.texture && page.texture->Native()) {
                 SDL_Rect rect{dx, dy, w, h};
-                SDL_UpdateTexture(static_cast<SDL_Texture*>(page.texture->Native()), &rect, &page.pixels[(dy * kPageSize + dx) * 4],
-                                  kPageSize * 4);
+                SDL_UpdateTexture(static_cast<SDL_Texture*>(page.texture->Native()), &rect,
+                                  &page.pixels[(dy * kPageSize + dx) * 4], kPageSize * 4);
             }
             r.page = pageIndex;
             r.glyph.srcX = dx;

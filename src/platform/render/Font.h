@@ -8,11 +8,11 @@ namespace hh {
 
 // One glyph as drawn by a font at its pixel size.
 struct Glyph {
-    const Texture* texture = nullptr;  // the atlas page holding it (null for blanks)
+    const Texture* texture = nullptr;            // the atlas page holding it (null for blanks)
     int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // pixels in the atlas
-    int offsetX = 0;   // from the pen position to the left edge of the picture
-    int offsetY = 0;   // from the baseline up to the top edge of the picture (positive up)
-    int advance = 0;   // pen movement in pixels
+    int offsetX = 0;                             // from the pen position to the left edge of the picture
+    int offsetY = 0;                             // from the baseline up to the top edge of the picture (positive up)
+    int advance = 0;                             // pen movement in pixels
 };
 
 // A TrueType font at one pixel size (SDL_ttf), with its glyphs cached in atlas textures. Bundled fonts:

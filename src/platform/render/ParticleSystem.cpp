@@ -81,9 +81,7 @@ void ParticleSystem::Play() {
     firstStep_ = true;
 }
 
-void ParticleSystem::Stop() {
-    playing_ = emitting_ = false;
-}
+void ParticleSystem::Stop() { playing_ = emitting_ = false; }
 
 void ParticleSystem::StopAndClear() {
     Stop();
@@ -103,7 +101,8 @@ void ParticleSystem::Spawn() {
     Vec2 offset;
     if (settings.shape == Shape::Cone) {
         direction = Rotate({0, 1}, Random::Range(-settings.coneAngle, settings.coneAngle));
-        if (settings.radius > 0) offset = Rotate({settings.radius * std::sqrt(Random::Value()), 0}, Random::Range(0.0f, 360.0f));
+        if (settings.radius > 0)
+            offset = Rotate({settings.radius * std::sqrt(Random::Value()), 0}, Random::Range(0.0f, 360.0f));
     } else {
         direction = Rotate({1, 0}, Random::Range(0.0f, 360.0f));
         offset = direction * (settings.radius * std::sqrt(Random::Value()));
@@ -203,7 +202,8 @@ void ParticleSystem::Draw(DrawContext& context) {
     for (const Particle& p : particles_) {
         const float t = p.age / p.lifetime;
         Color c = settings.colorOverLifetime.Evaluate(t);
-        c = {c.r * settings.startColor.r, c.g * settings.startColor.g, c.b * settings.startColor.b, c.a * settings.startColor.a};
+        c = {c.r * settings.startColor.r, c.g * settings.startColor.g, c.b * settings.startColor.b,
+             c.a * settings.startColor.a};
         if (c.a <= 0.0f) continue;
         const float half = 0.5f * p.size * settings.sizeOverLifetime.Evaluate(t);
         const Vec2 centre = settings.worldSpace ? p.position : m.Apply(p.position);

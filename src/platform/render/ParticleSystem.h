@@ -51,13 +51,13 @@ public:
         float duration = 1.0f;  // seconds of one emission cycle
         bool looping = true;
         bool playOnAwake = true;
-        bool worldSpace = true;      // particles stay where they were born when the object moves
-        bool useRealTime = false;    // ignore the time scale
+        bool worldSpace = true;    // particles stay where they were born when the object moves
+        bool useRealTime = false;  // ignore the time scale
         int maxParticles = 1000;
-        FloatRange startLifetime{1.0f};  // seconds
-        FloatRange startSpeed{2.0f};     // world units per second
-        FloatRange startSize{0.25f};     // world units
-        FloatRange startRotation{0.0f};  // degrees
+        FloatRange startLifetime{1.0f};    // seconds
+        FloatRange startSpeed{2.0f};       // world units per second
+        FloatRange startSize{0.25f};       // world units
+        FloatRange startRotation{0.0f};    // degrees
         FloatRange angularVelocity{0.0f};  // degrees per second
         Color startColor = Color::White();
         float gravityModifier = 0.0f;  // times 9.81 world units per second squared, down

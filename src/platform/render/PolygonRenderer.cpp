@@ -78,7 +78,8 @@ std::vector<int> PolygonRenderer::Triangulate(const std::vector<Vec2>& outline) 
             ring.erase(ring.begin());
         }
     }
-    if (ring.size() == 3 && std::fabs(Vec2::Cross(outline[ring[1]] - outline[ring[0]], outline[ring[2]] - outline[ring[1]])) > 1e-12f)
+    if (ring.size() == 3 &&
+        std::fabs(Vec2::Cross(outline[ring[1]] - outline[ring[0]], outline[ring[2]] - outline[ring[1]])) > 1e-12f)
         result.insert(result.end(), {ring[0], ring[1], ring[2]});
     return result;
 }
@@ -144,7 +145,8 @@ void PolygonRenderer::AddPiece(Chunk& chunk, const std::vector<Vec2>& cut, int c
         // the software renderer as a scaled blit, whose rounding leaves cracks between cells.
         Vec2 mid{};
         for (Vec2 p : piece) mid += p * 0.25f;
-        chunk.vertices.push_back({mid, color_, {(mid.x - cx * tile.x) / tile.x, 1.0f - (mid.y - cy * tile.y) / tile.y}});
+        chunk.vertices.push_back(
+            {mid, color_, {(mid.x - cx * tile.x) / tile.x, 1.0f - (mid.y - cy * tile.y) / tile.y}});
         for (int k = 0; k < 4; ++k) chunk.indices.insert(chunk.indices.end(), {base + 4, base + k, base + (k + 1) % 4});
     } else {
         for (int k = 1; k + 1 < static_cast<int>(piece.size()); ++k)
@@ -182,13 +184,16 @@ void PolygonRenderer::Rebuild() {
             WorldRect box = WorldRect::Around(tri[0]);
             box.Encapsulate(tri[1]);
             box.Encapsulate(tri[2]);
-            const int cx0 = static_cast<int>(std::floor(box.min.x / tile.x)), cx1 = static_cast<int>(std::floor(box.max.x / tile.x));
-            const int cy0 = static_cast<int>(std::floor(box.min.y / tile.y)), cy1 = static_cast<int>(std::floor(box.max.y / tile.y));
+            const int cx0 = static_cast<int>(std::floor(box.min.x / tile.x)),
+                      cx1 = static_cast<int>(std::floor(box.max.x / tile.x));
+            const int cy0 = static_cast<int>(std::floor(box.min.y / tile.y)),
+                      cy1 = static_cast<int>(std::floor(box.max.y / tile.y));
             for (int cx = cx0; cx <= cx1; ++cx) {
                 std::vector<Vec2> column = ClipAxis(ClipAxis(tri, 0, cx * tile.x, false), 0, (cx + 1) * tile.x, true);
                 if (column.size() < 3) continue;
                 for (int cy = cy0; cy <= cy1; ++cy) {
-                    const std::vector<Vec2> piece = ClipAxis(ClipAxis(column, 1, cy * tile.y, false), 1, (cy + 1) * tile.y, true);
+                    const std::vector<Vec2> piece = ClipAxis(ClipAxis(column, 1, cy * tile.y, false), 1,
+                                                             (cy + 1) * tile.y, true);
                     if (piece.size() >= 3) AddPiece(chunkOf(cx), piece, cx, cy);
                 }
             }
@@ -203,7 +208,8 @@ void PolygonRenderer::Rebuild() {
 void PolygonRenderer::BuildUnderLine(const std::vector<Vec2>& line, float bottom) {
     const Vec2 tile = tileSize_;
     const int cy0 = static_cast<int>(std::floor(bottom / tile.y));
-    const int cx0 = static_cast<int>(std::floor(line.front().x / tile.x)), cx1 = static_cast<int>(std::floor(line.back().x / tile.x));
+    const int cx0 = static_cast<int>(std::floor(line.front().x / tile.x)),
+              cx1 = static_cast<int>(std::floor(line.back().x / tile.x));
     size_t first = 0;  // the first stretch of the line that reaches into the column
     for (int cx = cx0; cx <= cx1; ++cx) {
         const float x0 = std::max(line.front().x, cx * tile.x), x1 = std::min(line.back().x, (cx + 1) * tile.x);

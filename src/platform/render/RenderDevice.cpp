@@ -51,7 +51,8 @@ Coverage CoverageOf(SDL_Surface* surface) {
     int left = surface->w, right = -1, top = surface->h, bottom = -1;
     int lastSeeThroughRow = -1;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             const Uint32 alpha = row[x] & f->Amask;
             if (alpha != f->Amask) {
@@ -69,7 +70,8 @@ Coverage CoverageOf(SDL_Surface* surface) {
     result.opaque = opaque;
     // A row more for the filtering, which mixes a row with its neighbours.
     if (lastSeeThroughRow < 0) result.opaqueFrom = 0.0f;
-    else if (lastSeeThroughRow + 2 < surface->h) result.opaqueFrom = static_cast<float>(lastSeeThroughRow + 2) / surface->h;
+    else if (lastSeeThroughRow + 2 < surface->h)
+        result.opaqueFrom = static_cast<float>(lastSeeThroughRow + 2) / surface->h;
     if (right < 0) return result;  // nothing visible at all: left whole, it is rare
     const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
     result.u0 = std::max(0, left - 1) / w;
@@ -274,7 +276,8 @@ bool RenderDevice::AttachWindow(Window& window) {
 bool RenderDevice::CreateOffscreen(int width, int height) {
     Shutdown();
     if (width <= 0 || height <= 0) {
-        Log::Error("an off-screen picture needs a positive size, not " + std::to_string(width) + "x" + std::to_string(height));
+        Log::Error("an off-screen picture needs a positive size, not " + std::to_string(width) + "x" +
+                   std::to_string(height));
         return false;
     }
     impl_->offscreen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -382,7 +385,8 @@ TexturePtr RenderDevice::CreateTexture(int width, int height, const std::vector<
         return std::make_shared<Texture>(nullptr, std::max(width, 1), std::max(height, 1));
     }
     if (!impl_->renderer) return std::make_shared<Texture>(nullptr, width, height);
-    SDL_Texture* native = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* native = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width,
+                                            height);
     if (!native) {
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
         return std::make_shared<Texture>(nullptr, width, height);
@@ -411,7 +415,8 @@ bool RenderDevice::ReadPixels(const std::string& path, int& width, int& height, 
     rgba.resize(static_cast<size_t>(width) * height * 4);
     SDL_LockSurface(surface);
     for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch,
+        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4],
+                    static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch,
                     static_cast<size_t>(width) * 4);
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
@@ -463,8 +468,8 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
     if (surface) SDL_FreeSurface(surface);
     if (!native) {
         // It keeps the size its header promised, drawn in the placeholder's checks.
-        native = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kPlaceholderSide,
-                                   kPlaceholderSide);
+        native = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                   kPlaceholderSide, kPlaceholderSide);
         if (native) SDL_UpdateTexture(native, nullptr, PlaceholderPixels().data(), kPlaceholderSide * 4);
         texture.placeholder_ = true;
     }
@@ -513,7 +518,8 @@ void RenderDevice::BeginFrame(Color clear) {
     SDL_RenderClear(impl_->renderer);
 }
 
-void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
+                                 const std::vector<int>& indices) {
     if (!impl_->renderer || vertices.empty()) return;
     auto& out = impl_->scratch;
     out.resize(vertices.size());
@@ -521,7 +527,8 @@ void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Verte
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         out[i].position = {v.position.x, v.position.y};
-        out[i].color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b), Color::ToByte(v.color.a)};
+        out[i].color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b),
+                        Color::ToByte(v.color.a)};
         solid = solid && out[i].color.a == 255;
         // SDL refuses a whole batch when one coordinate strays outside 0..1, which clipping rounding can do.
         out[i].tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
@@ -529,13 +536,12 @@ void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Verte
     if (texture && texture->IsPending()) Realise(*texture);
     auto* native = texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
     if (texture && !native) return;  // its renderer is gone
-    if (texture && texture->opaque_)
-        SDL_SetTextureBlendMode(native, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (texture && texture->opaque_) SDL_SetTextureBlendMode(native, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int vertexCount = static_cast<int>(out.size());
-    const int result = indices.empty()
-                           ? SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount - vertexCount % 3, nullptr, 0)
-                           : SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount, indices.data(),
-                                                static_cast<int>(indices.size()));
+    const int result = indices.empty() ? SDL_RenderGeometry(impl_->renderer, native, out.data(),
+                                                            vertexCount - vertexCount % 3, nullptr, 0)
+                                       : SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount,
+                                                            indices.data(), static_cast<int>(indices.size()));
     if (result != 0 && !impl_->geometryErrorLogged) {
         impl_->geometryErrorLogged = true;
         Log::Error(std::string("the renderer refused triangles: ") + SDL_GetError());

@@ -40,7 +40,7 @@ public:
     void Shutdown();
     bool IsReady() const;
 
-    int Width() const;   // pixels of the render target
+    int Width() const;  // pixels of the render target
     int Height() const;
 
     // Textures are cached by path; a file that cannot be read logs its name and gives a small magenta
@@ -66,7 +66,8 @@ public:
     void BeginFrame(Color clear);
     // Triangles with an optional texture (null: plain colour). indices may be empty (then vertices are
     // taken three at a time).
-    void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices = {});
+    void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
+                       const std::vector<int>& indices = {});
     // Limits drawing to a rectangle (scroll views); an empty rect (w == 0) clears the limit.
     void SetClip(PixelRect rect);
     void EndFrame();  // presents the window, if any

@@ -62,7 +62,8 @@ void FindHiddenParts(DrawContext& context, const std::vector<Renderer*>& seen, H
         if (any) {
             const WorldRect bounds = seen[i]->WorldBounds();
             const Vec2 a = context.ToScreen(bounds.min), b = context.ToScreen(bounds.max);
-            cover.HiddenSlabs({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, kSlabWidth, own[i]);
+            cover.HiddenSlabs({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)},
+                              kSlabWidth, own[i]);
             if (own[i].size() == 1 && own[i][0].hidden.Empty()) own[i].clear();
         }
         any = seen[i]->CoverScreen(context, cover) || any;

@@ -64,10 +64,10 @@ void ScreenCover::HiddenSlabs(const Box& box, float width, std::vector<Slab>& ou
         slab.x0 = left + (right - left) * i / count;
         slab.x1 = i + 1 == count ? right : left + (right - left) * (i + 1) / count;
         slab.hidden = HiddenRows({slab.x0, box.y0, slab.x1, box.y1});
-        if (out.size() > start && out.back().hidden.top == slab.hidden.top && out.back().hidden.bottom == slab.hidden.bottom)
+        if (out.size() > start && out.back().hidden.top == slab.hidden.top &&
+            out.back().hidden.bottom == slab.hidden.bottom)
             out.back().x1 = slab.x1;
-        else
-            out.push_back(slab);
+        else out.push_back(slab);
     }
     out[start].x0 = -kNone;
     out.back().x1 = kNone;

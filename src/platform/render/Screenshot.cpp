@@ -33,7 +33,8 @@ bool Screenshot::ReadPng(const std::string& path, int& width, int& height, std::
     rgba.resize(static_cast<size_t>(width) * height * 4);
     SDL_LockSurface(converted);
     for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4], static_cast<unsigned char*>(converted->pixels) + y * converted->pitch,
+        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4],
+                    static_cast<unsigned char*>(converted->pixels) + y * converted->pitch,
                     static_cast<size_t>(width) * 4);
     SDL_UnlockSurface(converted);
     SDL_FreeSurface(converted);

@@ -43,7 +43,8 @@ void ReadPivots(SpriteCache& cache) {
         if (!(words >> path)) continue;
         PivotEntry entry{{0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit};
         if (!(words >> entry.pivot.x >> entry.pivot.y)) {
-            Log::Warn(file + " line " + std::to_string(number) + ": expected '<path> <pivot x> <pivot y> [ppu]'; line skipped");
+            Log::Warn(file + " line " + std::to_string(number) +
+                      ": expected '<path> <pivot x> <pivot y> [ppu]'; line skipped");
             continue;
         }
         float ppu = 0.0f;
@@ -58,7 +59,10 @@ void ReadPivots(SpriteCache& cache) {
 }  // namespace
 
 Sprite::Sprite(TexturePtr texture, PixelRect rect, Vec2 pivot, float pixelsPerUnit)
-    : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit > 0.0f ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
+    : texture_(std::move(texture)),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit > 0.0f ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
 
 SpritePtr Sprite::Load(const std::string& relativePath) {
     SpriteCache& cache = Cache();
@@ -90,7 +94,8 @@ SpritePtr Sprite::LoadWashed(const std::string& relativePath, Color toward, floa
         for (int c = 0; c < 3; ++c)
             rgba[i + c] = static_cast<unsigned char>(rgba[i + c] + (target[c] - rgba[i + c]) * share + 0.5f);
     auto sprite = std::make_shared<Sprite>(RenderDevice::Instance().CreateTexture(width, height, rgba),
-                                           PixelRect{0, 0, width, height}, original->Pivot(), original->PixelsPerUnit());
+                                           PixelRect{0, 0, width, height}, original->Pivot(),
+                                           original->PixelsPerUnit());
     return cache.sprites[key] = sprite;
 }
 
@@ -99,9 +104,7 @@ SpritePtr Sprite::FromTexture(TexturePtr texture, float pixelsPerUnit) {
     return std::make_shared<Sprite>(std::move(texture), rect, Vec2{0.5f, 0.5f}, pixelsPerUnit);
 }
 
-void Sprite::ClearCache() {
-    Cache() = SpriteCache{};
-}
+void Sprite::ClearCache() { Cache() = SpriteCache{}; }
 
 Vec2 Sprite::UvTopLeft() const {
     if (!texture_ || texture_->Width() <= 0 || texture_->Height() <= 0) return {0, 0};
@@ -110,7 +113,8 @@ Vec2 Sprite::UvTopLeft() const {
 
 Vec2 Sprite::UvBottomRight() const {
     if (!texture_ || texture_->Width() <= 0 || texture_->Height() <= 0) return {1, 1};
-    return {static_cast<float>(rect_.x + rect_.w) / texture_->Width(), static_cast<float>(rect_.y + rect_.h) / texture_->Height()};
+    return {static_cast<float>(rect_.x + rect_.w) / texture_->Width(),
+            static_cast<float>(rect_.y + rect_.h) / texture_->Height()};
 }
 
 }  // namespace hh

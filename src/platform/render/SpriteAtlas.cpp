@@ -37,7 +37,8 @@ std::vector<Entry> ReadEntries(const std::string& text, const std::string& fileN
         Entry e;
         e.name = first;
         if (!(words >> e.rect.x >> e.rect.y >> e.rect.w >> e.rect.h) || e.rect.w <= 0 || e.rect.h <= 0) {
-            Log::Warn(fileName + " line " + std::to_string(number) + ": expected '<name> <x> <y> <w> <h> [pivot x, y [ppu]]'; line skipped");
+            Log::Warn(fileName + " line " + std::to_string(number) +
+                      ": expected '<name> <x> <y> <w> <h> [pivot x, y [ppu]]'; line skipped");
             continue;
         }
         if (words >> e.pivot.x) words >> e.pivot.y;
@@ -50,13 +51,15 @@ std::vector<Entry> ReadEntries(const std::string& text, const std::string& fileN
 
 }  // namespace
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const std::string& fileName, TexturePtr texture) {
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const std::string& fileName,
+                                                TexturePtr texture) {
     std::string imagePath;
     return Build(ReadEntries(text, fileName, imagePath), fileName, std::move(texture));
 }
 
 template <class Entries>
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Build(const Entries& entries, const std::string& fileName, TexturePtr texture) {
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Build(const Entries& entries, const std::string& fileName,
+                                                TexturePtr texture) {
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->fileName_ = fileName;
     for (const auto& e : entries) atlas->sprites_[e.name] = std::make_shared<Sprite>(texture, e.rect, e.pivot, e.ppu);

@@ -15,8 +15,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int Width() const { return width_; }    // pixels
-    int Height() const { return height_; }  // pixels
+    int Width() const { return width_; }      // pixels
+    int Height() const { return height_; }    // pixels
     void* Native() const { return native_; }  // SDL_Texture*, for the platform folder only (null until made)
     // The stand-in for a picture that could not be read.
     bool IsPlaceholder() const { return placeholder_; }

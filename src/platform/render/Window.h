@@ -13,7 +13,7 @@ public:
         bool quit = false;          // the window was closed
         bool focusChanged = false;  // input focus was gained or lost this frame
         bool focused = true;
-        bool resized = false;       // the drawable size changed this frame (Screen has the new size)
+        bool resized = false;  // the drawable size changed this frame (Screen has the new size)
     };
 
     Window();

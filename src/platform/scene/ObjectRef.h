@@ -17,7 +17,10 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const T* other) const { return Get() == other; }
-    void Reset() { ptr_ = nullptr; alive_.reset(); }
+    void Reset() {
+        ptr_ = nullptr;
+        alive_.reset();
+    }
 
 private:
     T* ptr_ = nullptr;

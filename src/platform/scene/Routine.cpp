@@ -12,9 +12,7 @@ void Routine::promise_type::unhandled_exception() {
         throw;
     } catch (const std::exception& e) {
         Log::Error(std::string("a routine stopped on an exception: ") + e.what());
-    } catch (...) {
-        Log::Error("a routine stopped on an unknown exception");
-    }
+    } catch (...) { Log::Error("a routine stopped on an unknown exception"); }
 }
 
 bool RoutineState::Step() {

@@ -30,8 +30,14 @@ public:
     Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
     Routine& operator=(Routine&&) = delete;
     Routine(const Routine&) = delete;
-    ~Routine() { if (handle_) handle_.destroy(); }
-    Handle Release() { Handle h = handle_; handle_ = {}; return h; }
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
 
 private:
     explicit Routine(Handle h) : handle_(h) {}
@@ -85,7 +91,9 @@ struct WaitUntil {
 class RoutineState {
 public:
     explicit RoutineState(Routine::Handle h) : handle_(h) {}
-    ~RoutineState() { if (handle_) handle_.destroy(); }
+    ~RoutineState() {
+        if (handle_) handle_.destroy();
+    }
     RoutineState(const RoutineState&) = delete;
     RoutineState& operator=(const RoutineState&) = delete;
 

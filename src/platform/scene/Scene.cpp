@@ -19,7 +19,10 @@ Scene::~Scene() {
     while (!objects_.empty()) {
         GameObject* root = nullptr;
         for (auto& o : objects_)
-            if (!o->Parent()) { root = o.get(); break; }
+            if (!o->Parent()) {
+                root = o.get();
+                break;
+            }
         if (!root) root = objects_.front().get();
         DestroyImmediate(*root);
     }
@@ -169,23 +172,30 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::FixedUpdate() {
-    ForEachLiveBehaviour([](Behaviour& b) { if (b.started_) b.FixedUpdate(); });
+    ForEachLiveBehaviour([](Behaviour& b) {
+        if (b.started_) b.FixedUpdate();
+    });
 }
 
 void Scene::Update() {
-    ForEachLiveBehaviour([](Behaviour& b) { if (b.started_) b.Update(); });
+    ForEachLiveBehaviour([](Behaviour& b) {
+        if (b.started_) b.Update();
+    });
 }
 
 void Scene::StepRoutines(bool endOfFrame) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && !b->destroyed_ && !b->routines_.empty() && b->Object().ActiveInHierarchy()) b->StepRoutines(endOfFrame);
+        if (b && !b->destroyed_ && !b->routines_.empty() && b->Object().ActiveInHierarchy())
+            b->StepRoutines(endOfFrame);
     }
 }
 
 void Scene::LateUpdate() {
-    ForEachLiveBehaviour([](Behaviour& b) { if (b.started_) b.LateUpdate(); });
+    ForEachLiveBehaviour([](Behaviour& b) {
+        if (b.started_) b.LateUpdate();
+    });
 }
 
 void Scene::BroadcastFocus(bool focused) {

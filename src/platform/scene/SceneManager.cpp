@@ -12,9 +12,7 @@ SceneManager::SceneManager() : keepAlive_(std::make_unique<Scene>("KeepAlive", -
 SceneManager::~SceneManager() {
     for (auto& op : pending_)
         if (op->worker_.joinable()) op->worker_.join();
-    while (!scenes_.empty()) {
-        scenes_.pop_back();
-    }
+    while (!scenes_.empty()) { scenes_.pop_back(); }
     keepAlive_.reset();
     if (current_ == this) current_ = nullptr;
 }

@@ -13,9 +13,9 @@ public:
     // Scaled seconds of this frame; inside a physics step, the step's length in game time.
     static float DeltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     static float UnscaledDeltaTime() { return unscaledDeltaTime_; }
-    static float FixedDeltaTime() { return fixedDeltaTime_; }     // seconds of one physics step (unscaled)
-    static float TimeSinceStart() { return time_; }               // scaled seconds since start
-    static float RealtimeSinceStartup() { return realtime_; }     // unscaled seconds since start
+    static float FixedDeltaTime() { return fixedDeltaTime_; }  // seconds of one physics step (unscaled)
+    static float TimeSinceStart() { return time_; }            // scaled seconds since start
+    static float RealtimeSinceStartup() { return realtime_; }  // unscaled seconds since start
     static float TimeScale() { return timeScale_; }
     static long FrameCount() { return frameCount_; }
     static int TargetFrameRate() { return targetFrameRate_; }

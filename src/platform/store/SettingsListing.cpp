@@ -31,9 +31,7 @@ std::string SettingsListing::Format(const SettingsStore& store) {
     for (const auto& entry : entries) {
         out += Escaped(entry.key);
         switch (entry.kind) {
-            case SettingsStore::Kind::Int:
-                out += "\tint\t" + std::to_string(store.GetInt(entry.key));
-                break;
+            case SettingsStore::Kind::Int: out += "\tint\t" + std::to_string(store.GetInt(entry.key)); break;
             case SettingsStore::Kind::Float: {
                 // Printed here rather than taken from the entry, so that every store lists floats alike.
                 char buffer[32];
@@ -41,9 +39,7 @@ std::string SettingsListing::Format(const SettingsStore& store) {
                 out += "\tfloat\t" + std::string(buffer, result.ptr);
                 break;
             }
-            case SettingsStore::Kind::Text:
-                out += "\ttext\t" + Escaped(store.GetText(entry.key));
-                break;
+            case SettingsStore::Kind::Text: out += "\ttext\t" + Escaped(store.GetText(entry.key)); break;
         }
         out += '\n';
     }

@@ -118,7 +118,8 @@ SettingsValue RowValue(const std::string& kind, sqlite3_stmt* row, int column) {
     if (type == SQLITE_INTEGER) {
         sqlite3_int64 v = sqlite3_column_int64(row, column);
         if (v < INT_MIN || v > INT_MAX) {
-            if (kind != "float") return SettingsValue::Unreadable("the number " + std::to_string(v) + " does not fit 32 bits");
+            if (kind != "float")
+                return SettingsValue::Unreadable("the number " + std::to_string(v) + " does not fit 32 bits");
             return SettingsValue::Float(static_cast<float>(v));
         }
         stored = SettingsValue::Int(static_cast<int>(v));
@@ -168,7 +169,8 @@ struct SqliteSettingsStore::Connection {
     sqlite3_stmt* deleteAllGhosts = nullptr;
 
     ~Connection() {
-        for (sqlite3_stmt* s : {upsert, deleteKey, deleteAll, begin, commit, rollback, upsertGhost, deleteGhost, deleteAllGhosts})
+        for (sqlite3_stmt* s :
+             {upsert, deleteKey, deleteAll, begin, commit, rollback, upsertGhost, deleteGhost, deleteAllGhosts})
             sqlite3_finalize(s);
         // An open transaction is rolled back here, as it would be by a kill.
         sqlite3_close_v2(db);
@@ -261,9 +263,8 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
     });
     if (rc != SQLITE_DONE) return failed(rc, connection->Error());
     std::string verdict;
-    rc = ForEachRow(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
-        verdict += (verdict.empty() ? "" : "; ") + ColumnText(row, 0);
-    });
+    rc = ForEachRow(db, "PRAGMA quick_check",
+                    [&](sqlite3_stmt* row) { verdict += (verdict.empty() ? "" : "; ") + ColumnText(row, 0); });
     if (rc != SQLITE_DONE) return failed(rc, connection->Error());
     if (verdict != "ok") return failed(SQLITE_CORRUPT, "integrity check: " + verdict);
 
@@ -274,7 +275,11 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
     }
     if (hasPrefs) {
         // Columns must be key TEXT primary key, kind TEXT, value (untyped), in this order, all NOT NULL.
-        struct Column { std::string name, type; bool notNull; int pk; };
+        struct Column {
+            std::string name, type;
+            bool notNull;
+            int pk;
+        };
         std::vector<Column> columns;
         rc = ForEachRow(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) {
             columns.push_back(
@@ -304,7 +309,8 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
             const bool notNull = sqlite3_column_int(row, 3) != 0;
             const int pk = sqlite3_column_int(row, 5);
             shapeOk = shapeOk && notNull &&
-                      (at == 0 ? names[0] == "name" && type == "TEXT" && pk == 1 : at == 1 && names[1] == "run" && type == "BLOB");
+                      (at == 0 ? names[0] == "name" && type == "TEXT" && pk == 1
+                               : at == 1 && names[1] == "run" && type == "BLOB");
         });
         if (rc != SQLITE_DONE) return failed(rc, connection->Error());
         if (!shapeOk || names.size() != 2) {
@@ -323,14 +329,16 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
         if (!ghostProblem.empty() && sqlite3_db_readonly(db, "main") != 1) {
             // Its rows are kept in a copy of the file; the game's own table takes its place.
             std::string aside, copyProblem;
-            if (CopyFile(aside, copyProblem) && sqlite3_exec(db, "DROP TABLE ghosts", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            if (CopyFile(aside, copyProblem) &&
+                sqlite3_exec(db, "DROP TABLE ghosts", nullptr, nullptr, nullptr) == SQLITE_OK) {
                 Log::Warn("Settings file " + path_ + ": " + ghostProblem + "; kept a copy as " + aside +
                           " and started the ghosts afresh");
                 ghostProblem.clear();
                 hasGhosts = false;
             }
         }
-        if (!hasGhosts && ghostProblem.empty() && (rc = sqlite3_exec(db, kGhostSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        if (!hasGhosts && ghostProblem.empty() &&
+            (rc = sqlite3_exec(db, kGhostSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failed(rc, "cannot create the ghosts table: " + connection->Error());
     }
     if (!ghostProblem.empty())
@@ -362,13 +370,12 @@ SqliteSettingsStore::OpenStatus SqliteSettingsStore::TryOpen(Access access, std:
         if (rc != SQLITE_DONE) return failed(rc, connection->Error());
     }
     Connection& c = *connection;
-    if (writable &&
-        (!c.Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                    &c.upsert) ||
-         !c.Prepare("DELETE FROM prefs WHERE key = ?1", &c.deleteKey) || !c.Prepare("DELETE FROM prefs", &c.deleteAll) ||
-         !c.Prepare("BEGIN IMMEDIATE", &c.begin) || !c.Prepare("COMMIT", &c.commit) ||
-         !c.Prepare("ROLLBACK", &c.rollback))) {
+    if (writable && (!c.Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                                &c.upsert) ||
+                     !c.Prepare("DELETE FROM prefs WHERE key = ?1", &c.deleteKey) ||
+                     !c.Prepare("DELETE FROM prefs", &c.deleteAll) || !c.Prepare("BEGIN IMMEDIATE", &c.begin) ||
+                     !c.Prepare("COMMIT", &c.commit) || !c.Prepare("ROLLBACK", &c.rollback))) {
         problem = c.Error();
         return OpenStatus::Unavailable;
     }

@@ -106,9 +106,9 @@ private:
     bool lastWriteOk_ = true;
     bool refusalLogged_ = false;
     int groupDepth_ = 0;
-    bool groupOpen_ = false;    // a transaction is open on the file
-    bool groupFailed_ = false;  // a write of the open group failed: the rest stays in memory
-    mutable std::string copyReason_;  // why a copy of the file is due before the next change; "" when none
+    bool groupOpen_ = false;                  // a transaction is open on the file
+    bool groupFailed_ = false;                // a write of the open group failed: the rest stays in memory
+    mutable std::string copyReason_;          // why a copy of the file is due before the next change; "" when none
     mutable std::set<std::string> reported_;  // keys already reported as unreadable
 };
 

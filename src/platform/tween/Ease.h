@@ -6,6 +6,7 @@ namespace hh {
 // ends at exactly 1; Back and Elastic curves overshoot in between.
 enum class Ease {
     Linear,
+    // clang-format off
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
     InCubic, OutCubic, InOutCubic,
@@ -16,6 +17,7 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
+    // clang-format on
 };
 
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;

@@ -27,9 +27,7 @@ bool TweenCore::IsPaused() const {
     return p && p->IsPaused();
 }
 
-std::string TweenCore::Describe() const {
-    return id.empty() ? std::string("a tween") : "tween '" + id + "'";
-}
+std::string TweenCore::Describe() const { return id.empty() ? std::string("a tween") : "tween '" + id + "'"; }
 
 void TweenCore::Advance(double seconds) {
     if (paused || !IsActive()) return;

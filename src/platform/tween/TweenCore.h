@@ -42,7 +42,7 @@ public:
     bool completed = false;  // play head at the end (a nested tween is reset when its sequence loops)
     bool killed = false;
     bool paused = false;
-    bool locked = false;     // timing fixed: it has been ticked or put into a sequence
+    bool locked = false;              // timing fixed: it has been ticked or put into a sequence
     std::weak_ptr<TweenCore> parent;  // the sequence it is in, if any
 
     bool IsNested() const { return !parent.expired(); }

@@ -23,8 +23,8 @@ std::shared_ptr<TweenSequenceCore> Building(const std::weak_ptr<TweenCore>& hand
 
 enum class Place { End, WithLast, At };
 
-void Put(const std::weak_ptr<TweenCore>& handle, const char* what, const std::weak_ptr<TweenCore>& element,
-         Place place, double at = 0.0) {
+void Put(const std::weak_ptr<TweenCore>& handle, const char* what, const std::weak_ptr<TweenCore>& element, Place place,
+         double at = 0.0) {
     auto core = Building(handle, what);
     if (!core) return;
     if (place == Place::End) at = core->duration;

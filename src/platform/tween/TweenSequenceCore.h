@@ -26,10 +26,10 @@ public:
 
 private:
     struct Entry {
-        double at = 0.0;                    // start on the timeline, seconds
-        std::shared_ptr<TweenCore> tween;   // or
+        double at = 0.0;                   // start on the timeline, seconds
+        std::shared_ptr<TweenCore> tween;  // or
         std::function<void()> callback;
-        bool fired = false;                 // callback already run on this pass
+        bool fired = false;  // callback already run on this pass
     };
 
     // Moves every element to timeline position p. Returns false when interrupted.
@@ -38,8 +38,8 @@ private:
 
     std::vector<Entry> entries_;
     double lastStart_ = 0.0;
-    double pos_ = -1.0;    // timeline position last rendered; -1 before the first
-    int renderedLoop_ = 0; // the loop the elements currently show
+    double pos_ = -1.0;     // timeline position last rendered; -1 before the first
+    int renderedLoop_ = 0;  // the loop the elements currently show
 };
 
 }  // namespace hh

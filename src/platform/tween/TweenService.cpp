@@ -193,8 +193,6 @@ bool TweenService::IsTweening(const void* target) const {
     return !Live([&](const TweenCore& c) { return c.target == target; }).empty();
 }
 
-int TweenService::ActiveCount() const {
-    return static_cast<int>(Live(Any).size());
-}
+int TweenService::ActiveCount() const { return static_cast<int>(Live(Any).size()); }
 
 }  // namespace hh

@@ -18,7 +18,7 @@ class TweenCore;
 // The kinds of value a tween can animate.
 template <class T>
 concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-                    std::is_same_v<T, Color>;
+    std::is_same_v<T, Color>;
 
 // Runs every tween of the process in real time: the game loop calls Tick once per frame with the
 // unscaled frame time, so tweens keep moving while the game's time scale is 0 (a pause window) or 0.15

@@ -18,8 +18,7 @@ public:
 
     TweenValueCore(Getter getter, Setter setter, T end)
         : getter_(std::move(getter)), setter_(std::move(setter)), endSetting_(end) {}
-    TweenValueCore(T start, T end, Setter setter)
-        : setter_(std::move(setter)), start_(start), endSetting_(end) {}
+    TweenValueCore(T start, T end, Setter setter) : setter_(std::move(setter)), start_(start), endSetting_(end) {}
 
 protected:
     void Capture() override {

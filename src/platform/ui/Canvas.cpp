@@ -44,7 +44,8 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
         if (!c->IsActiveAndEnabled()) continue;
         // A canvas inside another one is drawn as part of it.
         const GameObject* parent = c->Object().Parent();
-        if (const Canvas* outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr; outer && outer->Enabled()) continue;
+        if (const Canvas* outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr; outer && outer->Enabled())
+            continue;
         out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* x, const Canvas* y) {

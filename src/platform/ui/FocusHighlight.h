@@ -17,9 +17,9 @@ public:
     void SetSprite(SpritePtr sprite, float border, float unitsPerPixel = 1.0f);
     bool HasSprite() const { return sprite_ != nullptr; }
 
-    float margin = 16.0f;        // canvas units from the button's edge out to the frame's outer edge
-    float pulse = 4.0f;          // canvas units the margin grows and shrinks by
-    float pulseSeconds = 1.1f;   // one breath
+    float margin = 16.0f;       // canvas units from the button's edge out to the frame's outer edge
+    float pulse = 4.0f;         // canvas units the margin grows and shrinks by
+    float pulseSeconds = 1.1f;  // one breath
     Color tint = Color::White();
 
     // Appends the frame around `rect` (the button's rect in its own space) at `seconds` of real time.

@@ -86,7 +86,7 @@ int FocusNavigator::Nearest(const UIRect& from, const std::vector<UIRect>& candi
         const float ahead = sign * (vertical ? d.y : d.x);
         const float sideways = vertical ? Gap(from.x, from.x + from.width, r.x, r.x + r.width)
                                         : Gap(from.y, from.y + from.height, r.y, r.y + r.height);
-        if (ahead <= 1.0f) continue;  // behind, level with it, or the button itself
+        if (ahead <= 1.0f) continue;     // behind, level with it, or the button itself
         if (sideways > ahead) continue;  // more beside it than ahead: another direction's button
         const auto [near, far] = span(r);
         const Pick pick{static_cast<int>(i),

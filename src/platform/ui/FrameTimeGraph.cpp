@@ -27,8 +27,9 @@ void FrameTimeGraph::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& wher
         const float x1 = r.x + r.width - barWidth * static_cast<float>(i), x0 = x1 - barWidth;
         const float h = std::min(f.frameMs / topMs, 1.0f) * r.height;
         // Green within a 60 fps frame, yellow within 30 fps, red beyond.
-        const Color c = f.frameMs <= 1000.0f / 60.0f ? Color::Hex(0x5fd35f)
-                        : f.frameMs <= 1000.0f / 30.0f ? Color::Hex(0xf2d23c) : Color::Hex(0xe8503a);
+        const Color c = f.frameMs <= 1000.0f / 60.0f   ? Color::Hex(0x5fd35f)
+                        : f.frameMs <= 1000.0f / 30.0f ? Color::Hex(0xf2d23c)
+                                                       : Color::Hex(0xe8503a);
         Box(mesh, m, x0, r.y, x1, r.y + h, c);
     }
     for (const float ms : {1000.0f / 60.0f, 1000.0f / 30.0f}) {

@@ -5,7 +5,17 @@
 namespace hh {
 
 // Where a layout group puts its children inside the space left by the padding.
-enum class UIAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class UIAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct UIPadding {
     float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;  // canvas units

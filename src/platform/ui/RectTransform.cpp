@@ -78,7 +78,7 @@ RectTransform::Resolved RectTransform::ResolveFrom(const Resolved* parent) const
     const Transform& t = GetTransform();
     const Vec3 s = t.LocalScale();
     const UIMatrix local = UIMatrix::Translate(pos) * UIMatrix::Rotate(t.LocalRotation()) *
-                          UIMatrix::Scale({s.x * feedbackScale_, s.y * feedbackScale_});
+                           UIMatrix::Scale({s.x * feedbackScale_, s.y * feedbackScale_});
     out.toCanvas = parent ? parent->toCanvas * local : local;
     return out;
 }

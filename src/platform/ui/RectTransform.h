@@ -29,7 +29,7 @@ class RectTransform : public Component {
 public:
     // A widget's rect and its map to canvas units, worked out from the parent's.
     struct Resolved {
-        UIRect rect;       // in the widget's own space, the pivot at the origin
+        UIRect rect;        // in the widget's own space, the pivot at the origin
         UIMatrix toCanvas;  // own space to canvas units (origin lower left of the canvas)
     };
 
@@ -40,7 +40,10 @@ public:
     Vec2 SizeDelta() const { return sizeDelta_; }
     void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
     void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
     void SetPivot(Vec2 v) { pivot_ = v; }
     void SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
     void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }

@@ -21,14 +21,17 @@ int HexValue(char32_t c) {
 }
 
 std::string StripQuotes(std::string v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     return v;
 }
 
 bool ParseColor(const std::string& value, Color& out) {
-    static const std::map<std::string, uint32_t> kNamed = {
-        {"white", 0xFFFFFF}, {"black", 0x000000}, {"red", 0xFF0000}, {"green", 0x00FF00}, {"blue", 0x0000FF},
-        {"yellow", 0xFFFF00}, {"orange", 0xFF8000}, {"purple", 0xA020F0}, {"grey", 0x808080}, {"gray", 0x808080}};
+    static const std::map<std::string, uint32_t> kNamed = {{"white", 0xFFFFFF},  {"black", 0x000000},
+                                                           {"red", 0xFF0000},    {"green", 0x00FF00},
+                                                           {"blue", 0x0000FF},   {"yellow", 0xFFFF00},
+                                                           {"orange", 0xFF8000}, {"purple", 0xA020F0},
+                                                           {"grey", 0x808080},   {"gray", 0x808080}};
     if (auto it = kNamed.find(value); it != kNamed.end()) {
         out = Color::Hex(it->second);
         return true;
@@ -81,10 +84,12 @@ struct ParseState {
 
 // Applies a tag's effect; false when it is not a tag this reader knows (then it is shown as text).
 bool ApplyTag(const std::string& tag, ParseState& st, std::vector<RichChar>& out) {
+    // clang-format off
     if (tag == "b") { ++st.bold; return true; }
     if (tag == "/b") { st.bold = std::max(0, st.bold - 1); return true; }
     if (tag == "/color") { if (!st.colors.empty()) st.colors.pop_back(); return true; }
     if (tag == "/size") { if (!st.sizes.empty()) st.sizes.pop_back(); return true; }
+    // clang-format on
     const size_t eq = tag.find('=');
     if (eq == std::string::npos) return false;
     const std::string name = tag.substr(0, eq);
@@ -188,16 +193,21 @@ std::u32string RichText::DecodeUtf8(std::string_view s) {
         const unsigned char c0 = static_cast<unsigned char>(s[i]);
         int len = 0;
         char32_t cp = 0;
+        // clang-format off
         if (c0 < 0x80) { out.push_back(c0); ++i; continue; }
         if ((c0 & 0xE0) == 0xC0) { len = 2; cp = c0 & 0x1F; }
         else if ((c0 & 0xF0) == 0xE0) { len = 3; cp = c0 & 0x0F; }
         else if ((c0 & 0xF8) == 0xF0) { len = 4; cp = c0 & 0x07; }
         else { out.push_back(kReplacement); ++i; continue; }
         if (i + len > s.size()) { out.push_back(kReplacement); ++i; continue; }
+        // clang-format on
         bool ok = true;
         for (int k = 1; k < len; ++k) {
             const unsigned char ck = static_cast<unsigned char>(s[i + k]);
-            if ((ck & 0xC0) != 0x80) { ok = false; break; }
+            if ((ck & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (ck & 0x3F);
         }
         static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
@@ -270,7 +280,8 @@ std::string RichText::PlainText(const std::vector<RichChar>& chars) {
     return EncodeUtf8(s);
 }
 
-RichTextLayout RichText::Layout(const std::vector<RichChar>& chars, const RichTextSettings& set, const FontSource& fonts) {
+RichTextLayout RichText::Layout(const std::vector<RichChar>& chars, const RichTextSettings& set,
+                                const FontSource& fonts) {
     RichTextLayout out;
     out.fontSize = set.fontSize;
     FaceCache faces(fonts, set.pixelsPerUnit);
@@ -309,7 +320,7 @@ RichTextLayout RichText::Layout(const std::vector<RichChar>& chars, const RichTe
             g.srcH = gl.srcH;
             g.w = gl.srcW * f.scale;
             g.h = gl.srcH * f.scale;
-            g.x = gl.offsetX * f.scale;  // relative to the pen for now
+            g.x = gl.offsetX * f.scale;   // relative to the pen for now
             g.y = -gl.offsetY * f.scale;  // relative to the baseline, y down
             if (i > 0 && face[i - 1] == &f && chars[i - 1].sprite < 0 && chars[i - 1].code != U'\n')
                 kern[i] = f.font->Kerning(chars[i - 1].code, c.code) * f.scale;

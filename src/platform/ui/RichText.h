@@ -18,10 +18,10 @@ struct RichChar {
     // How a `<size=...>` tag sizes the character, against the text's own font size.
     enum class SizeKind { Base, Absolute, Percent, Offset };
 
-    char32_t code = 0;       // U+FFFC for a sprite
-    int sprite = -1;         // inline sprite index, -1 for a letter
+    char32_t code = 0;  // U+FFFC for a sprite
+    int sprite = -1;    // inline sprite index, -1 for a letter
     bool bold = false;
-    bool hasColor = false;   // a colour tag is open; else the text's colour
+    bool hasColor = false;  // a colour tag is open; else the text's colour
     Color color{};
     SizeKind sizeKind = SizeKind::Base;
     float sizeValue = 0.0f;  // canvas units, percent or offset, by kind
@@ -32,18 +32,18 @@ struct RichChar {
 // A character placed by the layout. Positions are canvas units from the top-left corner of the text's
 // rect, y down.
 struct RichGlyph {
-    int index = 0;        // character index (what the visible-character limit counts)
+    int index = 0;  // character index (what the visible-character limit counts)
     int line = 0;
-    float penX = 0.0f;    // left end of the character's advance
+    float penX = 0.0f;  // left end of the character's advance
     float baseline = 0.0f;
     float advance = 0.0f;
-    float size = 0.0f;    // font size used, canvas units
+    float size = 0.0f;  // font size used, canvas units
     // The picture: a glyph of a font atlas, or an inline sprite box. Atlas pages can be made again (a new
     // drawing surface), so drawing asks the font for the glyph again rather than keeping the texture.
     Font* font = nullptr;
     char32_t code = 0;
     const Texture* texture = nullptr;
-    int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // atlas pixels
+    int srcX = 0, srcY = 0, srcW = 0, srcH = 0;    // atlas pixels
     float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;  // the picture's box (top-left, size)
     int sprite = -1;
     bool hasColor = false;
@@ -59,10 +59,10 @@ struct RichTextLine {
 struct RichTextLayout {
     std::vector<RichGlyph> glyphs;  // one per character, in order
     std::vector<RichTextLine> lines;
-    float width = 0.0f;   // widest line
-    float height = 0.0f;  // from the first line's top to the last line's bottom
-    float fontSize = 0.0f;  // the base size used (after auto-sizing)
-    bool fits = true;     // inside the rect's width and height
+    float width = 0.0f;                        // widest line
+    float height = 0.0f;                       // from the first line's top to the last line's bottom
+    float fontSize = 0.0f;                     // the base size used (after auto-sizing)
+    bool fits = true;                          // inside the rect's width and height
     std::vector<std::shared_ptr<Font>> fonts;  // keeps the glyphs' fonts alive
 };
 
@@ -73,9 +73,9 @@ struct RichTextSettings {
     TextAlignH alignH = TextAlignH::Left;
     TextAlignV alignV = TextAlignV::Top;
     float width = 0.0f, height = 0.0f;  // the rect, canvas units
-    bool wrap = true;         // break lines at spaces (or inside a word longer than the width)
-    float lineSpacing = 1.0f;  // times the font's line height
-    float pixelsPerUnit = 1.0f;  // the canvas scale: fonts are asked for at size x this many pixels
+    bool wrap = true;                   // break lines at spaces (or inside a word longer than the width)
+    float lineSpacing = 1.0f;           // times the font's line height
+    float pixelsPerUnit = 1.0f;         // the canvas scale: fonts are asked for at size x this many pixels
 };
 
 // Gives the font for a pixel size; may return null (then the layout uses rough metrics and draws nothing).

@@ -26,7 +26,10 @@ public:
 
     bool Horizontal() const { return horizontal_; }
     bool Vertical() const { return vertical_; }
-    void SetAxes(bool horizontal, bool vertical) { horizontal_ = horizontal; vertical_ = vertical; }
+    void SetAxes(bool horizontal, bool vertical) {
+        horizontal_ = horizontal;
+        vertical_ = vertical;
+    }
     ScrollMovement MovementType() const { return movement_; }
     void SetMovementType(ScrollMovement m) { movement_ = m; }
     void SetElasticity(float seconds) { elasticity_ = seconds > 0.01f ? seconds : 0.01f; }
@@ -56,7 +59,10 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
-    void OnDisable() override { dragging_ = false; velocity_ = {}; }
+    void OnDisable() override {
+        dragging_ = false;
+        velocity_ = {};
+    }
 
 private:
     Vec2 PointerInCanvas(Vec2 pixel) const;

@@ -44,10 +44,8 @@ void UIButton::SetTints(Color normal, Color pressed, Color disabled) {
 void UIButton::SetHeldByKey(bool held) {
     if (held == keyHeld_) return;
     if (held && (!interactable_ || !IsActiveAndEnabled())) return;
-    if (held)
-        AddHolder(0, true);
-    else
-        RemoveHolder(0, true);
+    if (held) AddHolder(0, true);
+    else RemoveHolder(0, true);
 }
 
 void UIButton::Click() {
@@ -77,20 +75,16 @@ bool UIButton::IsHeldBy(int pointerId) const {
 
 void UIButton::AddHolder(int pointerId, bool key) {
     const bool wasHeld = IsHeld();
-    if (key)
-        keyHeld_ = true;
-    else
-        pointers_.push_back(pointerId);
+    if (key) keyHeld_ = true;
+    else pointers_.push_back(pointerId);
     Refresh();
     if (!wasHeld) onPress_.Invoke();
 }
 
 void UIButton::RemoveHolder(int pointerId, bool key) {
     const bool wasHeld = IsHeld();
-    if (key)
-        keyHeld_ = false;
-    else
-        pointers_.erase(std::remove(pointers_.begin(), pointers_.end(), pointerId), pointers_.end());
+    if (key) keyHeld_ = false;
+    else pointers_.erase(std::remove(pointers_.begin(), pointers_.end(), pointerId), pointers_.end());
     Refresh();
     if (wasHeld && !IsHeld()) onRelease_.Invoke();
 }
@@ -105,9 +99,9 @@ void UIButton::ReleaseAll() {
 
 void UIButton::Refresh() {
     if (!target_ && !targetChosen_) target_ = Object().GetComponent<UIGraphic>();  // the graphic came later
-    if (target_)
-        target_->SetStateTint(!interactable_ ? disabledTint_ : IsHeld() ? pressedTint_ : normalTint_);
-    if (RectTransform* rt = Object().GetComponent<RectTransform>()) rt->SetFeedbackScale(IsHeld() ? pressedScale_ : 1.0f);
+    if (target_) target_->SetStateTint(!interactable_ ? disabledTint_ : IsHeld() ? pressedTint_ : normalTint_);
+    if (RectTransform* rt = Object().GetComponent<RectTransform>())
+        rt->SetFeedbackScale(IsHeld() ? pressedScale_ : 1.0f);
 }
 
 }  // namespace hh

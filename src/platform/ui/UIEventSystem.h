@@ -33,7 +33,7 @@ public:
 
     struct Hit {
         UIGraphic* graphic = nullptr;
-        UIButton* button = nullptr;   // the interactable button the graphic belongs to, if any
+        UIButton* button = nullptr;    // the interactable button the graphic belongs to, if any
         GameObject* target = nullptr;  // what the tap goes to: the button's object, else the graphic's
         explicit operator bool() const { return graphic != nullptr; }
     };

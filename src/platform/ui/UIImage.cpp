@@ -50,7 +50,9 @@ void UIImage::SetSprite(SpritePtr sprite) {
     sprite_ = std::move(sprite);
 }
 
-void UIImage::SetFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
+void UIImage::SetFillAmount(float amount) {
+    fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+}
 
 void UIImage::SetBorder(float left, float bottom, float right, float top) {
     border_[0] = std::max(0.0f, left);
@@ -133,7 +135,8 @@ void UIImage::SlicedQuads(UIMesh& mesh, const Texture* tex, const std::array<flo
     // v runs downward: the lower edge of the picture is v1.
     const float vs[4] = {v1, v1 - border[1] * dv, v0 + border[3] * dv, v0};
     for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) Quad(mesh, tex, m, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j + 1], us[i + 1], vs[j], color);
+        for (int i = 0; i < 3; ++i)
+            Quad(mesh, tex, m, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j + 1], us[i + 1], vs[j], color);
 }
 
 }  // namespace hh

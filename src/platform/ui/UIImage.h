@@ -46,7 +46,8 @@ public:
     // Nine-sliced quads of a texture region (u0, v0, u1, v1 and its size in texture pixels) over a rect;
     // borders left, bottom, right, top in texture pixels.
     static void SlicedQuads(UIMesh& mesh, const Texture* texture, const std::array<float, 4>& uv, Vec2 sourceSize,
-                            const float (&border)[4], float borderScale, UIRect rect, const UIMatrix& toScreen, Color color);
+                            const float (&border)[4], float borderScale, UIRect rect, const UIMatrix& toScreen,
+                            Color color);
 
 private:
     TexturePtr texture_;

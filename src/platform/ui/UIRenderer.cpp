@@ -45,7 +45,8 @@ void Visit(UIMesh& mesh, const RectTransform& rt, const RectTransform::Resolved*
 
     if (rt.ClipsChildren()) {
         const Vec2 a = toScreen.Apply(r.rect.Min()), b = toScreen.Apply(r.rect.Max());
-        const Vec2 c = toScreen.Apply({r.rect.x, r.rect.y + r.rect.height}), d = toScreen.Apply({r.rect.x + r.rect.width, r.rect.y});
+        const Vec2 c = toScreen.Apply({r.rect.x, r.rect.y + r.rect.height}),
+                   d = toScreen.Apply({r.rect.x + r.rect.width, r.rect.y});
         Clip own{true, std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
                  std::max({a.y, b.y, c.y, d.y})};
         if (clip.on) {
@@ -58,7 +59,8 @@ void Visit(UIMesh& mesh, const RectTransform& rt, const RectTransform::Resolved*
         clip = own;
     }
     for (Transform* child : object.GetTransform().Children())
-        if (const auto* crt = child->Owner().GetComponent<RectTransform>()) Visit(mesh, *crt, &r, canvasToScreen, ppu, clip, focus);
+        if (const auto* crt = child->Owner().GetComponent<RectTransform>())
+            Visit(mesh, *crt, &r, canvasToScreen, ppu, clip, focus);
     if (&object == focus.target && focus.highlight) {
         mesh.SetClip(ToPixelRect(inherited));
         focus.highlight->Build(mesh, r.rect, toScreen, Time::RealtimeSinceStartup());

@@ -38,10 +38,8 @@ const InlineSprite* CoinSprite() {
     if (!tried && RenderDevice::Instance().IsReady()) {
         tried = true;
         const std::string path = Resources::PathOf("sprites/ui/coin.png");
-        if (Resources::Exists("sprites/ui/coin.png"))
-            coin.texture = RenderDevice::Instance().LoadTexture(path);
-        else
-            Log::Info("no coin picture at " + path + "; the coin is drawn from shapes");
+        if (Resources::Exists("sprites/ui/coin.png")) coin.texture = RenderDevice::Instance().LoadTexture(path);
+        else Log::Info("no coin picture at " + path + "; the coin is drawn from shapes");
     }
     return coin.texture ? &coin : nullptr;
 }
@@ -75,10 +73,8 @@ void UIText::SetFontSource(FontSource source) {
 const FontSource& UIText::GetFontSource() { return Source(); }
 
 void UIText::SetInlineSprite(int index, TexturePtr texture, PixelRect source) {
-    if (texture)
-        Sprites()[index] = {std::move(texture), source};
-    else
-        Sprites().erase(index);
+    if (texture) Sprites()[index] = {std::move(texture), source};
+    else Sprites().erase(index);
 }
 
 const Texture* UIText::InlineSpriteTexture(int index, PixelRect& source) {
@@ -233,14 +229,21 @@ void UIText::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const
         drawPieces(shadowOffset_, shadowColor_.WithAlpha(shadowColor_.a * base.a));
     if (outlineWidth_ > 0.0f && outlineColor_.a > 0.0f) {
         const Color c = outlineColor_.WithAlpha(outlineColor_.a * base.a);
-        static const Vec2 kDirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
-                                      {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+        static const Vec2 kDirs[8] = {{1, 0},
+                                      {-1, 0},
+                                      {0, 1},
+                                      {0, -1},
+                                      {0.7071f, 0.7071f},
+                                      {-0.7071f, 0.7071f},
+                                      {0.7071f, -0.7071f},
+                                      {-0.7071f, -0.7071f}};
         for (const Vec2& d : kDirs) drawPieces(d * outlineWidth_, c);
     }
     for (size_t i = 0; i < visible; ++i) {
         const RichGlyph& g = layout.glyphs[i];
         Color c = base;
-        if (g.hasColor) c = Multiply(g.color, {StateTint().r, StateTint().g, StateTint().b, GetColor().a * StateTint().a});
+        if (g.hasColor)
+            c = Multiply(g.color, {StateTint().r, StateTint().g, StateTint().b, GetColor().a * StateTint().a});
         if (g.sprite < 0) {
             if (pieceOf[i] >= 0) {
                 const Piece& piece = pieces[static_cast<size_t>(pieceOf[i])];
@@ -254,8 +257,10 @@ void UIText::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const
         if (const Texture* tex = InlineSpriteTexture(g.sprite, s)) {
             const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
             const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
-            const Vec2 uv[4] = {{s.x / tw, (s.y + s.h) / th}, {(s.x + s.w) / tw, (s.y + s.h) / th},
-                                {(s.x + s.w) / tw, s.y / th}, {s.x / tw, s.y / th}};
+            const Vec2 uv[4] = {{s.x / tw, (s.y + s.h) / th},
+                                {(s.x + s.w) / tw, (s.y + s.h) / th},
+                                {(s.x + s.w) / tw, s.y / th},
+                                {s.x / tw, s.y / th}};
             mesh.AddQuad(tex, p, uv, Color::White().WithAlpha(base.a));
         } else {
             DrawnCoin(mesh, m, {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}, g.w * 0.5f, base.a);

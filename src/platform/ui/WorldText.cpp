@@ -83,7 +83,9 @@ WorldRect WorldText::WorldBounds() const {
     const Vec2 tl = TopLeft();
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (const RichTextLine& line : l.lines) {
-        const float dx = (box_.x - line.width) * (alignH_ == TextAlignH::Left ? 0.0f : alignH_ == TextAlignH::Center ? 0.5f : 1.0f);
+        const float dx = (box_.x - line.width) * (alignH_ == TextAlignH::Left     ? 0.0f
+                                                  : alignH_ == TextAlignH::Center ? 0.5f
+                                                                                  : 1.0f);
         lo = {std::min(lo.x, tl.x + dx), std::min(lo.y, tl.y - line.top - line.height)};
         hi = {std::max(hi.x, tl.x + dx + line.width), std::max(hi.y, tl.y - line.top)};
     }
@@ -106,14 +108,22 @@ void WorldText::Draw(DrawContext& ctx) {
         const float y1 = tl.y - g.y + offset.y, y0 = y1 - g.h;
         const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
         const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
-        const Vec2 uv[4] = {{srcX / tw, (srcY + g.srcH) / th}, {(srcX + g.srcW) / tw, (srcY + g.srcH) / th},
-                            {(srcX + g.srcW) / tw, srcY / th}, {srcX / tw, srcY / th}};
+        const Vec2 uv[4] = {{srcX / tw, (srcY + g.srcH) / th},
+                            {(srcX + g.srcW) / tw, (srcY + g.srcH) / th},
+                            {(srcX + g.srcW) / tw, srcY / th},
+                            {srcX / tw, srcY / th}};
         ctx.Quad(tex, p, uv, color);
     };
     if (outlineWidth_ > 0.0f && outlineColor_.a > 0.0f) {
         const Color c = outlineColor_.WithAlpha(outlineColor_.a * color_.a);
-        static const Vec2 kDirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
-                                      {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+        static const Vec2 kDirs[8] = {{1, 0},
+                                      {-1, 0},
+                                      {0, 1},
+                                      {0, -1},
+                                      {0.7071f, 0.7071f},
+                                      {-0.7071f, 0.7071f},
+                                      {0.7071f, -0.7071f},
+                                      {-0.7071f, -0.7071f}};
         for (const Vec2& d : kDirs)
             for (const RichGlyph& g : l.glyphs)
                 if (g.sprite < 0) quad(g, d * outlineWidth_, c);
@@ -129,8 +139,10 @@ void WorldText::Draw(DrawContext& ctx) {
         if (const Texture* tex = UIText::InlineSpriteTexture(g.sprite, s)) {
             const float tw = static_cast<float>(tex->Width()), th = static_cast<float>(tex->Height());
             const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
-            const Vec2 uv[4] = {{s.x / tw, (s.y + s.h) / th}, {(s.x + s.w) / tw, (s.y + s.h) / th},
-                                {(s.x + s.w) / tw, s.y / th}, {s.x / tw, s.y / th}};
+            const Vec2 uv[4] = {{s.x / tw, (s.y + s.h) / th},
+                                {(s.x + s.w) / tw, (s.y + s.h) / th},
+                                {(s.x + s.w) / tw, s.y / th},
+                                {s.x / tw, s.y / th}};
             ctx.Quad(tex, p, uv, Color::White().WithAlpha(color_.a));
         } else {
             const Vec2 c = m.Apply({(x0 + x1) * 0.5f, (y0 + y1) * 0.5f});

@@ -54,8 +54,9 @@ void CarUIObject::CarDownAnimation(float delay) {
     TweenService& tweens = TweenService::Instance();
     RectTransform* body = carBody;
     auto move = [&tweens, body](Vec2 by, float seconds) {
-        return tweens.To([body] { return body->AnchoredPosition(); }, [body](Vec2 p) { body->SetAnchoredPosition(p); },
-                         by, seconds)
+        return tweens
+            .To([body] { return body->AnchoredPosition(); }, [body](Vec2 p) { body->SetAnchoredPosition(p); }, by,
+                seconds)
             .SetRelative();
     };
     MenuMusicController* music = menuMusicController;
@@ -113,15 +114,17 @@ void CarUIObject::UnlockAnimation() {
     constexpr float kWait = 0.15f, kFadeSeconds = 0.35f, kRiseSeconds = 0.5f;
     for (UIImage* image : {sheetImg, lockImg}) {
         if (!image) continue;
-        tweens.To([image] { return image->GetColor(); }, [image](Color c) { image->SetColor(c); },
-                  Color{1.0f, 1.0f, 1.0f, 0.0f}, kFadeSeconds)
+        tweens
+            .To([image] { return image->GetColor(); }, [image](Color c) { image->SetColor(c); },
+                Color{1.0f, 1.0f, 1.0f, 0.0f}, kFadeSeconds)
             .SetDelay(kWait)
             .SetTarget(image)
             .SetLink(image->AliveToken());
     }
     if (RectTransform* lock = lockImg ? lockImg->Rect() : nullptr)
-        tweens.To([lock] { return lock->AnchoredPosition(); }, [lock](Vec2 p) { lock->SetAnchoredPosition(p); },
-                  Vec2{0.0f, unlockRise}, kRiseSeconds)
+        tweens
+            .To([lock] { return lock->AnchoredPosition(); }, [lock](Vec2 p) { lock->SetAnchoredPosition(p); },
+                Vec2{0.0f, unlockRise}, kRiseSeconds)
             .SetRelative()
             .SetDelay(kWait)
             .SetTarget(lock)

@@ -19,7 +19,7 @@ class UIImage;
 class CarUIObject : public Behaviour {
 public:
     int32_t carId = 0;
-    RectTransform* carBody = nullptr;  // moved by the bounce; the body's parts ride on it
+    RectTransform* carBody = nullptr;          // moved by the bounce; the body's parts ride on it
     Vec2 moveAnimationDistance{0.0f, -14.0f};  // canvas units, the dip of the bounce
     float animationTime = 0.5f;                // seconds of the dip
     std::vector<RectTransform*> armors;        // plate i shows from Armor level i + 1
@@ -30,9 +30,9 @@ public:
     float unitsPerPixel = 1.0f;  // canvas units per sprite pixel, for wheels shown at their own size
     MenuMusicController* menuMusicController = nullptr;
     bool isOnMap = false;
-    UIImage* lockImg = nullptr;   // map displays: shown with the sheet while the car is locked
+    UIImage* lockImg = nullptr;  // map displays: shown with the sheet while the car is locked
     UIImage* sheetImg = nullptr;
-    float unlockRise = 80.0f;     // canvas units the lock flies up when it opens
+    float unlockRise = 80.0f;  // canvas units the lock flies up when it opens
 
     void SetCarUIObject();
     void SetCarUIObjectUpdates();

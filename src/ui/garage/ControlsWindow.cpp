@@ -56,8 +56,8 @@ void ControlsWindow::Refresh() {
         const bool waiting = input.IsListening() && input.ListeningFor() == cell.control &&
                              input.ListeningDevice() == cell.device;
         if (cell.text) {
-            const std::string& prompt =
-                cell.device == InputDevice::Keyboard ? TextManager::pressKeyText : TextManager::pressButtonText;
+            const std::string& prompt = cell.device == InputDevice::Keyboard ? TextManager::pressKeyText
+                                                                             : TextManager::pressButtonText;
             // The first two names fit a cell; a third (the turbo's right shift) is a spare.
             cell.text->SetText(waiting ? prompt : input.Bindings().DisplayName(cell.control, cell.device, 2));
         }

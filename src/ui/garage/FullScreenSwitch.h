@@ -15,7 +15,7 @@ class UIImage;
 class FullScreenSwitch : public Behaviour {
 public:
     UIImage* background = nullptr;
-    GameObject* offIcon = nullptr;      // shown while the game is in a window
+    GameObject* offIcon = nullptr;     // shown while the game is in a window
     std::array<SpritePtr, 2> sprites;  // 0 full screen, 1 a window
     MenuMusicController* musicController = nullptr;
 

@@ -15,7 +15,7 @@ class UIImage;
 class GhostSwitch : public Behaviour {
 public:
     UIImage* background = nullptr;
-    GameObject* offIcon = nullptr;      // shown while the ghost is off
+    GameObject* offIcon = nullptr;     // shown while the ghost is off
     std::array<SpritePtr, 2> sprites;  // 0 on, 1 off
     MenuMusicController* musicController = nullptr;
 

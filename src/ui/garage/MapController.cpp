@@ -142,10 +142,8 @@ void MapController::ColourAndDraw(int last) {
 }
 
 void MapController::SetPreviousSectionText(int stage, int section) {
-    if (section > 1)
-        SetPositionMarkerText(stage, section - 1);
-    else
-        SetPositionMarkerText(stage - 1, GameData::kSectionsPerStage);
+    if (section > 1) SetPositionMarkerText(stage, section - 1);
+    else SetPositionMarkerText(stage - 1, GameData::kSectionsPerStage);
 }
 
 void MapController::SetPostionMarker(int levelIdx) {
@@ -207,7 +205,8 @@ void MapController::KeepInView(int routePoint) {
     if (!content || !view) return;
     const UIRect all = content->CanvasRect();
     const float hidden = all.width - view->CanvasRect().width;
-    if (hidden <= 0.0f || routePoint < 0 || routePoint >= kRoutePoints || !checkpointUIObjects[size_t(routePoint)]) return;
+    if (hidden <= 0.0f || routePoint < 0 || routePoint >= kRoutePoints || !checkpointUIObjects[size_t(routePoint)])
+        return;
     const RectTransform* point = checkpointUIObjects[size_t(routePoint)]->Object().GetComponent<RectTransform>();
     if (!point) return;
     // In the canvas's units from the map's left edge, as the map may be shown larger than it is drawn.

@@ -52,7 +52,7 @@ public:
     ScrollRect* scrollRect = nullptr;
     LineAnimator* lineAnimator = nullptr;
     MenuController* menuController = nullptr;
-    GameObject* endGameHint = nullptr;  // "tap a checkpoint to drive it again", once the game is finished
+    GameObject* endGameHint = nullptr;        // "tap a checkpoint to drive it again", once the game is finished
     std::array<UIText*, 6> stageSignTexts{};  // "STAGE 1" ... beside each stage, in the current language
 
     void Awake() override;

@@ -51,7 +51,8 @@ std::string MenuController::CoinText(int64_t amount) { return TextManager::Forma
 void MenuController::Awake() {
     SingleInstance<MenuController>::Claim(this);
     for (size_t i = 0; i < carUIObjects.size(); ++i)
-        if (const RectTransform* rect = carUIObjects[i] ? carUIObjects[i]->Object().GetComponent<RectTransform>() : nullptr)
+        if (const RectTransform* rect = carUIObjects[i] ? carUIObjects[i]->Object().GetComponent<RectTransform>()
+                                                        : nullptr)
             carRestPositions_[i] = rect->AnchoredPosition();
     if (windowCanvasScaler) windowMatch_ = windowCanvasScaler->MatchWidthOrHeight();
     if (carCanvas) carMatch_ = carCanvas->MatchWidthOrHeight();
@@ -68,7 +69,8 @@ void MenuController::AdaptToAspect() {
     const bool nearlySquare = ratio > 1.3f && ratio < 1.4f;
     if (windowCanvasScaler) windowCanvasScaler->SetMatchWidthOrHeight(nearlySquare ? 0.0f : windowMatch_);
     if (carCanvas) carCanvas->SetMatchWidthOrHeight(nearlySquare ? 0.0f : carMatch_);
-    if (topBottomAndBottomBarCanvas) topBottomAndBottomBarCanvas->SetMatchWidthOrHeight(nearlySquare ? 0.1f : barMatch_);
+    if (topBottomAndBottomBarCanvas)
+        topBottomAndBottomBarCanvas->SetMatchWidthOrHeight(nearlySquare ? 0.1f : barMatch_);
     for (size_t i = 0; i < carUIObjects.size(); ++i)
         if (RectTransform* rect = carUIObjects[i] ? carUIObjects[i]->Object().GetComponent<RectTransform>() : nullptr)
             rect->SetAnchoredPosition(carRestPositions_[i] - Vec2{0.0f, nearlySquare ? 100.0f : 0.0f});
@@ -87,8 +89,7 @@ void MenuController::Start() {
         topFader->Object().SetActive(true);
     }
     // Back from a section that moved the player on: the garage opens with the map in front.
-    if (mapController &&
-        (ProgressNews::isLevelUp || (ProgressNews::firstTimeFinish && GameData::IsGameFinished())))
+    if (mapController && (ProgressNews::isLevelUp || (ProgressNews::firstTimeFinish && GameData::IsGameFinished())))
         mapController->SetMap(true);
     if (topFader) FadeOutImage(topFader, 0.0f, 1.0f);
 
@@ -119,10 +120,8 @@ void MenuController::SetActualCar() {
     for (int i = 0; i < int(carUIObjects.size()); ++i) {
         CarUIObject* car = carUIObjects[size_t(i)];
         if (!car) continue;
-        if (i == GameData::ActualCarIndex())
-            car->SetCarUIObject();
-        else
-            car->Object().SetActive(false);
+        if (i == GameData::ActualCarIndex()) car->SetCarUIObject();
+        else car->Object().SetActive(false);
     }
 }
 
@@ -209,7 +208,8 @@ void MenuController::BuyUpgrade() {
         auto purchase = GameData::WriteTogether();
         CoinManager::Buy(actualUpgradePrice);
         GameData::IncreaseCarUpdateLevel(car, actualUpgradeIdx);
-        if (actualUpgradeIdx == UpgradeIndex(CarUpgrades::Turbo) && !GameData::Store().HasKey(SaveKeys::kShowTurboTutorial))
+        if (actualUpgradeIdx == UpgradeIndex(CarUpgrades::Turbo) &&
+            !GameData::Store().HasKey(SaveKeys::kShowTurboTutorial))
             PrefsCodec::WriteBool(GameData::Store(), SaveKeys::kShowTurboTutorial, true);
     }
     RefreshBuyButton();
@@ -230,22 +230,14 @@ void MenuController::BuyUpgrade() {
 
     const int level = GameData::GetCarUpgradeLevel(car, prevUgradeIdx);
     switch (static_cast<CarUpgrades>(prevUgradeIdx)) {
-        case CarUpgrades::Turbo:
-            (level == 1 ? animateTurbo : animateCardown) = true;
-            break;
-        case CarUpgrades::Gun:
-            (level == 1 ? animateGun : animateCardown) = true;
-            break;
+        case CarUpgrades::Turbo: (level == 1 ? animateTurbo : animateCardown) = true; break;
+        case CarUpgrades::Gun: (level == 1 ? animateGun : animateCardown) = true; break;
         case CarUpgrades::Armor:
             animateArmore = true;
             ++numberOfUpgradeBought;
             break;
-        case CarUpgrades::Wheel:
-            animateWheels = true;
-            break;
-        default:
-            animateCardown = true;
-            break;
+        case CarUpgrades::Wheel: animateWheels = true; break;
+        default: animateCardown = true; break;
     }
     // A part that drops in bounces the car by itself.
     if (animateTurbo || animateWheels || animateArmore || animateGun) animateCardown = false;
@@ -410,8 +402,7 @@ void MenuController::TutorialLevelImgOut(float delay) {
             picture->SetActive(false);
             FadeOutImage(topFader, 0.0f, kFadeSeconds);
         });
-    else
-        picture->SetActive(false);
+    else picture->SetActive(false);
     GameData::SetIntro(false);
 }
 
@@ -454,10 +445,8 @@ void MenuController::MusicButtonPressed() {
     const bool on = GameData::IsMusicEnabled();
     if (musicBtnBg) musicBtnBg->SetSprite(musicSoundBgSprites[on ? 0 : 1]);
     if (musicController) {
-        if (on)
-            musicController->PlayBackgroundMusic();
-        else
-            musicController->StopBackgroundMusic();
+        if (on) musicController->PlayBackgroundMusic();
+        else musicController->StopBackgroundMusic();
     }
     Show(musicDisGO, !on);
 }

@@ -96,8 +96,7 @@ public:
     bool canClickOnPlay = true;
     bool canCloseBuyWindow = true;
     int32_t numberOfUpgradeBought = 0;  // armour plates bought since the window opened
-    bool animateTurbo = false, animateWheels = false, animateArmore = false, animateGun = false,
-         animateCardown = false;
+    bool animateTurbo = false, animateWheels = false, animateArmore = false, animateGun = false, animateCardown = false;
 
     void Awake() override;
     void Start() override;

@@ -22,7 +22,7 @@ public:
     static constexpr float kNormalY = -140.0f;
     static constexpr float kDimmedAlpha = 0.5f;
 
-    int32_t upgradeIndex = 0;  // CarUpgrades kind
+    int32_t upgradeIndex = 0;              // CarUpgrades kind
     std::vector<UIImage*> upgradeBarImgs;  // at least as many as the kind's maximum level
     std::array<SpritePtr, 2> barSprites;   // 0 bought, 1 not bought
     UIImage* backgroundImg = nullptr;

@@ -34,7 +34,8 @@ void LevelControls::Update() {
 void LevelControls::Retry() {
     LevelUIController& ui = *levelUIController;
     ResultScreen* results = ui.results;
-    const bool resultShown = results && results->resultScreenWindow && results->resultScreenWindow->Object().ActiveInHierarchy();
+    const bool resultShown = results && results->resultScreenWindow &&
+                             results->resultScreenWindow->Object().ActiveInHierarchy();
     const bool introShown = ui.IntroShown();
     if (resultShown) {
         if (results->resScrn_retryButton) UIEventSystem::Press(*results->resScrn_retryButton);

@@ -51,7 +51,8 @@ void LevelUIController::Init() {
     Object().SetActive(true);
 
     SettingsStore& store = GameData::Store();
-    const bool turboTutorialDue = store.HasKey(SaveKeys::kShowTurboTutorial) && store.GetInt(SaveKeys::kShowTurboTutorial) == 1;
+    const bool turboTutorialDue = store.HasKey(SaveKeys::kShowTurboTutorial) &&
+                                  store.GetInt(SaveKeys::kShowTurboTutorial) == 1;
     if (fader) {
         if (turboTutorialDue) {
             ScreenTweens::FadeIn(fader, fader->GetColor().WithAlpha(0.75f), 1.5f);
@@ -62,7 +63,8 @@ void LevelUIController::Init() {
             store.SetInt(SaveKeys::kShowTurboTutorial, 0);
         } else {
             UIImage* image = fader;
-            TypeWriterEffect* typewriter = GameData::ShowTutorial() && introDue && tutorial ? tutorial->introTW : nullptr;
+            TypeWriterEffect* typewriter = GameData::ShowTutorial() && introDue && tutorial ? tutorial->introTW
+                                                                                            : nullptr;
             const float delay = restarted ? 0.0f : 1.5f;
             ScreenTweens::FadeOut(fader, fader->GetColor().WithAlpha(0.0f), delay, [image, typewriter] {
                 image->Object().SetActive(false);

@@ -70,8 +70,7 @@ void PauseWindow::MusicButtonPressed() {
     const bool on = GameData::IsMusicEnabled();
     if (music) {
         if (on) music->StopBackgroundMusic();
-        else
-            music->PlayBackgroundMusic();
+        else music->PlayBackgroundMusic();
     }
     GameData::EnableMusic(!on);
     if (music) music->PlayClickSound();

@@ -61,15 +61,13 @@ UIButton* TutorialOverlay::TurboLessonButton() const {
 
 void TutorialOverlay::GasPressed() {
     if (tutorialFader && tutorialFader->Object().ActiveInHierarchy()) StopTextAnimationWithFade(gasButton, gasHoldText);
-    else
-        StopTextAnimation(gasHoldText);
+    else StopTextAnimation(gasHoldText);
 }
 
 void TutorialOverlay::TurboPressed() {
     if (tutorialFader && tutorialFader->Object().ActiveInHierarchy())
         StopTextAnimationWithFade(turboButton, turboHoldText);
-    else
-        StopTextAnimation(turboHoldText);
+    else StopTextAnimation(turboHoldText);
     StopSlowMotionEffect();
 }
 

@@ -70,8 +70,8 @@ void WarningTexts::Pulse(UIText* text) {
             text->Object().SetActive(true);
             const Vec3 scale = transform->LocalScale();
             TweenService::Instance()
-                .To([transform] { return transform->LocalScale(); }, [transform](Vec3 s) { transform->SetLocalScale(s); },
-                    scale * 1.2f, 0.25f)
+                .To([transform] { return transform->LocalScale(); },
+                    [transform](Vec3 s) { transform->SetLocalScale(s); }, scale * 1.2f, 0.25f)
                 .SetLoops(-1, TweenLoop::Yoyo)
                 .SetTarget(transform)
                 .SetLink(text->AliveToken());

@@ -98,7 +98,8 @@ void Explosion::AddExplosionForce(Rigidbody2D& body, float explosionForce, float
     body.AddForce(push, ForceMode2D::Force);
     body.SetAngularVelocity(push.Length());
     if (upliftModifer != 0.0f)
-        body.AddForce(Vec2{0.0f, 1.0f} * (explosionForce * (1.0f - upliftModifier / explosionRadius)), ForceMode2D::Force);
+        body.AddForce(Vec2{0.0f, 1.0f} * (explosionForce * (1.0f - upliftModifier / explosionRadius)),
+                      ForceMode2D::Force);
 }
 
 void Explosion::SlowMotionEffect() {

@@ -27,16 +27,16 @@ public:
 
     SpriteRenderer* barrelsRenderer = nullptr;
     ParticleSystem* explosionParticles = nullptr;  // its duration is how long the barrel stays after bursting
-    std::vector<ParticleSystem*> extraParticles;    // flash and smoke, played with the main burst
+    std::vector<ParticleSystem*> extraParticles;   // flash and smoke, played with the main burst
     BoxCollider2D* collider = nullptr;
     Rigidbody2D* rigidBody = nullptr;
 
-    float force = 0.0f;           // force units, drawn at each explosion
-    float radius = 0.0f;          // world units, drawn at each explosion
-    float upliftModifer = 0.0f;   // weakens the upward part of the push, drawn at each explosion
-    float explosionImpuls = 0.0f; // relative contact speed to exceed (units/s), drawn at each activation
+    float force = 0.0f;            // force units, drawn at each explosion
+    float radius = 0.0f;           // world units, drawn at each explosion
+    float upliftModifer = 0.0f;    // weakens the upward part of the push, drawn at each explosion
+    float explosionImpuls = 0.0f;  // relative contact speed to exceed (units/s), drawn at each activation
     bool doExplosion = true;
-    uint32_t layerMask = 0;       // what the explosion reaches: the car, the obstacles, the zombies
+    uint32_t layerMask = 0;  // what the explosion reaches: the car, the obstacles, the zombies
 
     // Armed again each time the barrel is placed.
     void OnEnable() override;

@@ -27,14 +27,16 @@ void Geyser::StartGeyser() {
 void Geyser::PlaySound() {
     audioSource.Play();
     TweenService::Instance()
-        .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, kJetVolume, kSoundFadeSeconds)
+        .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, kJetVolume,
+            kSoundFadeSeconds)
         .SetLink(AliveToken());
 }
 
 void Geyser::StopGeyserSound() {
     stopping_ = true;
     TweenService::Instance()
-        .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, 0.0f, kSoundFadeSeconds)
+        .To([this] { return audioSource.Volume(); }, [this](float v) { audioSource.SetVolume(v); }, 0.0f,
+            kSoundFadeSeconds)
         .SetLink(AliveToken())
         .OnComplete([this] {
             if (particles) particles->Stop();

@@ -11,12 +11,12 @@ class ParticleSystem;
 // comes back only while the jet is on, so geysers not seen yet or already put away stay silent.
 class Geyser : public Behaviour {
 public:
-    static constexpr float kJetVolume = 0.7f;        // the jet's sound at full
+    static constexpr float kJetVolume = 0.7f;         // the jet's sound at full
     static constexpr float kSoundFadeSeconds = 0.3f;  // its fade in and out
 
     ParticleSystem* particles = nullptr;
-    AudioSource audioSource;             // looping
-    GameObject* mainObject = nullptr;    // the whole geyser, put away when it stops
+    AudioSource audioSource;           // looping
+    GameObject* mainObject = nullptr;  // the whole geyser, put away when it stops
     bool isPlaying = false;
 
     void Start() override;

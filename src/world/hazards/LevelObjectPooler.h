@@ -16,10 +16,10 @@ class LevelObjectPooler : public Behaviour {
 public:
     static LevelObjectPooler* Instance() { return SingleInstance<LevelObjectPooler>::Get(); }
 
-    std::vector<SpritePtr> crateSprites;      // preview picture per crate kind
-    std::vector<ObjectPooler*> crateOPs;      // pool per crate kind
-    std::vector<ObjectPooler*> woodPlankOPs;  // plank number n uses entry n - 1
-    std::vector<ObjectPooler*> barrelOPs;     // 0: stages 1 to 4; 1: stage 5 and later
+    std::vector<SpritePtr> crateSprites;                // preview picture per crate kind
+    std::vector<ObjectPooler*> crateOPs;                // pool per crate kind
+    std::vector<ObjectPooler*> woodPlankOPs;            // plank number n uses entry n - 1
+    std::vector<ObjectPooler*> barrelOPs;               // 0: stages 1 to 4; 1: stage 5 and later
     std::array<std::vector<int>, 6> levelCrateNumbers;  // crate kinds allowed in stages 1 to 6
 
     void Awake() override { SingleInstance<LevelObjectPooler>::Claim(this); }

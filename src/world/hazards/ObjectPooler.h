@@ -12,7 +12,7 @@ class ObjectPooler : public Behaviour {
 public:
     Prefab pooledObject;
     int pooledAmount = 20;
-    bool canGrow = false;                 // may make more copies on demand
+    bool canGrow = false;                    // may make more copies on demand
     std::vector<GameObject*> pooledObjects;  // in creation order
 
     void Awake() override;

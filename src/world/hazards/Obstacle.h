@@ -20,17 +20,17 @@ public:
     static constexpr float kMinBreakSpeed = 3.0f;
     static constexpr float kMaxBreakSpeed = 7.0f;
 
-    int id = 0;                                  // index into the crate weight table
-    SpriteRenderer* spriteRenderer = nullptr;    // the whole crate's picture
-    Rigidbody2D* rb2D = nullptr;                 // dynamic while whole
+    int id = 0;                                // index into the crate weight table
+    SpriteRenderer* spriteRenderer = nullptr;  // the whole crate's picture
+    Rigidbody2D* rb2D = nullptr;               // dynamic while whole
     BoxCollider2D* boxColl2D = nullptr;
-    std::vector<ObstaclePart*> obstacleParts;    // child objects, inactive while the crate is whole
+    std::vector<ObstaclePart*> obstacleParts;  // child objects, inactive while the crate is whole
 
-    float brakeForce = 15.0f;                    // relative contact speed to exceed, units/s; drawn at first start
-    std::vector<Vec3> cratePartsPosition;        // each fragment's place relative to the crate (units)
-    std::vector<float> cratePartsRotation;       // each fragment's world rotation at first start (degrees)
+    float brakeForce = 15.0f;               // relative contact speed to exceed, units/s; drawn at first start
+    std::vector<Vec3> cratePartsPosition;   // each fragment's place relative to the crate (units)
+    std::vector<float> cratePartsRotation;  // each fragment's world rotation at first start (degrees)
     int cratePartsCount = 0;
-    int destroyedCratePartsCount = 0;            // fragments gone since the last break
+    int destroyedCratePartsCount = 0;  // fragments gone since the last break
     bool isDestroyed = false;
 
     // Once, the first time the pool activates the crate: saves the fragments' places, draws the break

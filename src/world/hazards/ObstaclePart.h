@@ -12,7 +12,7 @@ class SpriteRenderer;
 // or as soon as it leaves the view, whichever comes first. Each fragment is counted at its crate once.
 class ObstaclePart : public Behaviour {
 public:
-    static constexpr float kLifetime = 3.0f;     // seconds of game time a fragment flies at most
+    static constexpr float kLifetime = 3.0f;  // seconds of game time a fragment flies at most
     // A fragment flies off with the crate's velocity times a factor drawn between these, spinning at a
     // rate drawn between the last two (degrees per second).
     static constexpr float kMinScatter = 0.85f;

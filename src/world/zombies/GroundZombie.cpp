@@ -28,7 +28,8 @@ void GroundZombie::Start() {
     if (kind.ownSkinChoice) {
         if (setRandomSkin && skeletonAnimation) {
             const int skin = PickSkin();
-            if (skin >= 0) skeletonAnimation->GetSkeleton().SetSkin(skeletonAnimation->GetSkeleton().Data().Skins()[skin]);
+            if (skin >= 0)
+                skeletonAnimation->GetSkeleton().SetSkin(skeletonAnimation->GetSkeleton().Data().Skins()[skin]);
         }
     } else {
         SetRandomSkin();
@@ -83,8 +84,8 @@ Routine GroundZombie::RunRoutine(float speed, bool stepped) {
             _rigidbody2D->SetVelocity({0.0f, 0.0f});
         } else {
             // The target's vertical part is the current horizontal speed: it presses the zombie to the road.
-            const Vec3 next = SmoothDamp::Step(Vec3{v.x, v.y, 0.0f}, Vec3{-speed, v.x, 0.0f}, m_Velocity, kTuning.walkSmoothSeconds,
-                                               Time::DeltaTime());
+            const Vec3 next = SmoothDamp::Step(Vec3{v.x, v.y, 0.0f}, Vec3{-speed, v.x, 0.0f}, m_Velocity,
+                                               kTuning.walkSmoothSeconds, Time::DeltaTime());
             _rigidbody2D->SetVelocity({next.x, next.y});
         }
         if (TiltedOver()) {

@@ -14,12 +14,12 @@ class GroundZombie : public Zombie {
 public:
     enum class Move { None, Idle, Run, Walk, SteppedWalk };
 
-    std::string initialAnimation;   // the animation it starts with; picks its movement
-    float walkSpeed = 1.0f;         // leftward target speed, units per second
+    std::string initialAnimation;  // the animation it starts with; picks its movement
+    float walkSpeed = 1.0f;        // leftward target speed, units per second
     float runSpeed = 1.0f;
-    bool canMove = false;           // the stepped walk advances only while set (a foot on the ground)
+    bool canMove = false;  // the stepped walk advances only while set (a foot on the ground)
     bool roarSoundPlayed = false;
-    Vec3 m_Velocity;                // the velocity smoothing's carried rate of change
+    Vec3 m_Velocity;  // the velocity smoothing's carried rate of change
 
     void StartMove();
     void StopAnimation();

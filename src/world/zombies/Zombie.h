@@ -21,14 +21,14 @@ public:
     static constexpr ZombieTuning kTuning{};
 
     bool isInBonusLevel = false;
-    float collisionForce = 500.0f;   // push factor of a bonus-level kill
-    float killForce = 1.0f;          // contact speed (units/s) a bonus-level kill must exceed
+    float collisionForce = 500.0f;  // push factor of a bonus-level kill
+    float killForce = 1.0f;         // contact speed (units/s) a bonus-level kill must exceed
     SkeletonRenderer* skeletonAnimation = nullptr;
     Ragdoll* skeletonRagdoll = nullptr;
     std::vector<Collider2D*> colliders;
     Rigidbody2D* _rigidbody2D = nullptr;
     bool setRandomSkin = false;
-    std::vector<int> skinWeights;    // one per skin, in the skeleton's skin order
+    std::vector<int> skinWeights;  // one per skin, in the skeleton's skin order
     bool ragdollApplied = false;
     bool isZombieDead = false;
     // Whether the skeleton's animation runs (off while the zombie sleeps).

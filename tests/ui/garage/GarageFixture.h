@@ -29,8 +29,8 @@ namespace hh::test {
 
 using Levels = std::array<int, kCarUpgradeKinds>;
 inline constexpr int kTurbo = UpgradeIndex(CarUpgrades::Turbo), kWheel = UpgradeIndex(CarUpgrades::Wheel),
-              kArmor = UpgradeIndex(CarUpgrades::Armor), kGun = UpgradeIndex(CarUpgrades::Gun),
-              kFuel = UpgradeIndex(CarUpgrades::Fuel), kEngine = UpgradeIndex(CarUpgrades::Engine);
+                     kArmor = UpgradeIndex(CarUpgrades::Armor), kGun = UpgradeIndex(CarUpgrades::Gun),
+                     kFuel = UpgradeIndex(CarUpgrades::Fuel), kEngine = UpgradeIndex(CarUpgrades::Engine);
 
 inline std::string Coins(int amount) { return std::to_string(amount) + " <sprite=0>"; }
 
@@ -47,11 +47,11 @@ struct Garage {
     MenuController* menu = nullptr;
 
     // `seed` writes anything else the save should hold before the garage opens.
-    Garage(int car, const Levels& levels, int coins, bool tutorial = false,
-           const std::function<void()>& seed = {}) {
+    Garage(int car, const Levels& levels, int coins, bool tutorial = false, const std::function<void()>& seed = {}) {
         TextManager::maxText = "FULLY UPGRADED";
         TextManager::stageText = "STAGE";
-        for (int k = 0; k < kCarUpgradeKinds; ++k) TextManager::upgradeNameTexts[size_t(k)] = "NAME " + std::to_string(k);
+        for (int k = 0; k < kCarUpgradeKinds; ++k)
+            TextManager::upgradeNameTexts[size_t(k)] = "NAME " + std::to_string(k);
         GameData::UseStore(store);
         store.SetInt("showTutorial", tutorial ? 1 : 0);
         GameData::SetActualCarIndex(car);
@@ -93,8 +93,8 @@ struct Hands {
     const char* Name() const { return device == InputDevice::Keyboard ? "keyboard" : "controller"; }
     void Do(EngineHarness& engine, Act act) const {
         static constexpr const char* keys[] = {"Up", "Down", "Left", "Right", "Return", "Escape"};
-        static constexpr PadInput pads[] = {PadInput::DpadUp, PadInput::DpadDown, PadInput::DpadLeft,
-                                            PadInput::DpadRight, PadInput::A, PadInput::B};
+        static constexpr PadInput pads[] = {PadInput::DpadUp,    PadInput::DpadDown, PadInput::DpadLeft,
+                                            PadInput::DpadRight, PadInput::A,        PadInput::B};
         const int i = static_cast<int>(act);
         for (bool down : {true, false}) {
             if (device == InputDevice::Keyboard) {

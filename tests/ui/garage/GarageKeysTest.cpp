@@ -36,8 +36,7 @@ TEST(GarageKeys, TheTutorialGarageLeadsFromItsPictureToTheFuelAndOnToPlay) {
 
         // Play waits for the purchase, and every other choice is locked: the focus stays on the fuel.
         EXPECT_EQ(Focused(), UpgradeButton(g, kFuel));
-        for (Act way : {Act::Left, Act::Right, Act::Up, Act::Down, Act::Left, Act::Right})
-            hands.Do(g.engine, way);
+        for (Act way : {Act::Left, Act::Right, Act::Up, Act::Down, Act::Left, Act::Right}) hands.Do(g.engine, way);
         EXPECT_EQ(Focused(), UpgradeButton(g, kFuel));
         EXPECT_NE(FocusNavigator::Instance().HighlightTarget(), nullptr);
 
@@ -130,7 +129,9 @@ struct KeyedMapGarage : Garage {
     }
     MapController& Map() const { return *menu->mapController; }
     UIButton* Checkpoint(int stage, int section) const {
-        return Map().checkpointUIObjects[size_t(MapController::RouteIndex(MapController::SectionIndex(stage, section)))]->button;
+        return Map()
+            .checkpointUIObjects[size_t(MapController::RouteIndex(MapController::SectionIndex(stage, section)))]
+            ->button;
     }
     void OpenMap(const Hands& hands) {
         hands.Do(engine, Act::Left);  // shows the focus on PLAY

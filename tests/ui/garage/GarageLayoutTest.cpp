@@ -24,18 +24,17 @@ constexpr Shape kShapes[] = {{800, 600}, {1280, 720}, {1920, 1080}, {2560, 1080}
 using Parts = std::vector<std::pair<std::string, UIRect>>;
 
 UIRect ScreenRectOf(const GameObject& object) { return object.GetComponent<RectTransform>()->ScreenRect(); }
-const GameObject& Named(const GameObject& parent, const char* name) { return parent.GetTransform().Find(name)->Owner(); }
+const GameObject& Named(const GameObject& parent, const char* name) {
+    return parent.GetTransform().Find(name)->Owner();
+}
 
 // What the garage shows at once: the top line, the three main buttons and the upgrades with their prices.
 Parts MainParts(const Garage& g) {
     const MenuController& m = *g.menu;
     const GameObject& bar = m.playButton->Object().GetTransform().Parent()->Owner();
-    Parts parts = {{"stage", m.stageText->Rect()->ScreenRect()},
-                   {"title", ScreenRectOf(Named(bar, "title"))},
-                   {"coins", m.coinText->Rect()->ScreenRect()},
-                   {"settings", ScreenRectOf(Named(bar, "settings"))},
-                   {"map", m.mapButton->ScreenRect()},
-                   {"play", m.playButton->ScreenRect()}};
+    Parts parts = {{"stage", m.stageText->Rect()->ScreenRect()}, {"title", ScreenRectOf(Named(bar, "title"))},
+                   {"coins", m.coinText->Rect()->ScreenRect()},  {"settings", ScreenRectOf(Named(bar, "settings"))},
+                   {"map", m.mapButton->ScreenRect()},           {"play", m.playButton->ScreenRect()}};
     for (int kind = 0; kind < kCarUpgradeKinds; ++kind) {
         const UIRect button = g.Button(kind).rectTransform->ScreenRect();
         const UIRect price = g.Button(kind).upgradePriceText->Rect()->ScreenRect();

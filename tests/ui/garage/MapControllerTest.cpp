@@ -24,7 +24,8 @@ std::string LastCase(const LogCapture& log) {
     std::string last;
     for (const std::string& line : log.Lines())
         for (const char* name : kCases)
-            if (line.size() >= std::string(name).size() && line.compare(line.size() - std::string(name).size(), std::string::npos, name) == 0)
+            if (line.size() >= std::string(name).size() &&
+                line.compare(line.size() - std::string(name).size(), std::string::npos, name) == 0)
                 last = name;
     return last;
 }
@@ -77,6 +78,7 @@ TEST(StageMap, EachOpeningShowsTheProgressAndAnimatesTheLastStepOnce) {
         bool finishedWindow;
         const char* reopened;  // the case of the next opening
     } cases[] = {
+        // clang-format off
         {"fresh game, map button", 1, 1, false, false, false, true, "AFTER MAP OPEN", 0.0f, 0, "1-1", {}, 0, "1-1", 0,
          -1, false, "AFTER MAP OPEN"},
         {"finished 1-2", 1, 3, true, false, false, false, "LEVEL UP", 0.0f, 1, "1-2", {}, 2, "1-3", 2, -1, false,
@@ -91,6 +93,7 @@ TEST(StageMap, EachOpeningShowsTheProgressAndAnimatesTheLastStepOnce) {
          "FINISH", 20, -1, true, "AFTER GAME FINISHED"},
         {"game finished before, map button", 3, 2, false, false, true, true, "AFTER GAME FINISHED", 0.0f, 7, "3-2", {}, 7,
          "3-2", 20, -1, false, "AFTER GAME FINISHED"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +159,8 @@ TEST(StageMap, EachOpeningShowsTheProgressAndAnimatesTheLastStepOnce) {
         g.menu->MapIn();
         g.engine.Seconds(1.5f);
         EXPECT_EQ(LastCase(log), c.reopened);
-        EXPECT_EQ(g.Marker(), map.PointPosition(MapController::RouteIndex(MapController::SectionIndex(c.stage, c.section))));
+        EXPECT_EQ(g.Marker(),
+                  map.PointPosition(MapController::RouteIndex(MapController::SectionIndex(c.stage, c.section))));
     }
 }
 

@@ -16,9 +16,9 @@ TEST(Garage, BuyingTakesTheCoinsRaisesTheLevelAndShowsTheNextPrice) {
     struct Case {
         const char* name;
         int car, kind, level, coins;
-        std::string price;     // on the button before
+        std::string price;  // on the button before
         float priceAlpha;
-        std::string buyText;   // in the window before
+        std::string buyText;  // in the window before
         bool buyable;
         int coinsAfter, levelAfter;
         std::string priceAfter, buyTextAfter;
@@ -73,7 +73,7 @@ TEST(Garage, APurchaseDimsEveryPriceTheBalanceNoLongerCovers) {
     g.Buy();
     EXPECT_EQ(CoinManager::Coins(), 119);
     EXPECT_FLOAT_EQ(g.PriceAlpha(kTurbo), 1.0f);
-    g.Buy();  // the next Engine level, 144
+    g.Buy();                               // the next Engine level, 144
     EXPECT_EQ(CoinManager::Coins(), 119);  // not affordable: the buy button did nothing
     g.Tap(kTurbo);
     g.Buy();

@@ -97,14 +97,12 @@ TEST(ObstacleSpawner, EachMarkerDrawsFromItsPool) {
         const char* placed;  // "" for an empty place
     };
     const Case cases[] = {
-        {4, Obstacles::barrel, "barrel", "barrel"},
-        {5, Obstacles::barrel, "barrel", "toxicBarrel"},
-        {1, Obstacles::woodPlank, "plank2", "plank2"},
-        {1, Obstacles::woodPlank, "long plank1 (7)", "plank1"},
-        {1, Obstacles::woodPlank, "plank3", ""},    // no third plank pool
-        {1, Obstacles::woodPlank, "plank", ""},     // no number
-        {1, Obstacles::crate, "crate", "crate1"},   // stage 1 lists kind 1 only
-        {9, Obstacles::crate, "crate", "crate0"},   // outside the six stages: kind 0
+        {4, Obstacles::barrel, "barrel", "barrel"},    {5, Obstacles::barrel, "barrel", "toxicBarrel"},
+        {1, Obstacles::woodPlank, "plank2", "plank2"}, {1, Obstacles::woodPlank, "long plank1 (7)", "plank1"},
+        {1, Obstacles::woodPlank, "plank3", ""},   // no third plank pool
+        {1, Obstacles::woodPlank, "plank", ""},    // no number
+        {1, Obstacles::crate, "crate", "crate1"},  // stage 1 lists kind 1 only
+        {9, Obstacles::crate, "crate", "crate0"},  // outside the six stages: kind 0
         {0, Obstacles::crate, "crate", "crate0"},
     };
     for (const Case& c : cases) {
@@ -135,8 +133,8 @@ TEST(ObstacleSpawner, PreviewsStopAtTheFirstPlankOrBarrel) {
     StackFixture f(1);
     ObstacleSpawner& barrelFirst = f.Stack({{Obstacles::barrel, "barrel"}, {Obstacles::crate, "crate"}});
     EXPECT_EQ(barrelFirst.obstacles[1]->obstacleSprite->GetSprite(), nullptr);
-    ObstacleSpawner& cratesFirst =
-        f.Stack({{Obstacles::crate, "crate"}, {Obstacles::woodPlank, "plank1"}, {Obstacles::crate, "crate"}});
+    ObstacleSpawner& cratesFirst = f.Stack(
+        {{Obstacles::crate, "crate"}, {Obstacles::woodPlank, "plank1"}, {Obstacles::crate, "crate"}});
     EXPECT_EQ(cratesFirst.obstacles[0]->obstacleSprite->GetSprite(), f.pooler->crateSprites[1]);
     EXPECT_EQ(cratesFirst.obstacles[1]->obstacleSprite->GetSprite(), nullptr);
     EXPECT_EQ(cratesFirst.obstacles[2]->obstacleSprite->GetSprite(), nullptr);

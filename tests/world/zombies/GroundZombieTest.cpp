@@ -25,7 +25,8 @@ struct Road {
         TiledMap::Object place;
         place.type = type;
         place.position = {5, 0};
-        place.properties = {{"animation", animation}, {"walkSpeed", std::to_string(speed)},
+        place.properties = {{"animation", animation},
+                            {"walkSpeed", std::to_string(speed)},
                             {"runSpeed", std::to_string(speed)}};
         auto* z = static_cast<GroundZombie*>(ZombieBuilder::Build(scene, place));
         engine.Frames(1);
@@ -42,11 +43,11 @@ TEST(GroundZombie, TheStartingAnimationPicksTheMovementAndTheMass) {
         float mass;
     };
     const Case cases[] = {
-        {"SmallZombie", "Run", M::Run, 2},          {"SmallZombie", "walk", M::SteppedWalk, 2},
-        {"SmallZombie", "idle", M::Idle, 2},        {"SmallZombie", "Idle", M::None, 2},
-        {"BigZombie", "run2", M::Run, 5},           {"BigZombie", "walk", M::Walk, 5},
-        {"BigZombie", "idle", M::Idle, 5},          {"RunningZombie", "run", M::Run, 20},
-        {"RunningZombie", "Stand", M::Idle, 20},    {"RunningZombie", "walk", M::None, 20},
+        {"SmallZombie", "Run", M::Run, 2},       {"SmallZombie", "walk", M::SteppedWalk, 2},
+        {"SmallZombie", "idle", M::Idle, 2},     {"SmallZombie", "Idle", M::None, 2},
+        {"BigZombie", "run2", M::Run, 5},        {"BigZombie", "walk", M::Walk, 5},
+        {"BigZombie", "idle", M::Idle, 5},       {"RunningZombie", "run", M::Run, 20},
+        {"RunningZombie", "Stand", M::Idle, 20}, {"RunningZombie", "walk", M::None, 20},
     };
     for (const Case& c : cases) {
         Road road;
@@ -63,7 +64,9 @@ TEST(GroundZombie, WalksTowardTheCarOnceSeen) {
         const char* animation;
         float speed;
     };
-    const Case cases[] = {{"SmallZombie", "walk", 1.0f}, {"SmallZombie", "Run", 3.0f}, {"BigZombie", "walk", 1.5f},
+    const Case cases[] = {{"SmallZombie", "walk", 1.0f},
+                          {"SmallZombie", "Run", 3.0f},
+                          {"BigZombie", "walk", 1.5f},
                           {"RunningZombie", "run", 4.0f}};
     for (const Case& c : cases) {
         Road road;

@@ -68,12 +68,9 @@ TEST(Zombie, ContactsThatKillPayTheKindOnce) {
         int coins;
     };
     const Case cases[] = {
-        {"SmallZombie", PhysicsLayers::kCar, true, 1},
-        {"BigZombie", PhysicsLayers::kCar, true, 3},
-        {"RunningZombie", PhysicsLayers::kCar, true, 5},
-        {"SmallZombie", PhysicsLayers::kSmashing, true, 1},
-        {"SmallZombie", PhysicsLayers::kGround, false, 0},
-        {"SmallZombie", PhysicsLayers::kObstacles, false, 0},
+        {"SmallZombie", PhysicsLayers::kCar, true, 1},      {"BigZombie", PhysicsLayers::kCar, true, 3},
+        {"RunningZombie", PhysicsLayers::kCar, true, 5},    {"SmallZombie", PhysicsLayers::kSmashing, true, 1},
+        {"SmallZombie", PhysicsLayers::kGround, false, 0},  {"SmallZombie", PhysicsLayers::kObstacles, false, 0},
         {"SmallZombie", PhysicsLayers::kZombies, false, 0},
     };
     for (const Case& c : cases) {
@@ -192,9 +189,8 @@ TEST(ZombieBuilder, SkinWeightsFromTheMap) {
         bool logged;
     };
     const Case cases[] = {
-        {"", {1, 1, 1}, false},       {"3,1,1", {3, 1, 1}, false}, {"0,2", {0, 2}, false},
-        {"0,0,0", {1, 1, 1}, true},   {"1,x", {1, 1, 1}, true},    {"1,1,1,1", {1, 1, 1}, true},
-        {"-1,2", {1, 1, 1}, true},
+        {"", {1, 1, 1}, false},   {"3,1,1", {3, 1, 1}, false},  {"0,2", {0, 2}, false},    {"0,0,0", {1, 1, 1}, true},
+        {"1,x", {1, 1, 1}, true}, {"1,1,1,1", {1, 1, 1}, true}, {"-1,2", {1, 1, 1}, true},
     };
     for (const Case& c : cases) {
         test::LogCapture log;
