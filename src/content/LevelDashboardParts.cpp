@@ -44,19 +44,9 @@ void BuildGauges(Scene& scene, GameObject& root, Dashboard& dashboard) {
 
 // Distance bar, top right of the gauges.
 void BuildDistanceBar(Scene& scene, GameObject& root, DistanceBar& bar) {
-    RectTransform& track = Widget(scene, root, "distanceTrack", {0.5f, 1.0f}, {215.0f, -64.0f}, {560.0f, 40.0f},
-                                  {0.5f, 0.5f});
-    UIImage& trackImage = AddPicture(track, "ui/distance_track.png");
-    trackImage.SetType(UIImageType::Sliced);
-    trackImage.SetBorder(20, 20, 20, 20);
-    trackImage.SetRaycastTarget(false);
-    RectTransform& fillRect = Widget(scene, track.Object(), "distanceBar", {0.5f, 0.5f}, {0.0f, 0.0f}, {542.0f, 22.0f},
-                                     {0.5f, 0.5f});
-    UIImage& fill = AddPicture(fillRect, "ui/distance_fill.png");
-    fill.SetType(UIImageType::Filled);
-    fill.SetFillAmount(0.0f);
-    fill.SetRaycastTarget(false);
-    bar.distanceBar = &fill;
+    const DistanceTrack distance = BuildDistanceTrack(scene, root, {215.0f, -64.0f}, 560.0f, false);
+    RectTransform& fillRect = distance.fillRect;
+    bar.distanceBar = &distance.fill;
     auto marker = [&](const std::string& name, const std::string& sprite) -> RectTransform& {
         SpritePtr s = Sprite::Load(sprite);
         RectTransform& r = Widget(scene, fillRect.Object(), name, {0.0f, 0.5f}, {0.0f, 0.0f}, PictureSize(sprite),

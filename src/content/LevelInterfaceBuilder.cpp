@@ -42,6 +42,19 @@ UIImage& Panel(RectTransform& rect) {
     return image;
 }
 
+DistanceTrack BuildDistanceTrack(Scene& scene, GameObject& parent, Vec2 position, float width, bool pointerCatching) {
+    RectTransform& track = Widget(scene, parent, "distanceTrack", {0.5f, 1.0f}, position, {width, 40.0f}, {0.5f, 0.5f});
+    UIImage& trackImage = AddPicture(track, "ui/distance_track.png", pointerCatching);
+    trackImage.SetType(UIImageType::Sliced);
+    trackImage.SetBorder(20, 20, 20, 20);
+    RectTransform& fillRect = Widget(scene, track.Object(), "distanceBar", {0.5f, 0.5f}, {0.0f, 0.0f},
+                                     {width - 18.0f, 22.0f}, {0.5f, 0.5f});
+    UIImage& fill = AddPicture(fillRect, "ui/distance_fill.png", pointerCatching);
+    fill.SetType(UIImageType::Filled);
+    fill.SetFillAmount(0.0f);
+    return {track, fillRect, fill};
+}
+
 // A green button with a label, at the bottom of a window.
 UIButton& GreenButton(Scene& scene, GameObject& window, const std::string& name, Vec2 size, const std::string& label,
                       float labelSize) {

@@ -28,6 +28,14 @@ RectTransform& Widget(Scene& scene, GameObject& parent, const std::string& name,
                       Vec2 pivot = {-1.0f, -1.0f});
 // A nine-sliced panel for the windows over the run.
 UIImage& Panel(RectTransform& rect);
+// A distance track (the sliced groove, 40 high) anchored top centre of parent, with its fill bar inside
+// (9 narrower each side, 22 high) starting empty; pointerCatching says whether the two take taps.
+struct DistanceTrack {
+    RectTransform& track;
+    RectTransform& fillRect;
+    UIImage& fill;
+};
+DistanceTrack BuildDistanceTrack(Scene& scene, GameObject& parent, Vec2 position, float width, bool pointerCatching);
 // A green button with a label, at the bottom of a window.
 UIButton& GreenButton(Scene& scene, GameObject& window, const std::string& name, Vec2 size, const std::string& label,
                       float labelSize);

@@ -43,17 +43,9 @@ UIButton& LabelButton(Scene& scene, GameObject& parent, const std::string& name,
 
 // The result screen's bar: the run's distance along the section, with the best distance marked.
 void BuildResultBar(Scene& scene, GameObject& sheet, ResultScreen& results) {
-    RectTransform& barTrack = Widget(scene, sheet, "distanceTrack", {0.5f, 1.0f}, {0.0f, -130.0f}, {620.0f, 40.0f},
-                                     {0.5f, 0.5f});
-    UIImage& barTrackImage = AddPicture(barTrack, "ui/distance_track.png");
-    barTrackImage.SetType(UIImageType::Sliced);
-    barTrackImage.SetBorder(20, 20, 20, 20);
-    RectTransform& barFill = Widget(scene, barTrack.Object(), "distanceBar", {0.5f, 0.5f}, {}, {602.0f, 22.0f},
-                                    {0.5f, 0.5f});
-    UIImage& barFillImage = AddPicture(barFill, "ui/distance_fill.png");
-    barFillImage.SetType(UIImageType::Filled);
-    barFillImage.SetFillAmount(0.0f);
-    results.resScrn_distanceBar = &barFillImage;
+    const DistanceTrack distance = BuildDistanceTrack(scene, sheet, {0.0f, -130.0f}, 620.0f, true);
+    RectTransform& barFill = distance.fillRect;
+    results.resScrn_distanceBar = &distance.fill;
     SpritePtr best = Sprite::Load("ui/distance_best.png");
     RectTransform& r = Widget(scene, barFill.Object(), "best", {0.0f, 0.5f}, {}, PictureSize("ui/distance_best.png"),
                               best->Pivot());

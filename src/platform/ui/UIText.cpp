@@ -229,15 +229,7 @@ void UIText::BuildMesh(UIMesh& mesh, const RectTransform::Resolved& where, const
         drawPieces(shadowOffset_, shadowColor_.WithAlpha(shadowColor_.a * base.a));
     if (outlineWidth_ > 0.0f && outlineColor_.a > 0.0f) {
         const Color c = outlineColor_.WithAlpha(outlineColor_.a * base.a);
-        static const Vec2 kDirs[8] = {{1, 0},
-                                      {-1, 0},
-                                      {0, 1},
-                                      {0, -1},
-                                      {0.7071f, 0.7071f},
-                                      {-0.7071f, 0.7071f},
-                                      {0.7071f, -0.7071f},
-                                      {-0.7071f, -0.7071f}};
-        for (const Vec2& d : kDirs) drawPieces(d * outlineWidth_, c);
+        for (const Vec2& d : kOutlineDirections) drawPieces(d * outlineWidth_, c);
     }
     for (size_t i = 0; i < visible; ++i) {
         const RichGlyph& g = layout.glyphs[i];

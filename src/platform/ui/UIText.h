@@ -16,6 +16,15 @@ namespace hh {
 class UIText : public UIGraphic {
 public:
     static constexpr int kAllCharacters = INT_MAX;
+    // The eight directions an outline is drawn in, each a copy of the letters shifted by the outline's width.
+    static constexpr Vec2 kOutlineDirections[8] = {{1, 0},
+                                                   {-1, 0},
+                                                   {0, 1},
+                                                   {0, -1},
+                                                   {0.7071f, 0.7071f},
+                                                   {-0.7071f, 0.7071f},
+                                                   {0.7071f, -0.7071f},
+                                                   {-0.7071f, -0.7071f}};
 
     UIText() : UIGraphic(false) {}
 

@@ -116,15 +116,7 @@ void WorldText::Draw(DrawContext& ctx) {
     };
     if (outlineWidth_ > 0.0f && outlineColor_.a > 0.0f) {
         const Color c = outlineColor_.WithAlpha(outlineColor_.a * color_.a);
-        static const Vec2 kDirs[8] = {{1, 0},
-                                      {-1, 0},
-                                      {0, 1},
-                                      {0, -1},
-                                      {0.7071f, 0.7071f},
-                                      {-0.7071f, 0.7071f},
-                                      {0.7071f, -0.7071f},
-                                      {-0.7071f, -0.7071f}};
-        for (const Vec2& d : kDirs)
+        for (const Vec2& d : UIText::kOutlineDirections)
             for (const RichGlyph& g : l.glyphs)
                 if (g.sprite < 0) quad(g, d * outlineWidth_, c);
     }
