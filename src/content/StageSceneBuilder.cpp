@@ -34,6 +34,7 @@
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/os/Log.h"
+#include "platform/os/Screen.h"
 #include "platform/render/PolygonRenderer.h"
 #include "platform/files/Resources.h"
 #include "platform/physics/PhysicsWorld2D.h"
@@ -53,7 +54,9 @@
 namespace hh {
 namespace {
 
-constexpr float kCameraSize = 11.0f;  // half the view height, world units
+constexpr float kCameraSize = 11.0f;     // half the view height, world units
+constexpr float kGroundTile = 4.0f;      // world units a ground picture repeats across (and the fill down)
+constexpr float kGroundTopWidth = 0.8f;  // world units of the grass band over the ground's line
 constexpr float kGroundBottomMargin = 30.0f;
 // Bodies further than these from the camera sit out the physics steps until it nears: beyond the edges of
 // the widest view (four times as wide as high), so that nothing seen ever stops.
@@ -149,12 +152,31 @@ StageMap ReadStageMap(const std::string& sceneName) {
     return map;
 }
 
-// The stage's picture, else the first stage's, else none.
-SpritePtr LoadPicture(const std::string& path, const std::string& fallbackPath) {
-    if (Resources::Exists("sprites/" + path)) return Sprite::Load(path);
-    if (!fallbackPath.empty() && Resources::Exists("sprites/" + fallbackPath)) return Sprite::Load(fallbackPath);
-    return nullptr;
+// Screen pixels per world unit of the stage's view on this screen.
+float ViewPixelsPerUnit() {
+    const float aspect = Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 16.0f / 9.0f;
+    return static_cast<float>(Screen::Height()) / (2.0f * CameraFollow::ViewSizeFor(kCameraSize, aspect));
 }
+
+// The world units a picture of these pixels covers where it is shown.
+using ShownSize = Vec2 (*)(Vec2 pixels);
+
+// The stage's picture, else the first stage's, else none. Its size on screen is known, so that a window may
+// keep it at the size it shows; upright ones are never turned.
+SpritePtr LoadPicture(const std::string& path, const std::string& fallbackPath, ShownSize shown, bool upright) {
+    std::string chosen = path;
+    if (!Resources::Exists("sprites/" + chosen)) chosen = fallbackPath;
+    if (chosen.empty() || !Resources::Exists("sprites/" + chosen)) return nullptr;
+    const Vec2 pixels = Sprite::FileSize(chosen);
+    if (pixels.x <= 0.0f || pixels.y <= 0.0f) return Sprite::Load(chosen);  // its placeholder, and the log line
+    const Vec2 units = shown(pixels);
+    const float perUnit = ViewPixelsPerUnit();
+    return Sprite::Load(chosen, PictureFit{{units.x * perUnit / pixels.x, units.y * perUnit / pixels.y}, upright});
+}
+
+// Backdrop pictures are drawn at half the detail of the rest, for their size.
+constexpr float kBackdropPixelsPerUnit = 64.0f;
+Vec2 BackdropUnits(Vec2 pixels) { return pixels / kBackdropPixelsPerUnit; }
 
 // Drops the corners where the outline runs straight on (flat road), which fill the same and would only
 // give the triangulation corners without area.
@@ -179,7 +201,12 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     // The body of the ground, in pieces of a few metres: each a simple outline of the road above it and a
     // flat bottom, cheap to fill and skipped whole when the camera does not see it.
     const float bottom = std::min(map.groundBottom, map.ground.front().y - kGroundBottomMargin);
-    SpritePtr fillTexture = LoadPicture(style.groundFill, farmland.groundFill);
+    SpritePtr fillTexture = LoadPicture(
+        style.groundFill, farmland.groundFill,
+        [](Vec2) {
+            return Vec2{kGroundTile, kGroundTile};
+        },
+        true);
     constexpr size_t kPointsPerPiece = 16;
     for (size_t first = 0; first + 1 < map.ground.size(); first += kPointsPerPiece) {
         // One segment of overlap with the next piece hides the seam between them.
@@ -197,7 +224,7 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
         fill.SetSortingLayer("Default");
         fill.SetOrderInLayer(10);
         if (fillTexture) {
-            fill.SetTexture(fillTexture->GetTexture(), {4.0f, 4.0f});
+            fill.SetTexture(fillTexture->GetTexture(), {kGroundTile, kGroundTile});
             fill.SetColor(style.groundTint);
         } else {
             fill.SetColor(Color::Hex(0x6b4a2f));
@@ -207,12 +234,18 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
     GameObject& top = scene.CreateObject("groundTop", &ground);
     auto& strip = top.AddComponent<StripRenderer>();
     strip.SetPoints(map.ground);
-    strip.SetWidth(0.8f);
-    strip.SetLineAt(1.0f - 0.25f / 0.8f);  // the road surface lies a quarter unit below the band's top
+    strip.SetWidth(kGroundTopWidth);
+    strip.SetLineAt(1.0f - 0.25f / kGroundTopWidth);  // the road surface lies a quarter unit below the band's top
     strip.SetSortingLayer("Default");
     strip.SetOrderInLayer(11);
-    if (SpritePtr band = LoadPicture(style.groundTop, farmland.groundTop)) {
-        strip.SetTexture(band->GetTexture(), 4.0f);
+    // The band bends along the road, so it is never upright.
+    if (SpritePtr band = LoadPicture(
+            style.groundTop, farmland.groundTop,
+            [](Vec2) {
+                return Vec2{kGroundTile, kGroundTopWidth};
+            },
+            false)) {
+        strip.SetTexture(band->GetTexture(), kGroundTile);
         strip.SetColor(style.groundTint);
     } else {
         strip.SetColor(Color::Hex(0x5f9e3a));
@@ -389,14 +422,19 @@ StageCamera BuildStageCamera(Scene& scene, const StageMap& map, const StageStyle
 // The sky, which hangs on the camera and covers any view.
 void BuildSky(Scene& scene, const StageStyle& style, const StageCamera& camera) {
     const StageStyle& farmland = StageStyle::ForStage(1);
-    SpritePtr sky = LoadPicture(style.backdropFolder + "/sky.png", farmland.backdropFolder + "/sky.png");
-    if (!sky) return;
-    sky->SetPixelsPerUnit(64.0f);
-    GameObject& skyObject = scene.CreateObject("sky", &camera.object);
-    skyObject.GetTransform().SetLocalPosition(Vec3{0.0f, 0.0f, 40.0f});
     // Wide enough for any screen up to 21:9 with the narrow-screen view enlargement; wider and taller
     // views stretch it further.
-    const float height = kCameraSize * 2.0f * 1.13f;
+    constexpr float height = kCameraSize * 2.0f * 1.13f;
+    SpritePtr sky = LoadPicture(
+        style.backdropFolder + "/sky.png", farmland.backdropFolder + "/sky.png",
+        [](Vec2) {
+            return Vec2{height * 2.4f, height};
+        },
+        true);
+    if (!sky) return;
+    sky->SetPixelsPerUnit(kBackdropPixelsPerUnit);
+    GameObject& skyObject = scene.CreateObject("sky", &camera.object);
+    skyObject.GetTransform().SetLocalPosition(Vec3{0.0f, 0.0f, 40.0f});
     skyObject.GetTransform().SetLocalScale(Vec3{height * 2.4f / sky->Size().x, height / sky->Size().y, 1.0f});
     auto& cover = skyObject.AddComponent<SkyCover>();
     cover.viewCamera = &camera.camera;
@@ -415,19 +453,21 @@ Parallax* BuildBackdrop(Scene& scene, const StageStyle& style, const StageCamera
     Transform& cameraTransform = camera.object.GetTransform();
     BuildSky(scene, style, camera);
     Parallax* farLayer = nullptr;
-    if (SpritePtr far = LoadPicture(style.backdropFolder + "/far.png", farmland.backdropFolder + "/far.png")) {
-        far->SetPixelsPerUnit(64.0f);
+    if (SpritePtr far = LoadPicture(style.backdropFolder + "/far.png", farmland.backdropFolder + "/far.png",
+                                    BackdropUnits, true)) {
+        far->SetPixelsPerUnit(kBackdropPixelsPerUnit);
         farLayer = &BuildBackdropLayer(scene, "backdropFar", far, style.farSpeed, -9.0f, 10, style.backdropTint,
                                        cameraTransform);
     }
-    if (SpritePtr nearTiles = LoadPicture(style.backdropFolder + "/near.png", farmland.backdropFolder + "/near.png")) {
-        nearTiles->SetPixelsPerUnit(64.0f);
+    if (SpritePtr nearTiles = LoadPicture(style.backdropFolder + "/near.png", farmland.backdropFolder + "/near.png",
+                                          BackdropUnits, true)) {
+        nearTiles->SetPixelsPerUnit(kBackdropPixelsPerUnit);
         auto& nearLayer = BuildBackdropLayer(scene, "backdropNear", nearTiles, style.nearSpeed, -8.0f, 20,
                                              style.backdropTint, cameraTransform);
         nearLayer.parallaxOffset = {0.0f, -1.5f, 5.0f};
         // The tile the run starts on shows the stage's landmark until it first scrolls away.
-        if (SpritePtr landmark = LoadPicture(style.backdropFolder + "/near_first.png", "")) {
-            landmark->SetPixelsPerUnit(64.0f);
+        if (SpritePtr landmark = LoadPicture(style.backdropFolder + "/near_first.png", "", BackdropUnits, true)) {
+            landmark->SetPixelsPerUnit(kBackdropPixelsPerUnit);
             nearLayer.layers[1]->Owner().GetComponent<SpriteRenderer>()->SetSprite(landmark);
             nearLayer.isFirstDiff = true;
         }

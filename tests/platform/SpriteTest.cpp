@@ -64,6 +64,22 @@ TEST(Sprite, PivotsAndScaleComeFromThePivotList) {
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
+TEST(Sprite, AKnownShowingChangesNothingWithoutAWindow) {
+    // Screenshots of a headless run show every picture as drawn in full: the fit is a window's business.
+    TempAssets assets("");
+    RenderDevice& device = RenderDevice::Instance();
+    ASSERT_TRUE(device.CreateOffscreen(16, 8));
+    device.BeginFrame(Color::Hex(0x3366ff));
+    ASSERT_TRUE(device.SavePng((assets.root / "sprites" / "band.png").string()));
+    EXPECT_EQ(Sprite::FileSize("band.png"), (Vec2{16.0f, 8.0f}));
+    EXPECT_EQ(Sprite::FileSize("missing.png"), (Vec2{0.0f, 0.0f}));
+    const SpritePtr plain = Sprite::Load("band.png");
+    const SpritePtr fitted = Sprite::Load("band.png", PictureFit{{0.5f, 0.5f}, true});
+    EXPECT_EQ(plain, fitted);
+    EXPECT_EQ(fitted->GetTexture()->Width(), 16);
+    device.Shutdown();
+}
+
 TEST(Sprite, GeometryFollowsRectPivotAndScale) {
     auto texture = std::make_shared<Texture>(nullptr, 256, 128);
     Sprite s(texture, PixelRect{128, 0, 128, 64}, Vec2{0.25f, 0.0f}, 64.0f);

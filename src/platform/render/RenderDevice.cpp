@@ -81,6 +81,27 @@ Coverage CoverageOf(SDL_Surface* surface) {
     return result;
 }
 
+// The picture averaged down (see PictureReduction); takes the surface, null when it cannot be converted.
+SDL_Surface* Reduced(SDL_Surface* surface, int across, int down) {
+    if (!surface || (across == 1 && down == 1)) return surface;
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!source) return nullptr;
+    std::vector<std::uint8_t> pixels;
+    int w = 0, h = 0;
+    SDL_LockSurface(source);
+    PictureReduction::Average(static_cast<const std::uint8_t*>(source->pixels), source->w, source->h, source->pitch,
+                              across, down, pixels, w, h);
+    SDL_UnlockSurface(source);
+    SDL_FreeSurface(source);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch, &pixels[static_cast<size_t>(y) * w * 4],
+                    static_cast<size_t>(w) * 4);
+    return out;
+}
+
 // The surface in the pixel format textures are made in, so that making the texture on the main thread is a
 // plain copy (a picture without see-through pixels, or with a palette, would be converted there).
 SDL_Surface* InTextureFormat(SDL_Surface* surface) {
@@ -91,9 +112,17 @@ SDL_Surface* InTextureFormat(SDL_Surface* surface) {
     return converted;
 }
 
+// A picture file's pixels as a window keeps them, and what they cover; null when it cannot be read.
+SDL_Surface* Decode(const std::string& path, PictureReduction reduction, Coverage& coverage) {
+    SDL_Surface* surface = Reduced(IMG_Load(path.c_str()), reduction.across, reduction.down);
+    if (surface) coverage = CoverageOf(surface);
+    return surface;
+}
+
 // A picture file being decoded on a worker thread.
 struct DecodeJob {
     std::string path;
+    PictureReduction reduction;
     SDL_Surface* surface = nullptr;  // null after a failed decode
     Coverage coverage;
     bool done = false;
@@ -105,9 +134,10 @@ class DecodePool {
 public:
     ~DecodePool() { Stop(); }
 
-    std::shared_ptr<DecodeJob> Start(const std::string& path) {
+    std::shared_ptr<DecodeJob> Start(const std::string& path, PictureReduction reduction) {
         auto job = std::make_shared<DecodeJob>();
         job->path = path;
+        job->reduction = reduction;
         std::lock_guard lock(mutex_);
         if (workers_.empty()) {
             stopping_ = false;
@@ -126,8 +156,7 @@ public:
         if (queued != queue_.end()) {
             queue_.erase(queued);
             lock.unlock();
-            SDL_Surface* surface = IMG_Load(job.path.c_str());
-            if (surface) coverage = CoverageOf(surface);
+            SDL_Surface* surface = Decode(job.path, job.reduction, coverage);
             job.done = true;
             return surface;
         }
@@ -183,9 +212,8 @@ private:
                 job = queue_.front();
                 queue_.pop_front();
             }
-            SDL_Surface* surface = IMG_Load(job->path.c_str());
-            const Coverage coverage = surface ? CoverageOf(surface) : Coverage{};
-            surface = InTextureFormat(surface);
+            Coverage coverage;
+            SDL_Surface* surface = InTextureFormat(Decode(job->path, job->reduction, coverage));
             std::lock_guard lock(mutex_);
             if (job->abandoned) {
                 if (surface) SDL_FreeSurface(surface);
@@ -423,8 +451,15 @@ bool RenderDevice::ReadPixels(const std::string& path, int& width, int& height, 
     return true;
 }
 
-TexturePtr RenderDevice::LoadTexture(const std::string& path) {
-    if (auto it = impl_->cache.find(path); it != impl_->cache.end()) return it->second;
+TexturePtr RenderDevice::LoadTexture(const std::string& path) { return LoadTexture(path, PictureFit{{0.0f, 0.0f}}); }
+
+TexturePtr RenderDevice::LoadTexture(const std::string& path, const PictureFit& fit) {
+    // Only a window's drawing is spared the work; the screenshots of a headless run stay as drawn in full.
+    const PictureReduction reduction = impl_->decodeAhead ? PictureReduction::For(fit) : PictureReduction{};
+    const std::string key = reduction.IsNone() ? path
+                                               : path + "|" + std::to_string(reduction.across) + "x" +
+                                                     std::to_string(reduction.down) + (reduction.sharp ? "s" : "");
+    if (auto it = impl_->cache.find(key); it != impl_->cache.end()) return it->second;
     if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
     // The header first: a file that claims a huge size must not reach the decoder, and its size is all a
     // sprite needs until it is drawn.
@@ -432,15 +467,15 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path) {
     int width = 0, height = 0;
     if (!PictureFile::CheckBeforeDecoding(path, problem, &width, &height)) {
         Log::Error("cannot read the picture " + path + ": " + problem + "; drawing a placeholder");
-        return impl_->cache[path] = Placeholder();
+        return impl_->cache[key] = Placeholder();
     }
     auto texture = std::make_shared<Texture>(nullptr, width, height);
     texture->pending_ = true;
     texture->source_ = path;
     std::shared_ptr<DecodeJob> job;
-    if (impl_->decodeAhead && impl_->imageReady) job = impl_->decoder.Start(path);
+    if (impl_->decodeAhead && impl_->imageReady) job = impl_->decoder.Start(path, reduction);
     impl_->pending.emplace(texture.get(), std::move(job));
-    impl_->cache[path] = texture;
+    impl_->cache[key] = texture;
     return texture;
 }
 
@@ -456,8 +491,7 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
     if (job) {
         surface = impl_->decoder.Take(*job, coverage);
     } else if (impl_->imageReady) {
-        surface = IMG_Load(texture.source_.c_str());
-        if (surface) coverage = CoverageOf(surface);
+        surface = Decode(texture.source_, PictureReduction{}, coverage);
     }
     SDL_Texture* native = nullptr;
     if (!surface) {
@@ -475,6 +509,7 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
     }
     if (native) {
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        if (job && job->reduction.sharp && !texture.placeholder_) SDL_SetTextureScaleMode(native, SDL_ScaleModeNearest);
         if (!texture.placeholder_) {
             texture.opaque_ = coverage.opaque;
             // A window's drawing is spared the clear margins; the software target of a headless run (screenshots)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/render/PictureReduction.h"
 #include "platform/render/Texture.h"
 #include "platform/math/Vec2.h"
 
@@ -48,6 +49,8 @@ public:
     // decoded when it is first drawn, or ahead on worker threads when drawing into a window (and made
     // into a texture at the start of the next frame).
     TexturePtr LoadTexture(const std::string& path);
+    // The same for a picture whose showing is known; cached apart from the plain one when it is kept smaller.
+    TexturePtr LoadTexture(const std::string& path, const PictureFit& fit);
     // Straight-alpha RGBA8 pixels, row by row from the top.
     TexturePtr CreateTexture(int width, int height, const std::vector<unsigned char>& rgba);
     // A picture file's pixels in the same form, for pictures made from others; false (and a log line) when

@@ -1,11 +1,13 @@
 #include "platform/render/Sprite.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
 
 #include "platform/os/Log.h"
 #include "platform/files/Resources.h"
+#include "platform/render/PictureFile.h"
 
 namespace hh {
 
@@ -64,18 +66,30 @@ Sprite::Sprite(TexturePtr texture, PixelRect rect, Vec2 pivot, float pixelsPerUn
       pivot_(pivot),
       pixelsPerUnit_(pixelsPerUnit > 0.0f ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
 
-SpritePtr Sprite::Load(const std::string& relativePath) {
+SpritePtr Sprite::Load(const std::string& relativePath) { return Load(relativePath, PictureFit{{0.0f, 0.0f}}); }
+
+SpritePtr Sprite::Load(const std::string& relativePath, const PictureFit& fit) {
     SpriteCache& cache = Cache();
-    if (auto it = cache.sprites.find(relativePath); it != cache.sprites.end()) return it->second;
+    TexturePtr texture = RenderDevice::Instance().LoadTexture(Resources::PathOf("sprites/" + relativePath), fit);
+    // Keyed by the texture too: the same file kept at two sizes gives two sprites.
+    const std::string key = relativePath + "|" + std::to_string(reinterpret_cast<std::uintptr_t>(texture.get()));
+    if (auto it = cache.sprites.find(key); it != cache.sprites.end()) return it->second;
     if (!cache.pivotsRead) ReadPivots(cache);
-    TexturePtr texture = RenderDevice::Instance().LoadTexture(Resources::PathOf("sprites/" + relativePath));
     PivotEntry entry{{0.5f, 0.5f}, kDefaultPixelsPerUnit};
     if (auto it = cache.pivots.find(relativePath); it != cache.pivots.end()) entry = it->second;
     if (texture->IsPlaceholder()) entry.pixelsPerUnit = static_cast<float>(texture->Width());  // one unit: easy to spot
     auto sprite = std::make_shared<Sprite>(texture, PixelRect{0, 0, texture->Width(), texture->Height()}, entry.pivot,
                                            entry.pixelsPerUnit);
-    cache.sprites[relativePath] = sprite;
+    cache.sprites[key] = sprite;
     return sprite;
+}
+
+Vec2 Sprite::FileSize(const std::string& relativePath) {
+    std::string problem;
+    int width = 0, height = 0;
+    if (!PictureFile::CheckBeforeDecoding(Resources::PathOf("sprites/" + relativePath), problem, &width, &height))
+        return {0.0f, 0.0f};
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 SpritePtr Sprite::LoadWashed(const std::string& relativePath, Color toward, float share) {

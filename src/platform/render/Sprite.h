@@ -21,6 +21,11 @@ public:
     // assets/sprites/pivots.txt when listed there, else the centre and 128. A missing file gives the
     // placeholder texture and a log line.
     static std::shared_ptr<Sprite> Load(const std::string& relativePath);
+    // The same picture for a use whose showing on screen is known (a window may keep it smaller); cached
+    // apart from the plain one.
+    static std::shared_ptr<Sprite> Load(const std::string& relativePath, const PictureFit& fit);
+    // The size in pixels of a picture under assets/sprites, from its file's header (zero when unreadable).
+    static Vec2 FileSize(const std::string& relativePath);
     // The same picture with its colours moved toward `toward` by `share` (0 none, 1 all the way), its
     // shape and see-through parts kept: a pale copy, for ghosts. Cached like Load.
     static std::shared_ptr<Sprite> LoadWashed(const std::string& relativePath, Color toward, float share);

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Vec2.h"
+
+namespace hh {
+
+// How a picture will be shown, when its user knows it: screen pixels per picture pixel, across and down, and
+// whether it is only ever drawn upright (never turned).
+struct PictureFit {
+    Vec2 scale{1.0f, 1.0f};
+    bool upright = false;
+};
+
+// How a window keeps a picture whose showing is known. One shown at half its size or less is averaged down
+// by a power of two, to no more than a little over one picture pixel a screen pixel (which also shimmers less
+// than filtering the whole picture each frame); an upright one that then shows near one to one is sampled
+// without filtering, which the software drawing of a window does much faster, with the same look.
+struct PictureReduction {
+    int across = 1, down = 1;
+    bool sharp = false;
+
+    bool IsNone() const { return across == 1 && down == 1 && !sharp; }
+    static PictureReduction For(const PictureFit& fit);
+
+    // Straight-alpha RGBA8 pixels, rows `pitch` bytes apart, averaged down by these factors: each block
+    // weighted by how opaque its pixels are (so that the colour of clear pixels does not darken the edges), a
+    // block cut short at the right or bottom averaging what it has. `out` gets the rows packed.
+    static void Average(const std::uint8_t* rgba, int width, int height, int pitch, int across, int down,
+                        std::vector<std::uint8_t>& out, int& outWidth, int& outHeight);
+};
+
+}  // namespace hh
