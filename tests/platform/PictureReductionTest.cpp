@@ -39,11 +39,10 @@ TEST(PictureReduction, AveragesByOpacityAndKeepsTheCutShortEdge) {
         0, 0, 255, 255, 255, 0, 0, 0, 100, 100, 100, 255, padding, padding, padding, padding,
         0, 0, 255, 255, 255, 0, 0, 0, 50,  50,  50,  255, padding, padding, padding, padding,
     };
-    std::vector<std::uint8_t> out;
-    int w = 0, h = 0;
-    PictureReduction::Average(rgba.data(), 3, 2, 16, 2, 2, out, w, h);
-    ASSERT_EQ(w, 2);
-    ASSERT_EQ(h, 1);
+    ASSERT_EQ(PictureReduction::ReducedSize(3, 2), 2);
+    ASSERT_EQ(PictureReduction::ReducedSize(2, 2), 1);
+    std::vector<std::uint8_t> out(2 * 4);
+    PictureReduction::Average(rgba.data(), 3, 2, 16, 2, 2, out.data(), 8);
     // The clear red gives no colour, only its share of the opacity.
     EXPECT_EQ((std::vector<std::uint8_t>(out.begin(), out.begin() + 4)), (std::vector<std::uint8_t>{0, 0, 255, 128}));
     // The right block holds one column: its two pixels only, padding never read.
@@ -51,8 +50,9 @@ TEST(PictureReduction, AveragesByOpacityAndKeepsTheCutShortEdge) {
 
     // A wholly clear block stays clear (and black, not a division by zero).
     const std::vector<std::uint8_t> clear(2 * 2 * 4, 0);
-    PictureReduction::Average(clear.data(), 2, 2, 8, 2, 2, out, w, h);
-    EXPECT_EQ(out, (std::vector<std::uint8_t>{0, 0, 0, 0}));
+    std::vector<std::uint8_t> one(4, 7);
+    PictureReduction::Average(clear.data(), 2, 2, 8, 2, 2, one.data(), 4);
+    EXPECT_EQ(one, (std::vector<std::uint8_t>{0, 0, 0, 0}));
 }
 
 }  // namespace

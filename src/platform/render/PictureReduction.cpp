@@ -29,12 +29,10 @@ PictureReduction PictureReduction::For(const PictureFit& fit) {
 }
 
 void PictureReduction::Average(const std::uint8_t* rgba, int width, int height, int pitch, int across, int down,
-                               std::vector<std::uint8_t>& out, int& outWidth, int& outHeight) {
+                               std::uint8_t* out, int outPitch) {
     across = std::max(across, 1);
     down = std::max(down, 1);
-    outWidth = (std::max(width, 0) + across - 1) / across;
-    outHeight = (std::max(height, 0) + down - 1) / down;
-    out.assign(static_cast<size_t>(outWidth) * outHeight * 4, 0);
+    const int outWidth = ReducedSize(std::max(width, 0), across), outHeight = ReducedSize(std::max(height, 0), down);
     for (int y = 0; y < outHeight; ++y) {
         for (int x = 0; x < outWidth; ++x) {
             std::uint32_t sum[4] = {0, 0, 0, 0};
@@ -48,7 +46,7 @@ void PictureReduction::Average(const std::uint8_t* rgba, int width, int height, 
                     ++count;
                 }
             }
-            std::uint8_t* q = &out[(static_cast<size_t>(y) * outWidth + x) * 4];
+            std::uint8_t* q = out + static_cast<size_t>(y) * outPitch + x * 4;
             for (int c = 0; c < 3; ++c) q[c] = sum[3] ? static_cast<std::uint8_t>((sum[c] + sum[3] / 2) / sum[3]) : 0;
             q[3] = static_cast<std::uint8_t>((sum[3] + count / 2) / count);
         }

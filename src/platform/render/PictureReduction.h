@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "platform/math/Vec2.h"
 
@@ -24,11 +23,14 @@ struct PictureReduction {
     bool IsNone() const { return across == 1 && down == 1 && !sharp; }
     static PictureReduction For(const PictureFit& fit);
 
-    // Straight-alpha RGBA8 pixels, rows `pitch` bytes apart, averaged down by these factors: each block
-    // weighted by how opaque its pixels are (so that the colour of clear pixels does not darken the edges), a
-    // block cut short at the right or bottom averaging what it has. `out` gets the rows packed.
+    // Pixels of a picture this many across (or down) once reduced by `factor`.
+    static int ReducedSize(int size, int factor) { return factor > 0 ? (size + factor - 1) / factor : size; }
+    // Straight-alpha RGBA8 pixels, rows `pitch` bytes apart, averaged down by these factors into `out`
+    // (ReducedSize on each side, rows `outPitch` apart): each block weighted by how opaque its pixels are (so
+    // that the colour of clear pixels does not darken the edges), a block cut short at the right or bottom
+    // averaging what it has.
     static void Average(const std::uint8_t* rgba, int width, int height, int pitch, int across, int down,
-                        std::vector<std::uint8_t>& out, int& outWidth, int& outHeight);
+                        std::uint8_t* out, int outPitch);
 };
 
 }  // namespace hh

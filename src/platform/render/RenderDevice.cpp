@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -84,21 +85,22 @@ Coverage CoverageOf(SDL_Surface* surface) {
 // The picture averaged down (see PictureReduction); takes the surface, null when it cannot be converted.
 SDL_Surface* Reduced(SDL_Surface* surface, int across, int down) {
     if (!surface || (across == 1 && down == 1)) return surface;
-    SDL_Surface* source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
-    if (!source) return nullptr;
-    std::vector<std::uint8_t> pixels;
-    int w = 0, h = 0;
-    SDL_LockSurface(source);
-    PictureReduction::Average(static_cast<const std::uint8_t*>(source->pixels), source->w, source->h, source->pitch,
-                              across, down, pixels, w, h);
-    SDL_UnlockSurface(source);
+    SDL_Surface* source = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!source) return nullptr;
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, PictureReduction::ReducedSize(source->w, across),
+                                                      PictureReduction::ReducedSize(source->h, down), 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+    if (out) {
+        SDL_LockSurface(source);
+        PictureReduction::Average(static_cast<const std::uint8_t*>(source->pixels), source->w, source->h, source->pitch,
+                                  across, down, static_cast<std::uint8_t*>(out->pixels), out->pitch);
+        SDL_UnlockSurface(source);
+    }
     SDL_FreeSurface(source);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!out) return nullptr;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch, &pixels[static_cast<size_t>(y) * w * 4],
-                    static_cast<size_t>(w) * 4);
     return out;
 }
 

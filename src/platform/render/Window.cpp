@@ -7,6 +7,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/os/Log.h"
+#include "platform/os/MemoryUse.h"
 #include "platform/os/Screen.h"
 
 namespace hh {
@@ -55,6 +56,12 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
         return false;
     }
     SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    // Freed pictures go back to the system at once. Not under SDL's software drawing, whose textured triangles
+    // read a little past the end of a picture: inside the C library's heaps that is harmless, past the end of
+    // a block of its own it would fault.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
+        MemoryUse::ReturnLargeBlocks();
     return true;
 }
 
