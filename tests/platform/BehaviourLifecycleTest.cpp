@@ -59,6 +59,41 @@ TEST(BehaviourLifecycle, HooksRunInOrderThroughAFrameAndADestroy) {
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
+// Overrides one hook only: the passes leave it out of the others once they find them empty.
+class LateOnly : public Behaviour {
+public:
+    LateOnly(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    void LateUpdate() override { journal_.push_back(name_ + ".LateUpdate"); }
+
+private:
+    Journal& journal_;
+    std::string name_;
+};
+
+TEST(BehaviourLifecycle, ABehaviourWithOneHookKeepsItsPlaceInTheOrder) {
+    Journal journal;
+    test::EngineHarness engine;
+    Scene& scene = engine.EmptyScene();
+    auto& first = scene.CreateObject("a").AddComponent<LateOnly>(journal, "a");
+    auto& middle = scene.CreateObject("b").AddComponent<Recorder>(journal, "b");
+    scene.CreateObject("c").AddComponent<LateOnly>(journal, "c");
+    middle.logFrames = true;
+    engine.Frames(1);
+    journal.clear();
+    engine.Frames(2);  // the empty hooks of a and c have been found out: only what they do remains
+    EXPECT_EQ(journal, (Journal{"b.FixedUpdate", "b.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+                                "b.FixedUpdate", "b.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    // Switched off and on, and destroyed, as before.
+    journal.clear();
+    middle.logFrames = false;
+    first.SetEnabled(false);
+    engine.Frames(1);
+    first.SetEnabled(true);
+    scene.Destroy(*scene.Find("c"));
+    engine.Frames(1);
+    EXPECT_EQ(journal, (Journal{"c.LateUpdate", "a.LateUpdate"}));
+}
+
 TEST(BehaviourLifecycle, InactiveObjectsWakeWhenActivatedAndDisabledBehavioursGetNoFrames) {
     Journal journal;  // outlives the engine, whose objects write to it as they go
     test::EngineHarness engine;

@@ -15,11 +15,13 @@ class Behaviour : public Component {
 public:
     // Before the first FixedUpdate/Update in which the behaviour is active and enabled.
     virtual void Start() {}
-    // Each physics step (fixed, scaled time).
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
+    // Each physics step (fixed, scaled time). The three per-frame hooks of this class note that they do nothing,
+    // so that the loop passes a behaviour by once it has found one of them not overridden (most behaviours
+    // override one at most, and a pass looks at every behaviour of the scene).
+    virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+    virtual void Update() { idleHooks_ |= kIdleUpdate; }
     // After every Update and routine step of the frame.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
     // After the physics step in which a body of this object (or a collider on it) started touching another.
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     // After the physics step in which another collider entered a trigger collider of this object (or this
@@ -58,7 +60,10 @@ private:
     void EndAllRoutines();
     void Register(const RoutineHandle& handle);
 
+    enum : unsigned char { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4 };
+
     bool started_ = false;
+    unsigned char idleHooks_ = 0;  // the per-frame hooks found to do nothing
     std::vector<RoutineHandle> routines_;
 };
 

@@ -14,6 +14,9 @@ Scene::~Scene() {
     // per freed behaviour (a search of the whole list each: unloading a stage took time growing with the
     // square of its behaviours).
     behaviours_.clear();
+    fixedUpdaters_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     pendingStart_.clear();
     // Roots first, each taking its children with it; objects are freed before the services they use.
     while (!objects_.empty()) {
@@ -71,10 +74,7 @@ void Scene::FreeObject(GameObject& object) {
         *c->alive_ = false;
     }
     for (auto& c : object.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-            std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
-        }
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Forget(b);
     }
     object.transform_.DetachFromParent();
     std::erase(destroyQueue_, &object);
@@ -120,8 +120,16 @@ std::vector<GameObject*> Scene::Roots() const {
 void Scene::RegisterComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         behaviours_.push_back(b);
+        if (!(b->idleHooks_ & Behaviour::kIdleFixedUpdate)) fixedUpdaters_.push_back(b);
+        if (!(b->idleHooks_ & Behaviour::kIdleUpdate)) updaters_.push_back(b);
+        if (!(b->idleHooks_ & Behaviour::kIdleLateUpdate)) lateUpdaters_.push_back(b);
         pendingStart_.push_back(b);
     }
+}
+
+void Scene::Forget(Behaviour* b) {
+    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_})
+        std::replace(list->begin(), list->end(), b, static_cast<Behaviour*>(nullptr));
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
@@ -138,10 +146,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     objects_.erase(it);
     for (auto& c : owned->components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
-            std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
-        }
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) Forget(b);
     }
     return owned;
 }
@@ -153,6 +158,18 @@ void Scene::ForEachLiveBehaviour(Fn&& fn) {
     for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->IsActiveAndEnabled()) fn(*b);
+    }
+}
+
+template <class Fn>
+void Scene::RunHook(std::vector<Behaviour*>& list, unsigned idleFlag, Fn&& call) {
+    // As ForEachLiveBehaviour; a dropped behaviour's place is emptied and closed up at the end of the frame.
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (!b) continue;
+        if (b->idleHooks_ & idleFlag) list[i] = nullptr;
+        else if (b->started_ && b->IsActiveAndEnabled()) call(*b);
     }
 }
 
@@ -172,15 +189,11 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::FixedUpdate() {
-    ForEachLiveBehaviour([](Behaviour& b) {
-        if (b.started_) b.FixedUpdate();
-    });
+    RunHook(fixedUpdaters_, Behaviour::kIdleFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void Scene::Update() {
-    ForEachLiveBehaviour([](Behaviour& b) {
-        if (b.started_) b.Update();
-    });
+    RunHook(updaters_, Behaviour::kIdleUpdate, [](Behaviour& b) { b.Update(); });
 }
 
 void Scene::StepRoutines(bool endOfFrame) {
@@ -193,9 +206,7 @@ void Scene::StepRoutines(bool endOfFrame) {
 }
 
 void Scene::LateUpdate() {
-    ForEachLiveBehaviour([](Behaviour& b) {
-        if (b.started_) b.LateUpdate();
-    });
+    RunHook(lateUpdaters_, Behaviour::kIdleLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Scene::BroadcastFocus(bool focused) {
@@ -212,7 +223,7 @@ void Scene::FlushDestroyed() {
         destroyQueue_.pop_back();
         DestroyImmediate(*o);
     }
-    std::erase(behaviours_, nullptr);
+    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase(*list, nullptr);
 }
 
 }  // namespace hh

@@ -86,6 +86,12 @@ private:
     void FreeObject(GameObject& object);
     template <class Fn>
     void ForEachLiveBehaviour(Fn&& fn);
+    // One per-frame hook of the behaviours on its list that are active, enabled and started; those found to
+    // leave the hook as Behaviour's no-op are dropped from the list.
+    template <class Fn>
+    void RunHook(std::vector<Behaviour*>& list, unsigned idleFlag, Fn&& call);
+    // A destroyed or moved behaviour leaves every list (its places are emptied, for passes under way).
+    void Forget(Behaviour* b);
 
     std::string name_;
     int buildIndex_;
@@ -93,6 +99,9 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<SceneService>> services_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    // Behaviours, in the same order, whose FixedUpdate, Update or LateUpdate may do something: a pass over
+    // them all cost more than many of the hooks it called.
+    std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Behaviour*> pendingStart_;
     // The activity epoch and the waiting list's length at the last look for starts: nothing can have become
     // ready to start while both stay as they were.
