@@ -48,6 +48,39 @@ std::string PngHeader(uint32_t width, uint32_t height) {
     return bytes + std::string(4, '\0');        // a CRC the check does not need
 }
 
+TEST(RenderDevice, ConsecutiveTrianglesOfOneTextureAndBlendingAreOneCall) {
+    RenderDevice& device = RenderDevice::Instance();
+    ASSERT_TRUE(device.CreateOffscreen(8, 8));
+    const std::vector<unsigned char> white(2 * 2 * 4, 255),
+        seeThrough = {255, 0, 0, 128, 255, 0, 0, 128, 255, 0, 0, 128, 255, 0, 0, 128};
+    TexturePtr a = device.CreateTexture(2, 2, white), b = device.CreateTexture(2, 2, seeThrough);
+    auto square = [](float x, float y) {
+        const Color c = Color::White();
+        return std::vector<Vertex>{{{x, y}, c, {0, 0}}, {{x + 4, y}, c, {1, 0}},     {{x + 4, y + 4}, c, {1, 1}},
+                                   {{x, y}, c, {0, 0}}, {{x + 4, y + 4}, c, {1, 1}}, {{x, y + 4}, c, {0, 1}}};
+    };
+    device.BeginFrame(Color::Black());
+    device.DrawTriangles(a.get(), square(0, 0));
+    device.DrawTriangles(a.get(), square(4, 0), {0, 1, 2, 3, 4, 5});  // indexed or not, the same call
+    EXPECT_EQ(device.DrawCallsThisFrame(), 1);
+    device.DrawTriangles(b.get(), square(0, 4));
+    device.DrawTriangles(nullptr, square(4, 4));
+    EXPECT_EQ(device.DrawCallsThisFrame(), 3);
+    device.SetClip({0, 0, 4, 4});  // a clip applies from the next call on
+    device.DrawTriangles(nullptr, square(0, 0));
+    device.SetClip({});
+    EXPECT_EQ(device.DrawCallsThisFrame(), 4);
+    // Everything gathered is drawn by the time the frame is read: the see-through square over black.
+    const std::vector<unsigned char> pixels = device.ReadPixels();
+    ASSERT_EQ(pixels.size(), 8u * 8 * 4);
+    EXPECT_EQ(pixels[(1 * 8 + 5) * 4 + 0], 255);  // the first texture's second square, top right
+    EXPECT_NEAR(pixels[(5 * 8 + 1) * 4 + 0], 128, 2);
+    EXPECT_EQ(pixels[(5 * 8 + 1) * 4 + 1], 0);
+    device.EndFrame();
+    device.Shutdown();
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+}
+
 TEST(RenderDevice, APictureClaimingAHugeSizeIsRefusedBeforeItIsDecoded) {
     RenderDevice& device = RenderDevice::Instance();
     ASSERT_TRUE(device.CreateOffscreen(16, 16));

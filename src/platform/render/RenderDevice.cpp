@@ -237,6 +237,115 @@ private:
 
 }  // namespace
 
+// Small pictures of a window share a few large textures, so that the quads of many of them are drawn by one
+// call: the software drawing pays much for each call. Each picture is packed on shelves with a border of its
+// own edge pixels, which its filtering at the edge reads as it would read past the edge of a texture of its
+// own.
+class AtlasPages {
+public:
+    static constexpr int kPageSide = 512;
+    static constexpr int kLargestSide = 256;  // larger pictures keep a texture of their own
+    static constexpr int kBorder = 1;
+
+    struct Place {
+        SDL_Texture* page = nullptr;
+        Texture::Box part;
+    };
+
+    // Room for the picture and its pixels copied there; a null page when it does not fit or a page cannot be
+    // made.
+    Place Add(SDL_Renderer* renderer, SDL_Surface* surface) {
+        const int w = surface->w + 2 * kBorder, h = surface->h + 2 * kBorder;
+        if (surface->w > kLargestSide || surface->h > kLargestSide || surface->w <= 0 || surface->h <= 0) return {};
+        SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_ABGR8888
+                                ? surface
+                                : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+        if (!rgba) return {};
+        Place place;
+        if (Page* page = Room(renderer, w, h)) {
+            Bordered(rgba, scratch_);
+            const SDL_Rect rect{page->x, page->y, w, h};
+            if (SDL_UpdateTexture(page->texture, &rect, scratch_.data(), w * 4) == 0) {
+                const float side = kPageSide;
+                place.page = page->texture;
+                place.part = {(page->x + kBorder) / side, (page->y + kBorder) / side,
+                              (page->x + kBorder + surface->w) / side, (page->y + kBorder + surface->h) / side};
+            }
+            page->x += w;
+        }
+        if (rgba != surface) SDL_FreeSurface(rgba);
+        return place;
+    }
+
+    void Clear() {
+        for (Page& p : pages_) SDL_DestroyTexture(p.texture);
+        pages_.clear();
+    }
+
+private:
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, shelfHeight = 0;  // where the next picture goes, on the current shelf
+    };
+
+    Page* Room(SDL_Renderer* renderer, int w, int h) {
+        for (Page& p : pages_) {
+            if (p.x + w > kPageSide) {  // a new shelf
+                p.y += p.shelfHeight;
+                p.x = 0;
+                p.shelfHeight = 0;
+            }
+            if (p.y + h <= kPageSide) {
+                p.shelfHeight = std::max(p.shelfHeight, h);
+                return &p;
+            }
+        }
+        Page page;
+        page.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kPageSide,
+                                         kPageSide);
+        if (!page.texture) return nullptr;
+        // Cleared a strip at a time: a page-sized buffer of zeros would raise the peak of memory for nothing.
+        constexpr int kStrip = 32;
+        const std::vector<unsigned char> clear(static_cast<size_t>(kPageSide) * kStrip * 4, 0);
+        for (int y = 0; y < kPageSide; y += kStrip) {
+            const SDL_Rect strip{0, y, kPageSide, kStrip};
+            SDL_UpdateTexture(page.texture, &strip, clear.data(), kPageSide * 4);
+        }
+        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+        page.shelfHeight = h;
+        pages_.push_back(page);
+        return &pages_.back();
+    }
+
+    // The picture with its edge pixels repeated once around it.
+    static void Bordered(SDL_Surface* s, std::vector<unsigned char>& out) {
+        const int w = s->w + 2 * kBorder, h = s->h + 2 * kBorder;
+        out.resize(static_cast<size_t>(w) * h * 4);
+        SDL_LockSurface(s);
+        for (int y = 0; y < h; ++y) {
+            const int sy = std::clamp(y - kBorder, 0, s->h - 1);
+            const auto* row = static_cast<const unsigned char*>(s->pixels) + sy * s->pitch;
+            for (int x = 0; x < w; ++x) {
+                const int sx = std::clamp(x - kBorder, 0, s->w - 1);
+                std::memcpy(&out[(static_cast<size_t>(y) * w + x) * 4], row + sx * 4, 4);
+            }
+        }
+        SDL_UnlockSurface(s);
+    }
+
+    std::vector<Page> pages_;
+    std::vector<unsigned char> scratch_;
+};
+
+// Triangles of consecutive draws with the same texture, blending and clip, handed to the renderer as one.
+struct PendingBatch {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    bool Empty() const { return indices.empty(); }
+};
+
 struct RenderDevice::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* offscreen = nullptr;  // owned: the target of a headless run
@@ -249,6 +358,8 @@ struct RenderDevice::Impl {
     DecodePool decoder;
     TexturePtr placeholder;
     std::vector<SDL_Vertex> scratch;
+    AtlasPages atlas;
+    PendingBatch batch;
     int drawCalls = 0;
     bool geometryErrorLogged = false;
 };
@@ -332,11 +443,13 @@ bool RenderDevice::CreateOffscreen(int width, int height) {
 void RenderDevice::Shutdown() {
     // Every texture made on this renderer dies with it; the objects stay valid and draw nothing.
     for (Texture* t : impl_->live) {
-        if (t->native_) SDL_DestroyTexture(static_cast<SDL_Texture*>(t->native_));
+        if (t->native_ && !t->inAtlas_) SDL_DestroyTexture(static_cast<SDL_Texture*>(t->native_));
         t->native_ = nullptr;
         t->released_ = true;
     }
     impl_->live.clear();
+    impl_->atlas.Clear();
+    impl_->batch = PendingBatch{};
     for (auto& [t, job] : impl_->pending) {
         if (job) impl_->decoder.Abandon(*job);
         t->pending_ = false;
@@ -369,7 +482,8 @@ int RenderDevice::Height() const {
 }
 
 void RenderDevice::ReleaseNative(Texture& texture) {
-    if (impl_->live.erase(&texture) && texture.native_) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.native_));
+    if (impl_->live.erase(&texture) && texture.native_ && !texture.inAtlas_)
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.native_));
     texture.native_ = nullptr;
     if (auto it = impl_->pending.find(&texture); it != impl_->pending.end()) {
         if (it->second) impl_->decoder.Abandon(*it->second);
@@ -495,10 +609,16 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
     } else if (impl_->imageReady) {
         surface = Decode(texture.source_, PictureReduction{}, coverage);
     }
-    SDL_Texture* native = nullptr;
+    const bool sharp = job && job->reduction.sharp;
+    // A window keeps small pictures in atlas pages (sampled with filtering, like every picture of a page).
+    const AtlasPages::Place place = surface && impl_->decodeAhead && !sharp ? impl_->atlas.Add(impl_->renderer, surface)
+                                                                            : AtlasPages::Place{};
+    SDL_Texture* native = place.page;
+    texture.inAtlas_ = native != nullptr;
+    texture.atlasPart_ = place.part;
     if (!surface) {
         Log::Error("cannot read the picture " + texture.source_ + ": " + IMG_GetError() + "; drawing a placeholder");
-    } else if (!(native = SDL_CreateTextureFromSurface(impl_->renderer, surface))) {
+    } else if (!native && !(native = SDL_CreateTextureFromSurface(impl_->renderer, surface))) {
         Log::Error("cannot make a texture of " + texture.source_ + ": " + SDL_GetError());
     }
     if (surface) SDL_FreeSurface(surface);
@@ -510,8 +630,8 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
         texture.placeholder_ = true;
     }
     if (native) {
-        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-        if (job && job->reduction.sharp && !texture.placeholder_) SDL_SetTextureScaleMode(native, SDL_ScaleModeNearest);
+        if (!texture.inAtlas_) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        if (sharp && !texture.placeholder_) SDL_SetTextureScaleMode(native, SDL_ScaleModeNearest);
         if (!texture.placeholder_) {
             texture.opaque_ = coverage.opaque;
             // A window's drawing is spared the clear margins; the software target of a headless run (screenshots)
@@ -547,6 +667,7 @@ void RenderDevice::ClearCache() { impl_->cache.clear(); }
 void RenderDevice::BeginFrame(Color clear) {
     impl_->drawCalls = 0;
     if (!impl_->renderer) return;
+    FlushBatch();  // what was drawn after the last frame ended
     RealiseDecoded();
     UpdateScreenSize(impl_->renderer);
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
@@ -558,9 +679,16 @@ void RenderDevice::BeginFrame(Color clear) {
 void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                                  const std::vector<int>& indices) {
     if (!impl_->renderer || vertices.empty()) return;
+    if (texture && texture->IsPending()) Realise(*texture);
+    auto* native = texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
+    if (texture && !native) return;  // its renderer is gone
+    // A picture kept in an atlas page is drawn from its part of the page.
+    Texture::Box part;
+    if (texture && texture->inAtlas_) part = texture->atlasPart_;
+    const float spanU = part.u1 - part.u0, spanV = part.v1 - part.v0;
+    bool solid = true;  // no vertex fades what it draws
     auto& out = impl_->scratch;
     out.resize(vertices.size());
-    bool solid = true;  // no vertex fades what it draws
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         out[i].position = {v.position.x, v.position.y};
@@ -568,26 +696,47 @@ void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Verte
                         Color::ToByte(v.color.a)};
         solid = solid && out[i].color.a == 255;
         // SDL refuses a whole batch when one coordinate strays outside 0..1, which clipping rounding can do.
-        out[i].tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
+        out[i].tex_coord = {part.u0 + std::clamp(v.uv.x, 0.0f, 1.0f) * spanU,
+                            part.v0 + std::clamp(v.uv.y, 0.0f, 1.0f) * spanV};
     }
-    if (texture && texture->IsPending()) Realise(*texture);
-    auto* native = texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
-    if (texture && !native) return;  // its renderer is gone
-    if (texture && texture->opaque_) SDL_SetTextureBlendMode(native, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const int vertexCount = static_cast<int>(out.size());
-    const int result = indices.empty() ? SDL_RenderGeometry(impl_->renderer, native, out.data(),
-                                                            vertexCount - vertexCount % 3, nullptr, 0)
-                                       : SDL_RenderGeometry(impl_->renderer, native, out.data(), vertexCount,
-                                                            indices.data(), static_cast<int>(indices.size()));
+    const SDL_BlendMode blend = texture && texture->opaque_ && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    PendingBatch& batch = impl_->batch;
+    if (!batch.Empty() && (batch.texture != native || batch.blend != blend)) FlushBatch();
+    batch.texture = native;
+    batch.blend = blend;
+    const int base = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), out.begin(), out.end());
+    if (indices.empty()) {
+        const int count = static_cast<int>(out.size()) - static_cast<int>(out.size()) % 3;
+        for (int i = 0; i < count; ++i) batch.indices.push_back(base + i);
+    } else {
+        for (int i : indices) batch.indices.push_back(base + i);
+    }
+}
+
+void RenderDevice::FlushBatch() {
+    PendingBatch& batch = impl_->batch;
+    if (batch.Empty() || !impl_->renderer) {
+        batch.vertices.clear();
+        batch.indices.clear();
+        return;
+    }
+    if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend);
+    const int result = SDL_RenderGeometry(impl_->renderer, batch.texture, batch.vertices.data(),
+                                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                                          static_cast<int>(batch.indices.size()));
     if (result != 0 && !impl_->geometryErrorLogged) {
         impl_->geometryErrorLogged = true;
         Log::Error(std::string("the renderer refused triangles: ") + SDL_GetError());
     }
     ++impl_->drawCalls;
+    batch.vertices.clear();
+    batch.indices.clear();
 }
 
 void RenderDevice::SetClip(PixelRect rect) {
     if (!impl_->renderer) return;
+    FlushBatch();
     if (rect.w <= 0) {
         SDL_RenderSetClipRect(impl_->renderer, nullptr);
     } else {
@@ -597,12 +746,14 @@ void RenderDevice::SetClip(PixelRect rect) {
 }
 
 void RenderDevice::EndFrame() {
+    FlushBatch();
     if (impl_->renderer && !impl_->offscreen) SDL_RenderPresent(impl_->renderer);
 }
 
 std::vector<unsigned char> RenderDevice::ReadPixels() {
     std::vector<unsigned char> pixels;
     if (!impl_->renderer) return pixels;
+    FlushBatch();
     const int w = Width(), h = Height();
     pixels.resize(static_cast<size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) != 0) {
@@ -636,6 +787,6 @@ bool RenderDevice::SavePng(const std::string& path) {
 
 bool RenderDevice::CutsHiddenParts() const { return impl_->decodeAhead; }
 
-int RenderDevice::DrawCallsThisFrame() const { return impl_->drawCalls; }
+int RenderDevice::DrawCallsThisFrame() const { return impl_->drawCalls + (impl_->batch.Empty() ? 0 : 1); }
 
 }  // namespace hh

@@ -84,7 +84,8 @@ public:
     // are left out. A headless run draws everything, whose software target would show the seams of cut quads.
     bool CutsHiddenParts() const;
 
-    // Draw calls of the current frame so far (benchmarks, tests).
+    // Draw calls of the current frame so far (benchmarks, tests): consecutive triangles with the same texture
+    // and blending are one call.
     int DrawCallsThisFrame() const;
 
 private:
@@ -96,6 +97,8 @@ private:
     void Realise(const Texture& texture);
     // Makes the textures whose decoding has finished.
     void RealiseDecoded();
+    // Hands the triangles gathered from consecutive draws to the renderer.
+    void FlushBatch();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -45,6 +45,9 @@ private:
     Box content_;
     float opaqueFrom_ = 1.0f;
     bool released_ = false;
+    // Kept in a shared atlas page of a window: native_ is the page's (not its own), at this part of it.
+    bool inAtlas_ = false;
+    Box atlasPart_;
     std::string source_;  // the picture file of a pending texture
 };
 
