@@ -111,5 +111,38 @@ TEST(Routine, EndOfFrameWaitsRunAfterTheFramesUpdates) {
     EXPECT_EQ(seen, std::vector<int>{10});
 }
 
+// Notes its name at each step of a routine of a few frames.
+class Teller : public Behaviour {
+public:
+    Teller(std::vector<char>& said, char name) : said_(said), name_(name) {}
+    Routine ForFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            said_.push_back(name_);
+            co_await WaitForFrame{};
+        }
+    }
+
+private:
+    std::vector<char>& said_;
+    char name_;
+};
+
+TEST(Routine, BehavioursStepInTheOrderOfTheSceneAndCanStartAgainAfterTheirRoutinesEnd) {
+    std::vector<char> said;
+    test::EngineHarness engine;
+    Scene& scene = engine.EmptyScene();
+    auto& a = scene.CreateObject("a").AddComponent<Teller>(said, 'a');
+    auto& b = scene.CreateObject("b").AddComponent<Teller>(said, 'b');
+    b.StartRoutine(b.ForFrames(3));  // started first, stepped second: the scene's order holds
+    a.StartRoutine(a.ForFrames(2));
+    engine.Frames(3);
+    EXPECT_EQ(said, (std::vector<char>{'b', 'a', 'a', 'b', 'b'}));
+    said.clear();
+    engine.Frames(2);  // both are done; a starts again and runs as before
+    a.StartRoutine(a.ForFrames(2));
+    engine.Frames(2);
+    EXPECT_EQ(said, (std::vector<char>{'a', 'a'}));
+}
+
 }  // namespace
 }  // namespace hh

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 
 namespace hh {
@@ -20,6 +21,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
 
 void Behaviour::Register(const RoutineHandle& handle) {
     if (std::find(routines_.begin(), routines_.end(), handle) == routines_.end()) routines_.push_back(handle);
+    if (!routineListed_) OwnerScene().ListRoutineOwner(*this);
 }
 
 void Behaviour::StartRoutine(const RoutineHandle& handle) {

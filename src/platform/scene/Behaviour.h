@@ -63,7 +63,9 @@ private:
     enum : unsigned char { kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4 };
 
     bool started_ = false;
-    unsigned char idleHooks_ = 0;  // the per-frame hooks found to do nothing
+    unsigned char idleHooks_ = 0;   // the per-frame hooks found to do nothing
+    bool routineListed_ = false;    // on its scene's list of behaviours with routines
+    unsigned long long order_ = 0;  // its place in the order its scene registered behaviours
     std::vector<RoutineHandle> routines_;
 };
 

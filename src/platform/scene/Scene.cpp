@@ -17,6 +17,8 @@ Scene::~Scene() {
     fixedUpdaters_.clear();
     updaters_.clear();
     lateUpdaters_.clear();
+    routineOwners_.clear();
+    routineOwnersToAdd_.clear();
     pendingStart_.clear();
     // Roots first, each taking its children with it; objects are freed before the services they use.
     while (!objects_.empty()) {
@@ -120,6 +122,9 @@ std::vector<GameObject*> Scene::Roots() const {
 void Scene::RegisterComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         behaviours_.push_back(b);
+        b->order_ = ++registrations_;
+        b->routineListed_ = false;
+        if (!b->routines_.empty()) ListRoutineOwner(*b);
         if (!(b->idleHooks_ & Behaviour::kIdleFixedUpdate)) fixedUpdaters_.push_back(b);
         if (!(b->idleHooks_ & Behaviour::kIdleUpdate)) updaters_.push_back(b);
         if (!(b->idleHooks_ & Behaviour::kIdleLateUpdate)) lateUpdaters_.push_back(b);
@@ -128,8 +133,22 @@ void Scene::RegisterComponent(Component& c) {
 }
 
 void Scene::Forget(Behaviour* b) {
-    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &pendingStart_})
+    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &routineOwners_, &routineOwnersToAdd_,
+                       &pendingStart_})
         std::replace(list->begin(), list->end(), b, static_cast<Behaviour*>(nullptr));
+    listsHaveGaps_ = true;
+}
+
+void Scene::ListRoutineOwner(Behaviour& b) {
+    b.routineListed_ = true;
+    if (steppingRoutines_) {
+        routineOwnersToAdd_.push_back(&b);
+        return;
+    }
+    std::erase(routineOwners_, nullptr);
+    const auto at = std::upper_bound(routineOwners_.begin(), routineOwners_.end(), b.order_,
+                                     [](unsigned long long order, const Behaviour* o) { return order < o->order_; });
+    routineOwners_.insert(at, &b);
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
@@ -168,8 +187,10 @@ void Scene::RunHook(std::vector<Behaviour*>& list, unsigned idleFlag, Fn&& call)
     for (size_t i = 0; i < count && i < list.size(); ++i) {
         Behaviour* b = list[i];
         if (!b) continue;
-        if (b->idleHooks_ & idleFlag) list[i] = nullptr;
-        else if (b->started_ && b->IsActiveAndEnabled()) call(*b);
+        if (b->idleHooks_ & idleFlag) {
+            list[i] = nullptr;
+            listsHaveGaps_ = true;
+        } else if (b->started_ && b->IsActiveAndEnabled()) call(*b);
     }
 }
 
@@ -197,12 +218,25 @@ void Scene::Update() {
 }
 
 void Scene::StepRoutines(bool endOfFrame) {
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && !b->destroyed_ && !b->routines_.empty() && b->Object().ActiveInHierarchy())
+    steppingRoutines_ = true;
+    for (size_t i = 0; i < routineOwners_.size(); ++i) {
+        Behaviour* b = routineOwners_[i];
+        if (!b || b->destroyed_) continue;
+        if (b->routines_.empty()) {  // back on the list with its next routine
+            b->routineListed_ = false;
+            routineOwners_[i] = nullptr;
+            listsHaveGaps_ = true;
+        } else if (b->Object().ActiveInHierarchy()) {
             b->StepRoutines(endOfFrame);
+        }
     }
+    steppingRoutines_ = false;
+    std::vector<Behaviour*> joining;
+    joining.swap(routineOwnersToAdd_);
+    for (Behaviour* b : joining)
+        if (b) ListRoutineOwner(*b);
+    routineOwnersToAdd_.swap(joining);
+    routineOwnersToAdd_.clear();
 }
 
 void Scene::LateUpdate() {
@@ -223,7 +257,10 @@ void Scene::FlushDestroyed() {
         destroyQueue_.pop_back();
         DestroyImmediate(*o);
     }
-    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase(*list, nullptr);
+    if (!listsHaveGaps_) return;
+    listsHaveGaps_ = false;
+    for (auto* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_, &routineOwners_})
+        std::erase(*list, nullptr);
 }
 
 }  // namespace hh

@@ -77,6 +77,7 @@ public:
     const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class SceneManager;
 
@@ -92,6 +93,8 @@ private:
     void RunHook(std::vector<Behaviour*>& list, unsigned idleFlag, Fn&& call);
     // A destroyed or moved behaviour leaves every list (its places are emptied, for passes under way).
     void Forget(Behaviour* b);
+    // A behaviour started its first routine since it was last looked at (Behaviour calls it).
+    void ListRoutineOwner(Behaviour& b);
 
     std::string name_;
     int buildIndex_;
@@ -102,6 +105,11 @@ private:
     // Behaviours, in the same order, whose FixedUpdate, Update or LateUpdate may do something: a pass over
     // them all cost more than many of the hooks it called.
     std::vector<Behaviour*> fixedUpdaters_, updaters_, lateUpdaters_;
+    // Behaviours with routines, in the same order; those listed during a routine pass join after it.
+    std::vector<Behaviour*> routineOwners_, routineOwnersToAdd_;
+    bool steppingRoutines_ = false;
+    bool listsHaveGaps_ = false;  // some list has emptied places to close up at the end of the frame
+    unsigned long long registrations_ = 0;
     std::vector<Behaviour*> pendingStart_;
     // The activity epoch and the waiting list's length at the last look for starts: nothing can have become
     // ready to start while both stay as they were.
