@@ -360,6 +360,7 @@ struct RenderDevice::Impl {
     std::vector<SDL_Vertex> scratch;
     AtlasPages atlas;
     PendingBatch batch;
+    PixelRect clip;  // the limit the renderer draws within (w 0: none)
     int drawCalls = 0;
     bool geometryErrorLogged = false;
 };
@@ -450,6 +451,7 @@ void RenderDevice::Shutdown() {
     impl_->live.clear();
     impl_->atlas.Clear();
     impl_->batch = PendingBatch{};
+    impl_->clip = {};
     for (auto& [t, job] : impl_->pending) {
         if (job) impl_->decoder.Abandon(*job);
         t->pending_ = false;
@@ -671,6 +673,7 @@ void RenderDevice::BeginFrame(Color clear) {
     RealiseDecoded();
     UpdateScreenSize(impl_->renderer);
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    impl_->clip = {};
     SDL_SetRenderDrawColor(impl_->renderer, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
                            Color::ToByte(clear.a));
     SDL_RenderClear(impl_->renderer);
@@ -736,7 +739,11 @@ void RenderDevice::FlushBatch() {
 
 void RenderDevice::SetClip(PixelRect rect) {
     if (!impl_->renderer) return;
+    if (rect.w <= 0) rect = {};
+    const PixelRect& now = impl_->clip;
+    if (rect.x == now.x && rect.y == now.y && rect.w == now.w && rect.h == now.h) return;  // the batch goes on
     FlushBatch();
+    impl_->clip = rect;
     if (rect.w <= 0) {
         SDL_RenderSetClipRect(impl_->renderer, nullptr);
     } else {
