@@ -361,6 +361,10 @@ struct RenderDevice::Impl {
     AtlasPages atlas;
     PendingBatch batch;
     PixelRect clip;  // the limit the renderer draws within (w 0: none)
+    // Pictures sampled without filtering, right only at the screen size they were kept for: a window made
+    // larger (full screen) would show their pixels as blocks, so they are filtered again from then on.
+    std::unordered_set<Texture*> sharp;
+    int sharpForWidth = 0, sharpForHeight = 0;
     int drawCalls = 0;
     bool geometryErrorLogged = false;
 };
@@ -449,6 +453,7 @@ void RenderDevice::Shutdown() {
         t->released_ = true;
     }
     impl_->live.clear();
+    impl_->sharp.clear();
     impl_->atlas.Clear();
     impl_->batch = PendingBatch{};
     impl_->clip = {};
@@ -484,6 +489,7 @@ int RenderDevice::Height() const {
 }
 
 void RenderDevice::ReleaseNative(Texture& texture) {
+    impl_->sharp.erase(&texture);
     if (impl_->live.erase(&texture) && texture.native_ && !texture.inAtlas_)
         SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.native_));
     texture.native_ = nullptr;
@@ -633,7 +639,12 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
     }
     if (native) {
         if (!texture.inAtlas_) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-        if (sharp && !texture.placeholder_) SDL_SetTextureScaleMode(native, SDL_ScaleModeNearest);
+        if (sharp && !texture.placeholder_) {
+            SDL_SetTextureScaleMode(native, SDL_ScaleModeNearest);
+            if (impl_->sharp.empty())
+                SDL_GetRendererOutputSize(impl_->renderer, &impl_->sharpForWidth, &impl_->sharpForHeight);
+            impl_->sharp.insert(&texture);
+        }
         if (!texture.placeholder_) {
             texture.opaque_ = coverage.opaque;
             // A window's drawing is spared the clear margins; the software target of a headless run (screenshots)
@@ -672,6 +683,12 @@ void RenderDevice::BeginFrame(Color clear) {
     FlushBatch();  // what was drawn after the last frame ended
     RealiseDecoded();
     UpdateScreenSize(impl_->renderer);
+    if (!impl_->sharp.empty() &&
+        (Screen::Width() != impl_->sharpForWidth || Screen::Height() != impl_->sharpForHeight)) {
+        for (Texture* t : impl_->sharp)
+            if (t->native_) SDL_SetTextureScaleMode(static_cast<SDL_Texture*>(t->native_), SDL_ScaleModeLinear);
+        impl_->sharp.clear();
+    }
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     impl_->clip = {};
     SDL_SetRenderDrawColor(impl_->renderer, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
