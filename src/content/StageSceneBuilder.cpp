@@ -163,7 +163,8 @@ using ShownSize = Vec2 (*)(Vec2 pixels);
 
 // The stage's picture, else the first stage's, else none. Its size on screen is known, so that a window may
 // keep it at the size it shows; upright ones are never turned.
-SpritePtr LoadPicture(const std::string& path, const std::string& fallbackPath, ShownSize shown, bool upright) {
+SpritePtr LoadPicture(const std::string& path, const std::string& fallbackPath, ShownSize shown, bool upright,
+                      Color tint = Color::White()) {
     std::string chosen = path;
     if (!Resources::Exists("sprites/" + chosen)) chosen = fallbackPath;
     if (chosen.empty() || !Resources::Exists("sprites/" + chosen)) return nullptr;
@@ -171,7 +172,8 @@ SpritePtr LoadPicture(const std::string& path, const std::string& fallbackPath, 
     if (pixels.x <= 0.0f || pixels.y <= 0.0f) return Sprite::Load(chosen);  // its placeholder, and the log line
     const Vec2 units = shown(pixels);
     const float perUnit = ViewPixelsPerUnit();
-    return Sprite::Load(chosen, PictureFit{{units.x * perUnit / pixels.x, units.y * perUnit / pixels.y}, upright});
+    return Sprite::Load(chosen,
+                        PictureFit{{units.x * perUnit / pixels.x, units.y * perUnit / pixels.y}, upright, tint});
 }
 
 // Backdrop pictures are drawn at half the detail of the rest, for their size.
@@ -206,7 +208,7 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
         [](Vec2) {
             return Vec2{kGroundTile, kGroundTile};
         },
-        true);
+        true, style.groundTint);
     constexpr size_t kPointsPerPiece = 16;
     for (size_t first = 0; first + 1 < map.ground.size(); first += kPointsPerPiece) {
         // One segment of overlap with the next piece hides the seam between them.
@@ -224,8 +226,7 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
         fill.SetSortingLayer("Default");
         fill.SetOrderInLayer(10);
         if (fillTexture) {
-            fill.SetTexture(fillTexture->GetTexture(), {kGroundTile, kGroundTile});
-            fill.SetColor(style.groundTint);
+            fill.SetTexture(fillTexture->GetTexture(), {kGroundTile, kGroundTile});  // tinted as it was decoded
         } else {
             fill.SetColor(Color::Hex(0x6b4a2f));
         }
@@ -244,9 +245,8 @@ void BuildGround(Scene& scene, const StageMap& map, const StageStyle& style) {
             [](Vec2) {
                 return Vec2{kGroundTile, kGroundTopWidth};
             },
-            false)) {
+            false, style.groundTint)) {
         strip.SetTexture(band->GetTexture(), kGroundTile);
-        strip.SetColor(style.groundTint);
     } else {
         strip.SetColor(Color::Hex(0x5f9e3a));
     }
@@ -283,7 +283,7 @@ void BuildScenery(Scene& scene, const StageMap& map) {
 
 // One parallax band of tiles; its far pictures move with most of the camera's movement.
 Parallax& BuildBackdropLayer(Scene& scene, const std::string& name, SpritePtr picture, float speed, float tileBottom,
-                             int order, Color tint, Transform& camera) {
+                             int order, Transform& camera) {
     GameObject& root = scene.CreateObject(name, nullptr, false);
     auto& parallax = root.AddComponent<Parallax>();
     parallax.cameraTransform = &camera;
@@ -298,7 +298,6 @@ Parallax& BuildBackdropLayer(Scene& scene, const std::string& name, SpritePtr pi
         auto& renderer = tile.AddComponent<SpriteRenderer>(picture);
         renderer.SetSortingLayer("Background");
         renderer.SetOrderInLayer(order);
-        renderer.SetColor(tint);
         parallax.layers.push_back(&tile.GetTransform());
     }
     root.SetActive(true);
@@ -430,7 +429,7 @@ void BuildSky(Scene& scene, const StageStyle& style, const StageCamera& camera) 
         [](Vec2) {
             return Vec2{height * 2.4f, height};
         },
-        true);
+        true, style.backdropTint);
     if (!sky) return;
     sky->SetPixelsPerUnit(kBackdropPixelsPerUnit);
     GameObject& skyObject = scene.CreateObject("sky", &camera.object);
@@ -443,7 +442,6 @@ void BuildSky(Scene& scene, const StageStyle& style, const StageCamera& camera) 
     auto& renderer = skyObject.AddComponent<SpriteRenderer>(sky);
     renderer.SetSortingLayer("Background");
     renderer.SetOrderInLayer(0);
-    renderer.SetColor(style.backdropTint);
 }
 
 // The sky, then far and near bands that scroll behind the road. Returns the band the run controller
@@ -454,19 +452,19 @@ Parallax* BuildBackdrop(Scene& scene, const StageStyle& style, const StageCamera
     BuildSky(scene, style, camera);
     Parallax* farLayer = nullptr;
     if (SpritePtr far = LoadPicture(style.backdropFolder + "/far.png", farmland.backdropFolder + "/far.png",
-                                    BackdropUnits, true)) {
+                                    BackdropUnits, true, style.backdropTint)) {
         far->SetPixelsPerUnit(kBackdropPixelsPerUnit);
-        farLayer = &BuildBackdropLayer(scene, "backdropFar", far, style.farSpeed, -9.0f, 10, style.backdropTint,
-                                       cameraTransform);
+        farLayer = &BuildBackdropLayer(scene, "backdropFar", far, style.farSpeed, -9.0f, 10, cameraTransform);
     }
     if (SpritePtr nearTiles = LoadPicture(style.backdropFolder + "/near.png", farmland.backdropFolder + "/near.png",
-                                          BackdropUnits, true)) {
+                                          BackdropUnits, true, style.backdropTint)) {
         nearTiles->SetPixelsPerUnit(kBackdropPixelsPerUnit);
         auto& nearLayer = BuildBackdropLayer(scene, "backdropNear", nearTiles, style.nearSpeed, -8.0f, 20,
-                                             style.backdropTint, cameraTransform);
+                                             cameraTransform);
         nearLayer.parallaxOffset = {0.0f, -1.5f, 5.0f};
         // The tile the run starts on shows the stage's landmark until it first scrolls away.
-        if (SpritePtr landmark = LoadPicture(style.backdropFolder + "/near_first.png", "", BackdropUnits, true)) {
+        if (SpritePtr landmark = LoadPicture(style.backdropFolder + "/near_first.png", "", BackdropUnits, true,
+                                             style.backdropTint)) {
             landmark->SetPixelsPerUnit(kBackdropPixelsPerUnit);
             nearLayer.layers[1]->Owner().GetComponent<SpriteRenderer>()->SetSprite(landmark);
             nearLayer.isFirstDiff = true;

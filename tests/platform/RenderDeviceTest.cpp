@@ -7,6 +7,7 @@
 
 #include "platform/os/Log.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/Window.h"
 #include "platform/os/Screen.h"
 #include "support/LogCapture.h"
 
@@ -146,6 +147,80 @@ TEST(RenderDevice, APictureIsDecodedOnlyWhenFirstDrawnAndADamagedOneThenDrawsThe
     std::filesystem::remove(good);
     std::filesystem::remove(damaged);
     device.Shutdown();
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+}
+
+// What a window draws (premultiplied colours, its own shaders) must look as a headless run's software target
+// draws: see-through pictures, faded vertex colours, plain colours inside a clip, and a tint mixed into a
+// picture as it is decoded.
+TEST(RenderDevice, AWindowBlendsAsTheHeadlessTargetDoes) {
+    const auto picture = std::filesystem::temp_directory_path() / ("hh_tint_" + std::to_string(::getpid()) + ".png");
+    RenderDevice& device = RenderDevice::Instance();
+    ASSERT_TRUE(device.CreateOffscreen(4, 4));
+    device.BeginFrame(Color::White());
+    ASSERT_TRUE(device.SavePng(picture.string()));
+    device.Shutdown();
+
+    struct Pixel {
+        int x, y;
+        int r, g, b;
+    };
+    // Over a clear of 51,102,204: five squares of 8 pixels, the fourth with a clip over its left half.
+    const Pixel expected[] = {
+        {4, 4, 153, 51, 102},    // red at half opacity, white vertices
+        {12, 4, 25, 178, 102},   // white picture, green vertices at half opacity
+        {20, 4, 255, 128, 64},   // a white picture tinted orange when decoded
+        {26, 4, 255, 255, 0},    // plain yellow, inside the clip
+        {30, 4, 51, 102, 204},   // and outside it
+        {36, 4, 153, 178, 229},  // white at half opacity written into a cleared texture, as text is
+    };
+    const auto draw = [&] {
+        const std::vector<unsigned char> seeThrough = {255, 0, 0, 128, 255, 0, 0, 128, 255, 0, 0, 128, 255, 0, 0, 128},
+                                         white(2 * 2 * 4, 255);
+        TexturePtr red = device.CreateTexture(2, 2, seeThrough), plain = device.CreateTexture(2, 2, white);
+        TexturePtr written = device.CreateTexture(2, 2, std::vector<unsigned char>(2 * 2 * 4, 0));
+        const std::vector<unsigned char> halfWhite = {255, 255, 255, 128, 255, 255, 255, 128,
+                                                      255, 255, 255, 128, 255, 255, 255, 128};
+        device.UpdateTexture(*written, 0, 0, 2, 2, halfWhite.data(), 2 * 4);
+        TexturePtr tinted = device.LoadTexture(picture.string(),
+                                               PictureFit{{0.0f, 0.0f}, false, {1.0f, 0.5f, 0.25f, 1.0f}});
+        const auto square = [](float x, Color c) {
+            return std::vector<Vertex>{{{x, 0}, c, {0, 0}}, {{x + 8, 0}, c, {1, 0}}, {{x + 8, 8}, c, {1, 1}},
+                                       {{x, 0}, c, {0, 0}}, {{x + 8, 8}, c, {1, 1}}, {{x, 8}, c, {0, 1}}};
+        };
+        device.BeginFrame(Color::Hex(0x3366cc));
+        device.DrawTriangles(red.get(), square(0, Color::White()));
+        device.DrawTriangles(plain.get(), square(8, {0.0f, 1.0f, 0.0f, 0.5f}));
+        device.DrawTriangles(tinted.get(), square(16, Color::White()));
+        device.SetClip({24, 0, 4, 8});
+        device.DrawTriangles(nullptr, square(24, {1.0f, 1.0f, 0.0f, 1.0f}));
+        device.SetClip({});
+        device.DrawTriangles(written.get(), square(32, Color::White()));
+        const std::vector<unsigned char> pixels = device.ReadPixels();
+        const int width = device.Width();
+        ASSERT_GE(pixels.size(), static_cast<size_t>(width) * 8 * 4);
+        for (const Pixel& p : expected) {
+            const unsigned char* got = &pixels[(static_cast<size_t>(p.y) * width + p.x) * 4];
+            EXPECT_NEAR(got[0], p.r, 3) << "at " << p.x;
+            EXPECT_NEAR(got[1], p.g, 3) << "at " << p.x;
+            EXPECT_NEAR(got[2], p.b, 3) << "at " << p.x;
+        }
+        device.EndFrame();
+    };
+
+    ASSERT_TRUE(device.CreateOffscreen(40, 8));
+    {
+        SCOPED_TRACE("headless");
+        draw();
+    }
+    device.Shutdown();
+    Window window;
+    if (window.Open("blending", 64, 64, false, false) && device.AttachWindow(window)) {
+        SCOPED_TRACE("window");
+        draw();
+        device.Shutdown();
+    }
+    std::filesystem::remove(picture);
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 

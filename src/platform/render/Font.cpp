@@ -111,11 +111,9 @@ private:
                 std::memcpy(&page.pixels[((dy + y) * kPageSize + dx) * 4], px + (y0 + y) * s->pitch + x0 * 4, w * 4);
             page.penX += w + kPadding;
             page.rowHeight = std::max(page.rowHeight, h);
-            if (page.texture && page.texture->Native()) {
-                SDL_Rect rect{dx, dy, w, h};
-                SDL_UpdateTexture(static_cast<SDL_Texture*>(page.texture->Native()), &rect,
-                                  &page.pixels[(dy * kPageSize + dx) * 4], kPageSize * 4);
-            }
+            if (page.texture && page.texture->Native())
+                RenderDevice::Instance().UpdateTexture(*page.texture, dx, dy, w, h,
+                                                       &page.pixels[(dy * kPageSize + dx) * 4], kPageSize * 4);
             r.page = pageIndex;
             r.glyph.srcX = dx;
             r.glyph.srcY = dy;

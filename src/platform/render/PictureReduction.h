@@ -1,15 +1,19 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 
 namespace hh {
 
-// How a picture will be shown, when its user knows it: screen pixels per picture pixel, across and down, and
-// whether it is only ever drawn upright (never turned).
+// How a picture will be shown, when its user knows it: screen pixels per picture pixel, across and down,
+// whether it is only ever drawn upright (never turned), and a colour it is always drawn in. The colour is mixed
+// into the pixels once when the picture is decoded, so that drawing it is a plain copy (much faster for the
+// software drawing of a window than multiplying every pixel by the vertex colour each frame).
 struct PictureFit {
     Vec2 scale{1.0f, 1.0f};
     bool upright = false;
+    Color tint = Color::White();
 };
 
 // How a window keeps a picture whose showing is known. One shown at half its size or less is averaged down

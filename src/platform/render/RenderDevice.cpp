@@ -19,6 +19,7 @@
 #endif
 
 #include "platform/os/Log.h"
+#include "platform/render/GlTriangleDrawer.h"
 #include "platform/render/PictureFile.h"
 #include "platform/os/Screen.h"
 #include "platform/render/Window.h"
@@ -121,10 +122,51 @@ SDL_Surface* Decode(const std::string& path, PictureReduction reduction, Coverag
     return surface;
 }
 
+// Multiplies a surface's colours (four bytes a pixel) by a tint and, when premultiplying, by their own opacity,
+// which stays as it is. A window's textures keep premultiplied colours: its software drawing takes a much faster
+// path for blending them, and filtering no longer mixes in the colour of clear pixels.
+void MixColours(SDL_Surface* surface, Color tint, bool premultiply) {
+    if (!surface || surface->format->BytesPerPixel != 4) return;
+    const SDL_PixelFormat* f = surface->format;
+    const Uint32 r = Color::ToByte(tint.r), g = Color::ToByte(tint.g), b = Color::ToByte(tint.b);
+    const bool tinted = r != 255 || g != 255 || b != 255;
+    premultiply = premultiply && f->Amask != 0;
+    if (!tinted && !premultiply) return;
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 a = premultiply ? (p & f->Amask) >> f->Ashift : 255;
+            if (a == 255 && !tinted) continue;
+            const auto scaled = [&](Uint32 mask, Uint8 shift, Uint32 by) {
+                return (((p & mask) >> shift) * by * a + 32512) / 65025 << shift;
+            };
+            row[x] = scaled(f->Rmask, f->Rshift, r) | scaled(f->Gmask, f->Gshift, g) | scaled(f->Bmask, f->Bshift, b) |
+                     (p & f->Amask);
+        }
+    }
+    if (locked) SDL_UnlockSurface(surface);
+}
+
+// How a picture's pixels are made ready to become a texture.
+struct DecodeSteps {
+    PictureReduction reduction;
+    Color tint = Color::White();
+    bool premultiply = false;
+};
+
+// A picture file's pixels ready to become a texture: in the texture format, tinted, premultiplied when asked.
+SDL_Surface* DecodeForTexture(const std::string& path, const DecodeSteps& steps, Coverage& coverage) {
+    SDL_Surface* surface = InTextureFormat(Decode(path, steps.reduction, coverage));
+    MixColours(surface, steps.tint, steps.premultiply);
+    return surface;
+}
+
 // A picture file being decoded on a worker thread.
 struct DecodeJob {
     std::string path;
-    PictureReduction reduction;
+    DecodeSteps steps;
     SDL_Surface* surface = nullptr;  // null after a failed decode
     Coverage coverage;
     bool done = false;
@@ -136,10 +178,10 @@ class DecodePool {
 public:
     ~DecodePool() { Stop(); }
 
-    std::shared_ptr<DecodeJob> Start(const std::string& path, PictureReduction reduction) {
+    std::shared_ptr<DecodeJob> Start(const std::string& path, const DecodeSteps& steps) {
         auto job = std::make_shared<DecodeJob>();
         job->path = path;
-        job->reduction = reduction;
+        job->steps = steps;
         std::lock_guard lock(mutex_);
         if (workers_.empty()) {
             stopping_ = false;
@@ -158,7 +200,7 @@ public:
         if (queued != queue_.end()) {
             queue_.erase(queued);
             lock.unlock();
-            SDL_Surface* surface = Decode(job.path, job.reduction, coverage);
+            SDL_Surface* surface = DecodeForTexture(job.path, job.steps, coverage);
             job.done = true;
             return surface;
         }
@@ -215,7 +257,7 @@ private:
                 queue_.pop_front();
             }
             Coverage coverage;
-            SDL_Surface* surface = InTextureFormat(Decode(job->path, job->reduction, coverage));
+            SDL_Surface* surface = DecodeForTexture(job->path, job->steps, coverage);
             std::lock_guard lock(mutex_);
             if (job->abandoned) {
                 if (surface) SDL_FreeSurface(surface);
@@ -254,7 +296,7 @@ public:
 
     // Room for the picture and its pixels copied there; a null page when it does not fit or a page cannot be
     // made.
-    Place Add(SDL_Renderer* renderer, SDL_Surface* surface) {
+    Place Add(SDL_Renderer* renderer, SDL_Surface* surface, SDL_BlendMode blend) {
         const int w = surface->w + 2 * kBorder, h = surface->h + 2 * kBorder;
         if (surface->w > kLargestSide || surface->h > kLargestSide || surface->w <= 0 || surface->h <= 0) return {};
         SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_ABGR8888
@@ -262,7 +304,7 @@ public:
                                 : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
         if (!rgba) return {};
         Place place;
-        if (Page* page = Room(renderer, w, h)) {
+        if (Page* page = Room(renderer, w, h, blend)) {
             Bordered(rgba, scratch_);
             const SDL_Rect rect{page->x, page->y, w, h};
             if (SDL_UpdateTexture(page->texture, &rect, scratch_.data(), w * 4) == 0) {
@@ -288,7 +330,7 @@ private:
         int x = 0, y = 0, shelfHeight = 0;  // where the next picture goes, on the current shelf
     };
 
-    Page* Room(SDL_Renderer* renderer, int w, int h) {
+    Page* Room(SDL_Renderer* renderer, int w, int h, SDL_BlendMode blend) {
         for (Page& p : pages_) {
             if (p.x + w > kPageSide) {  // a new shelf
                 p.y += p.shelfHeight;
@@ -311,7 +353,7 @@ private:
             const SDL_Rect strip{0, y, kPageSide, kStrip};
             SDL_UpdateTexture(page.texture, &strip, clear.data(), kPageSide * 4);
         }
-        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(page.texture, blend);
         page.shelfHeight = h;
         pages_.push_back(page);
         return &pages_.back();
@@ -341,6 +383,7 @@ private:
 struct PendingBatch {
     SDL_Texture* texture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool plain = true;  // every vertex colour is white
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     bool Empty() const { return indices.empty(); }
@@ -352,6 +395,11 @@ struct RenderDevice::Impl {
     bool ownsRenderer = false;
     bool imageReady = false;
     bool decodeAhead = false;  // a window: pictures are decoded in the background as soon as they are loaded
+    // A window's renderer blends premultiplied colours (textures and vertex colours alike); SDL's software
+    // target of a headless run knows only its own blend modes, and keeps straight colours.
+    bool premultiplied = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // how see-through drawing mixes with what is under it
+    GlTriangleDrawer gl;                        // a window's triangles, when its renderer draws with OpenGL
     std::unordered_map<std::string, TexturePtr> cache;
     std::unordered_set<Texture*> live;
     std::unordered_map<Texture*, std::shared_ptr<DecodeJob>> pending;  // every pending texture, and its job if any
@@ -389,6 +437,21 @@ bool StartImageLoader() {
     return true;
 }
 
+const SDL_BlendMode kPremultipliedBlend = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE,
+                                                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                                     SDL_BLENDOPERATION_ADD);
+
+// Whether the renderer takes the premultiplied blend mode (SDL's software renderer does not).
+bool BlendsPremultiplied(SDL_Renderer* renderer) {
+    SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!probe) return false;
+    const bool ok = SDL_SetTextureBlendMode(probe, kPremultipliedBlend) == 0;
+    SDL_DestroyTexture(probe);
+    return ok;
+}
+
 void UpdateScreenSize(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0) Screen::SetSize(w, h);
@@ -398,6 +461,7 @@ void UpdateScreenSize(SDL_Renderer* renderer) {
 
 void RenderDevice::ExpectWindow() {
     impl_->decodeAhead = true;
+    impl_->premultiplied = true;  // as a window's renderer blends; checked once it is made
     if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
 }
 
@@ -414,7 +478,11 @@ bool RenderDevice::AttachWindow(Window& window) {
     impl_->ownsRenderer = false;
     impl_->decodeAhead = true;
     impl_->imageReady = StartImageLoader();
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    impl_->premultiplied = BlendsPremultiplied(renderer);
+    impl_->blend = impl_->premultiplied ? kPremultipliedBlend : SDL_BLENDMODE_BLEND;
+    SDL_SetRenderDrawBlendMode(renderer, impl_->blend);
+    // SDL's own drawing stays the way for renderers other than OpenGL (SDL_RENDER_DRIVER chooses one).
+    if (impl_->premultiplied) impl_->gl.Start(renderer);
     UpdateScreenSize(renderer);
     return true;
 }
@@ -440,12 +508,15 @@ bool RenderDevice::CreateOffscreen(int width, int height) {
     }
     impl_->ownsRenderer = true;
     impl_->imageReady = StartImageLoader();
+    impl_->premultiplied = false;
+    impl_->blend = SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     UpdateScreenSize(impl_->renderer);
     return true;
 }
 
 void RenderDevice::Shutdown() {
+    impl_->gl.Stop();
     // Every texture made on this renderer dies with it; the objects stay valid and draw nothing.
     for (Texture* t : impl_->live) {
         if (t->native_ && !t->inAtlas_) SDL_DestroyTexture(static_cast<SDL_Texture*>(t->native_));
@@ -520,13 +591,33 @@ std::vector<unsigned char> PlaceholderPixels() {
     return pixels;
 }
 
-TexturePtr Wrap(std::unordered_set<Texture*>& live, SDL_Texture* native, int w, int h) {
+TexturePtr Wrap(std::unordered_set<Texture*>& live, SDL_Texture* native, int w, int h, SDL_BlendMode blend) {
     auto texture = std::make_shared<Texture>(native, w, h);
     if (native) {
-        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(native, blend);
         live.insert(texture.get());
     }
     return texture;
+}
+
+// Uploads straight-alpha RGBA8 pixels, premultiplied first when the window blends that way.
+void Upload(SDL_Texture* native, const SDL_Rect* rect, const unsigned char* rgba, int width, int height, int pitch,
+            bool premultiply) {
+    // ABGR8888 is R,G,B,A in memory on little-endian machines, RGBA8888 on big-endian ones.
+    if (!premultiply) {
+        SDL_UpdateTexture(native, rect, rgba, pitch);
+        return;
+    }
+    std::vector<unsigned char> premultiplied(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* from = rgba + static_cast<size_t>(y) * pitch;
+        unsigned char* to = &premultiplied[static_cast<size_t>(y) * width * 4];
+        for (int i = 0; i < width * 4; i += 4) {
+            for (int c = 0; c < 3; ++c) to[i + c] = static_cast<unsigned char>((from[i + c] * from[i + 3] + 127) / 255);
+            to[i + 3] = from[i + 3];
+        }
+    }
+    SDL_UpdateTexture(native, rect, premultiplied.data(), width * 4);
 }
 
 }  // namespace
@@ -543,9 +634,16 @@ TexturePtr RenderDevice::CreateTexture(int width, int height, const std::vector<
         Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
         return std::make_shared<Texture>(nullptr, width, height);
     }
-    // ABGR8888 is R,G,B,A in memory on little-endian machines, RGBA8888 on big-endian ones.
-    SDL_UpdateTexture(native, nullptr, rgba.data(), width * 4);
-    return Wrap(impl_->live, native, width, height);
+    Upload(native, nullptr, rgba.data(), width, height, width * 4, impl_->premultiplied);
+    return Wrap(impl_->live, native, width, height, impl_->blend);
+}
+
+void RenderDevice::UpdateTexture(const Texture& texture, int x, int y, int width, int height, const unsigned char* rgba,
+                                 int pitch) {
+    auto* native = static_cast<SDL_Texture*>(texture.Native());
+    if (!native || width <= 0 || height <= 0) return;
+    const SDL_Rect rect{x, y, width, height};
+    Upload(native, &rect, rgba, width, height, pitch, impl_->premultiplied);
 }
 
 bool RenderDevice::ReadPixels(const std::string& path, int& width, int& height, std::vector<unsigned char>& rgba) {
@@ -580,9 +678,11 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path) { return LoadTextu
 TexturePtr RenderDevice::LoadTexture(const std::string& path, const PictureFit& fit) {
     // Only a window's drawing is spared the work; the screenshots of a headless run stay as drawn in full.
     const PictureReduction reduction = impl_->decodeAhead ? PictureReduction::For(fit) : PictureReduction{};
-    const std::string key = reduction.IsNone() ? path
-                                               : path + "|" + std::to_string(reduction.across) + "x" +
-                                                     std::to_string(reduction.down) + (reduction.sharp ? "s" : "");
+    const int tint = Color::ToByte(fit.tint.r) << 16 | Color::ToByte(fit.tint.g) << 8 | Color::ToByte(fit.tint.b);
+    std::string key = reduction.IsNone() ? path
+                                         : path + "|" + std::to_string(reduction.across) + "x" +
+                                               std::to_string(reduction.down) + (reduction.sharp ? "s" : "");
+    if (tint != 0xffffff) key += "|tint " + std::to_string(tint);
     if (auto it = impl_->cache.find(key); it != impl_->cache.end()) return it->second;
     if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
     // The header first: a file that claims a huge size must not reach the decoder, and its size is all a
@@ -596,8 +696,10 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path, const PictureFit& 
     auto texture = std::make_shared<Texture>(nullptr, width, height);
     texture->pending_ = true;
     texture->source_ = path;
+    texture->tint_ = fit.tint;
     std::shared_ptr<DecodeJob> job;
-    if (impl_->decodeAhead && impl_->imageReady) job = impl_->decoder.Start(path, reduction);
+    if (impl_->decodeAhead && impl_->imageReady)
+        job = impl_->decoder.Start(path, DecodeSteps{reduction, fit.tint, impl_->premultiplied});
     impl_->pending.emplace(texture.get(), std::move(job));
     impl_->cache[key] = texture;
     return texture;
@@ -614,13 +716,21 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
     SDL_Surface* surface = nullptr;
     if (job) {
         surface = impl_->decoder.Take(*job, coverage);
+        if (surface && job->steps.premultiply != impl_->premultiplied) {  // the window blends otherwise than expected
+            SDL_FreeSurface(surface);
+            DecodeSteps steps = job->steps;
+            steps.premultiply = impl_->premultiplied;
+            surface = DecodeForTexture(job->path, steps, coverage);
+        }
     } else if (impl_->imageReady) {
-        surface = Decode(texture.source_, PictureReduction{}, coverage);
+        surface = DecodeForTexture(texture.source_,
+                                   DecodeSteps{PictureReduction{}, texture.tint_, impl_->premultiplied}, coverage);
     }
-    const bool sharp = job && job->reduction.sharp;
+    const bool sharp = job && job->steps.reduction.sharp;
     // A window keeps small pictures in atlas pages (sampled with filtering, like every picture of a page).
-    const AtlasPages::Place place = surface && impl_->decodeAhead && !sharp ? impl_->atlas.Add(impl_->renderer, surface)
-                                                                            : AtlasPages::Place{};
+    const AtlasPages::Place place = surface && impl_->decodeAhead && !sharp
+                                        ? impl_->atlas.Add(impl_->renderer, surface, impl_->blend)
+                                        : AtlasPages::Place{};
     SDL_Texture* native = place.page;
     texture.inAtlas_ = native != nullptr;
     texture.atlasPart_ = place.part;
@@ -638,7 +748,7 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
         texture.placeholder_ = true;
     }
     if (native) {
-        if (!texture.inAtlas_) SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        if (!texture.inAtlas_) SDL_SetTextureBlendMode(native, impl_->blend);
         if (sharp && !texture.placeholder_) {
             SDL_SetTextureScaleMode(native, SDL_ScaleModeNearest);
             if (impl_->sharp.empty())
@@ -707,23 +817,28 @@ void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Verte
     if (texture && texture->inAtlas_) part = texture->atlasPart_;
     const float spanU = part.u1 - part.u0, spanV = part.v1 - part.v0;
     bool solid = true;  // no vertex fades what it draws
+    bool plain = true;  // no vertex changes what it draws
     auto& out = impl_->scratch;
     out.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         out[i].position = {v.position.x, v.position.y};
-        out[i].color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b),
+        const float k = impl_->premultiplied ? v.color.a : 1.0f;
+        out[i].color = {Color::ToByte(v.color.r * k), Color::ToByte(v.color.g * k), Color::ToByte(v.color.b * k),
                         Color::ToByte(v.color.a)};
         solid = solid && out[i].color.a == 255;
+        plain = plain && solid && out[i].color.r == 255 && out[i].color.g == 255 && out[i].color.b == 255;
         // SDL refuses a whole batch when one coordinate strays outside 0..1, which clipping rounding can do.
         out[i].tex_coord = {part.u0 + std::clamp(v.uv.x, 0.0f, 1.0f) * spanU,
                             part.v0 + std::clamp(v.uv.y, 0.0f, 1.0f) * spanV};
     }
-    const SDL_BlendMode blend = texture && texture->opaque_ && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend = texture && texture->opaque_ && solid ? SDL_BLENDMODE_NONE : impl_->blend;
     PendingBatch& batch = impl_->batch;
     if (!batch.Empty() && (batch.texture != native || batch.blend != blend)) FlushBatch();
+    if (batch.Empty()) batch.plain = true;
     batch.texture = native;
     batch.blend = blend;
+    batch.plain = batch.plain && plain;
     const int base = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), out.begin(), out.end());
     if (indices.empty()) {
@@ -737,6 +852,16 @@ void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Verte
 void RenderDevice::FlushBatch() {
     PendingBatch& batch = impl_->batch;
     if (batch.Empty() || !impl_->renderer) {
+        batch.vertices.clear();
+        batch.indices.clear();
+        return;
+    }
+    if (impl_->gl.IsStarted()) {
+        const SDL_Rect clip{impl_->clip.x, impl_->clip.y, impl_->clip.w, impl_->clip.h};
+        impl_->gl.Draw(batch.texture, batch.blend != SDL_BLENDMODE_NONE, batch.plain, clip, batch.vertices.data(),
+                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                       static_cast<int>(batch.indices.size()));
+        ++impl_->drawCalls;
         batch.vertices.clear();
         batch.indices.clear();
         return;

@@ -53,6 +53,9 @@ public:
     TexturePtr LoadTexture(const std::string& path, const PictureFit& fit);
     // Straight-alpha RGBA8 pixels, row by row from the top.
     TexturePtr CreateTexture(int width, int height, const std::vector<unsigned char>& rgba);
+    // Replaces a rectangle of a made texture with straight-alpha RGBA8 pixels (pitch in bytes).
+    void UpdateTexture(const Texture& texture, int x, int y, int width, int height, const unsigned char* rgba,
+                       int pitch);
     // A picture file's pixels in the same form, for pictures made from others; false (and a log line) when
     // the file cannot be read.
     bool ReadPixels(const std::string& path, int& width, int& height, std::vector<unsigned char>& rgba);

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/math/Color.h"
+
 namespace hh {
 
 // A picture on the GPU (or in the software renderer of a headless run). Shared by the sprites that use it.
@@ -48,7 +50,8 @@ private:
     // Kept in a shared atlas page of a window: native_ is the page's (not its own), at this part of it.
     bool inAtlas_ = false;
     Box atlasPart_;
-    std::string source_;  // the picture file of a pending texture
+    std::string source_;           // the picture file of a pending texture
+    Color tint_ = Color::White();  // mixed into its pixels when they are made
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
