@@ -150,22 +150,25 @@ TEST(RenderDevice, APictureIsDecodedOnlyWhenFirstDrawnAndADamagedOneThenDrawsThe
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
-// What a window draws (premultiplied colours, its own shaders) must look as a headless run's software target
-// draws: see-through pictures, faded vertex colours, plain colours inside a clip, and a tint mixed into a
-// picture as it is decoded.
-TEST(RenderDevice, AWindowBlendsAsTheHeadlessTargetDoes) {
+// A white 4x4 picture, written by the headless target, for the tint check below.
+std::filesystem::path WritePlainPicture() {
     const auto picture = std::filesystem::temp_directory_path() / ("hh_tint_" + std::to_string(::getpid()) + ".png");
     RenderDevice& device = RenderDevice::Instance();
-    ASSERT_TRUE(device.CreateOffscreen(4, 4));
+    EXPECT_TRUE(device.CreateOffscreen(4, 4));
     device.BeginFrame(Color::White());
-    ASSERT_TRUE(device.SavePng(picture.string()));
+    EXPECT_TRUE(device.SavePng(picture.string()));
     device.Shutdown();
+    return picture;
+}
 
+// Draws five squares of 8 pixels over a clear of 51,102,204 and checks their colours: see-through pictures,
+// faded vertex colours, a tint mixed into a picture as it is decoded, plain colours inside a clip, and a
+// cleared texture written later as text is.
+void DrawAndCheckBlendingSquares(RenderDevice& device, const std::filesystem::path& picture) {
     struct Pixel {
         int x, y;
         int r, g, b;
     };
-    // Over a clear of 51,102,204: five squares of 8 pixels, the fourth with a clip over its left half.
     const Pixel expected[] = {
         {4, 4, 153, 51, 102},    // red at half opacity, white vertices
         {12, 4, 25, 178, 102},   // white picture, green vertices at half opacity
@@ -174,54 +177,64 @@ TEST(RenderDevice, AWindowBlendsAsTheHeadlessTargetDoes) {
         {30, 4, 51, 102, 204},   // and outside it
         {36, 4, 153, 178, 229},  // white at half opacity written into a cleared texture, as text is
     };
-    const auto draw = [&] {
-        const std::vector<unsigned char> seeThrough = {255, 0, 0, 128, 255, 0, 0, 128, 255, 0, 0, 128, 255, 0, 0, 128},
-                                         white(2 * 2 * 4, 255);
-        TexturePtr red = device.CreateTexture(2, 2, seeThrough), plain = device.CreateTexture(2, 2, white);
-        TexturePtr written = device.CreateTexture(2, 2, std::vector<unsigned char>(2 * 2 * 4, 0));
-        const std::vector<unsigned char> halfWhite = {255, 255, 255, 128, 255, 255, 255, 128,
-                                                      255, 255, 255, 128, 255, 255, 255, 128};
-        device.UpdateTexture(*written, 0, 0, 2, 2, halfWhite.data(), 2 * 4);
-        TexturePtr tinted = device.LoadTexture(picture.string(),
-                                               PictureFit{{0.0f, 0.0f}, false, {1.0f, 0.5f, 0.25f, 1.0f}});
-        const auto square = [](float x, Color c) {
-            return std::vector<Vertex>{{{x, 0}, c, {0, 0}}, {{x + 8, 0}, c, {1, 0}}, {{x + 8, 8}, c, {1, 1}},
-                                       {{x, 0}, c, {0, 0}}, {{x + 8, 8}, c, {1, 1}}, {{x, 8}, c, {0, 1}}};
-        };
-        device.BeginFrame(Color::Hex(0x3366cc));
-        device.DrawTriangles(red.get(), square(0, Color::White()));
-        device.DrawTriangles(plain.get(), square(8, {0.0f, 1.0f, 0.0f, 0.5f}));
-        device.DrawTriangles(tinted.get(), square(16, Color::White()));
-        device.SetClip({24, 0, 4, 8});
-        device.DrawTriangles(nullptr, square(24, {1.0f, 1.0f, 0.0f, 1.0f}));
-        device.SetClip({});
-        device.DrawTriangles(written.get(), square(32, Color::White()));
-        const std::vector<unsigned char> pixels = device.ReadPixels();
-        const int width = device.Width();
-        ASSERT_GE(pixels.size(), static_cast<size_t>(width) * 8 * 4);
-        for (const Pixel& p : expected) {
-            const unsigned char* got = &pixels[(static_cast<size_t>(p.y) * width + p.x) * 4];
-            EXPECT_NEAR(got[0], p.r, 3) << "at " << p.x;
-            EXPECT_NEAR(got[1], p.g, 3) << "at " << p.x;
-            EXPECT_NEAR(got[2], p.b, 3) << "at " << p.x;
-        }
-        device.EndFrame();
+    const std::vector<unsigned char> seeThrough = {255, 0, 0, 128, 255, 0, 0, 128, 255, 0, 0, 128, 255, 0, 0, 128},
+                                     white(2 * 2 * 4, 255);
+    TexturePtr red = device.CreateTexture(2, 2, seeThrough), plain = device.CreateTexture(2, 2, white);
+    TexturePtr written = device.CreateTexture(2, 2, std::vector<unsigned char>(2 * 2 * 4, 0));
+    const std::vector<unsigned char> halfWhite = {255, 255, 255, 128, 255, 255, 255, 128,
+                                                  255, 255, 255, 128, 255, 255, 255, 128};
+    device.UpdateTexture(*written, 0, 0, 2, 2, halfWhite.data(), 2 * 4);
+    TexturePtr tinted = device.LoadTexture(picture.string(),
+                                           PictureFit{{0.0f, 0.0f}, false, {1.0f, 0.5f, 0.25f, 1.0f}});
+    const auto square = [](float x, Color c) {
+        return std::vector<Vertex>{{{x, 0}, c, {0, 0}}, {{x + 8, 0}, c, {1, 0}}, {{x + 8, 8}, c, {1, 1}},
+                                   {{x, 0}, c, {0, 0}}, {{x + 8, 8}, c, {1, 1}}, {{x, 8}, c, {0, 1}}};
     };
-
-    ASSERT_TRUE(device.CreateOffscreen(40, 8));
-    {
-        SCOPED_TRACE("headless");
-        draw();
+    device.BeginFrame(Color::Hex(0x3366cc));
+    device.DrawTriangles(red.get(), square(0, Color::White()));
+    device.DrawTriangles(plain.get(), square(8, {0.0f, 1.0f, 0.0f, 0.5f}));
+    device.DrawTriangles(tinted.get(), square(16, Color::White()));
+    device.SetClip({24, 0, 4, 8});
+    device.DrawTriangles(nullptr, square(24, {1.0f, 1.0f, 0.0f, 1.0f}));
+    device.SetClip({});
+    device.DrawTriangles(written.get(), square(32, Color::White()));
+    const std::vector<unsigned char> pixels = device.ReadPixels();
+    const int width = device.Width();
+    ASSERT_GE(pixels.size(), static_cast<size_t>(width) * 8 * 4);
+    for (const Pixel& p : expected) {
+        const unsigned char* got = &pixels[(static_cast<size_t>(p.y) * width + p.x) * 4];
+        EXPECT_NEAR(got[0], p.r, 3) << "at " << p.x;
+        EXPECT_NEAR(got[1], p.g, 3) << "at " << p.x;
+        EXPECT_NEAR(got[2], p.b, 3) << "at " << p.x;
     }
+    device.EndFrame();
+}
+
+TEST(RenderDevice, TheHeadlessTargetBlendsSeeThroughTintedAndClippedDraws) {
+    const std::filesystem::path picture = WritePlainPicture();
+    RenderDevice& device = RenderDevice::Instance();
+    ASSERT_TRUE(device.CreateOffscreen(40, 8));
+    DrawAndCheckBlendingSquares(device, picture);
     device.Shutdown();
+    std::filesystem::remove(picture);
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+}
+
+// A window (premultiplied colours, shaders of its own) must draw what the headless target draws. A suite of
+// its own: the X and GL libraries a window loads keep allocations past the test's end, so the sanitized run
+// checks this suite, as it does the end-to-end tests, without the leak checker.
+TEST(RenderDeviceInAWindow, BlendsAsTheHeadlessTargetDoes) {
+    const std::filesystem::path picture = WritePlainPicture();
+    RenderDevice& device = RenderDevice::Instance();
     Window window;
-    if (window.Open("blending", 64, 64, false, false) && device.AttachWindow(window)) {
-        SCOPED_TRACE("window");
-        draw();
+    const bool opened = window.Open("blending", 64, 64, false, false) && device.AttachWindow(window);
+    if (opened) {
+        DrawAndCheckBlendingSquares(device, picture);
         device.Shutdown();
     }
     std::filesystem::remove(picture);
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    if (!opened) GTEST_SKIP() << "no window can open here";
 }
 
 }  // namespace
