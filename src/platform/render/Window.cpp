@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/input/Input.h"
@@ -35,10 +36,17 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     // Touches are pointers of their own; they must not also move the mouse pointer.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The game reads keys, never typed text: X's input method is spared its compose table, thousands of lines
+    // read a character at a time while the window opens. A table the player chose stays theirs.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return false;
     }
+    // Everything is drawn back to front, so no depth or stencil buffer: besides their memory, a software
+    // renderer (Mesa's llvmpipe) copies upright pictures on a faster path without one.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
