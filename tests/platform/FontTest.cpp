@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Font.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/os/Screen.h"
 #include "platform/os/Log.h"
 #include "platform/files/Resources.h"
 #include "support/LogCapture.h"
@@ -28,6 +30,45 @@ TEST(Font, BundledFaceHasLatinAccentsAndCyrillic) {
     EXPECT_EQ(font->GetGlyph(U' ').srcW, 0);  // nothing to draw
     // Bold is wider.
     EXPECT_GT(Font::Default(32, true)->GetGlyph(U'W').advance, font->GetGlyph(U'W').advance);
+}
+
+// Draws the glyph's part of its page over black and tells whether any of it shows white.
+bool DrawsWhite(RenderDevice& device, const Glyph& g) {
+    if (!g.texture) return false;
+    const float w = static_cast<float>(g.texture->Width()), h = static_cast<float>(g.texture->Height());
+    const Vec2 uv0{g.srcX / w, g.srcY / h}, uv1{(g.srcX + g.srcW) / w, (g.srcY + g.srcH) / h};
+    const auto x = static_cast<float>(g.srcW), y = static_cast<float>(g.srcH);
+    const Color white = Color::White();
+    device.BeginFrame(Color::Hex(0x000000));
+    device.DrawTriangles(g.texture, {{{0, 0}, white, uv0},
+                                     {{x, 0}, white, {uv1.x, uv0.y}},
+                                     {{x, y}, white, uv1},
+                                     {{0, 0}, white, uv0},
+                                     {{x, y}, white, uv1},
+                                     {{0, y}, white, {uv0.x, uv1.y}}});
+    const std::vector<unsigned char> pixels = device.ReadPixels();
+    device.EndFrame();
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+        if (pixels[i] > 200 && pixels[i + 1] > 200 && pixels[i + 2] > 200) return true;
+    return false;
+}
+
+// Glyph pages keep no copy of their pixels: a page made after its glyphs were measured, or made again for a
+// new drawing surface, has them rendered into it afresh.
+TEST(Font, GlyphsMeasuredBeforeTheDrawingSurfaceOrAcrossANewOneAreDrawn) {
+    RenderDevice& device = RenderDevice::Instance();
+    device.Shutdown();
+    auto font = Font::Default(47);
+    EXPECT_EQ(font->GetGlyph(U'W').texture, nullptr);  // nothing to draw into yet, but measured
+    EXPECT_GT(font->GetGlyph(U'W').srcW, 10);
+    for (int surface = 0; surface < 2; ++surface) {
+        SCOPED_TRACE(surface);
+        ASSERT_TRUE(device.CreateOffscreen(64, 64));
+        EXPECT_TRUE(DrawsWhite(device, font->GetGlyph(U'W')));
+        EXPECT_TRUE(DrawsWhite(device, font->GetGlyph(U'Ж')));  // made on this surface
+        device.Shutdown();
+    }
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
 TEST(Font, AMissingFileGivesAFontThatMeasuresButDrawsNothing) {

@@ -64,20 +64,50 @@ private:
     struct Record {
         Glyph glyph;
         int page = -1;
+        int cropX = 0, cropY = 0;  // where the glyph's painted pixels start in its rendering
     };
+    // The pages keep no copy of their pixels: a page's texture, when it is made (or made again after the
+    // drawing surface changed), has its glyphs rendered into it afresh.
     struct Page {
-        std::vector<unsigned char> pixels = std::vector<unsigned char>(kPageSize * kPageSize * 4, 0);
         TexturePtr texture;
         int penX = kPadding, penY = kPadding, rowHeight = 0;
     };
 
-    // The page's texture, made (or made again after the drawing surface changed) when it can be.
+    // The page's texture, made when it can be.
     const Texture* PageTexture(int index) {
         Page& page = pages_[index];
         RenderDevice& device = RenderDevice::Instance();
-        if ((!page.texture || !page.texture->Native()) && device.IsReady())
-            page.texture = device.CreateTexture(kPageSize, kPageSize, page.pixels);
+        if ((!page.texture || !page.texture->Native()) && device.IsReady()) {
+            page.texture = device.CreateClearTexture(kPageSize, kPageSize);
+            if (page.texture->Native())
+                for (const auto& [codepoint, record] : glyphs_)
+                    if (record.page == index) Paint(codepoint, record, *page.texture);
+        }
         return page.texture && page.texture->Native() ? page.texture.get() : nullptr;
+    }
+
+    // White on see-through, converted to R,G,B,A bytes; null when the glyph cannot be rendered.
+    SDL_Surface* Render(char32_t codepoint) {
+        SDL_Surface* raw = TTF_RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255});
+        if (!raw) return nullptr;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(raw);
+        return s;
+    }
+
+    void Upload(SDL_Surface* s, const Record& r, const Texture& texture) {
+        const auto* px = static_cast<const unsigned char*>(s->pixels);
+        RenderDevice::Instance().UpdateTexture(texture, r.glyph.srcX, r.glyph.srcY, r.glyph.srcW, r.glyph.srcH,
+                                               px + r.cropY * s->pitch + r.cropX * 4, s->pitch);
+    }
+
+    void Paint(char32_t codepoint, const Record& r, const Texture& texture) {
+        SDL_Surface* s = Render(codepoint);
+        if (!s) return;
+        SDL_LockSurface(s);
+        if (r.cropX + r.glyph.srcW <= s->w && r.cropY + r.glyph.srcH <= s->h) Upload(s, r, texture);
+        SDL_UnlockSurface(s);
+        SDL_FreeSurface(s);
     }
 
     Record Make(char32_t codepoint) {
@@ -85,10 +115,7 @@ private:
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
         if (TTF_GlyphMetrics32(font_, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return r;
         r.glyph.advance = advance;
-        SDL_Surface* raw = TTF_RenderGlyph32_Blended(font_, codepoint, SDL_Color{255, 255, 255, 255});
-        if (!raw) return r;
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(raw);
+        SDL_Surface* s = Render(codepoint);
         if (!s) return r;
         // Crop to the painted pixels.
         SDL_LockSurface(s);
@@ -103,24 +130,23 @@ private:
                     y1 = std::max(y1, y);
                 }
         if (x1 >= 0) {
-            const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-            int pageIndex = Place(w, h);
+            const int w = std::min(x1 - x0 + 1, kPageSize - 2 * kPadding);
+            const int h = std::min(y1 - y0 + 1, kPageSize - 2 * kPadding);
+            const int pageIndex = Place(w, h);
             Page& page = pages_[pageIndex];
-            const int dx = page.penX, dy = page.penY;
-            for (int y = 0; y < h; ++y)
-                std::memcpy(&page.pixels[((dy + y) * kPageSize + dx) * 4], px + (y0 + y) * s->pitch + x0 * 4, w * 4);
-            page.penX += w + kPadding;
-            page.rowHeight = std::max(page.rowHeight, h);
-            if (page.texture && page.texture->Native())
-                RenderDevice::Instance().UpdateTexture(*page.texture, dx, dy, w, h,
-                                                       &page.pixels[(dy * kPageSize + dx) * 4], kPageSize * 4);
             r.page = pageIndex;
-            r.glyph.srcX = dx;
-            r.glyph.srcY = dy;
+            r.cropX = x0;
+            r.cropY = y0;
+            r.glyph.srcX = page.penX;
+            r.glyph.srcY = page.penY;
             r.glyph.srcW = w;
             r.glyph.srcH = h;
             r.glyph.offsetX = x0;
             r.glyph.offsetY = TTF_FontAscent(font_) - y0;
+            page.penX += w + kPadding;
+            page.rowHeight = std::max(page.rowHeight, h);
+            // A page without its texture yet gets this glyph when the texture is made.
+            if (page.texture && page.texture->Native()) Upload(s, r, *page.texture);
         }
         SDL_UnlockSurface(s);
         SDL_FreeSurface(s);

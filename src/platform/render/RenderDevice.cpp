@@ -279,6 +279,17 @@ private:
 
 }  // namespace
 
+// Every pixel see-through black, a strip at a time: a buffer of zeros the size of the texture would raise the
+// peak of memory for nothing (and premultiplied or not, zeros are zeros).
+void ClearTexture(SDL_Texture* texture, int width, int height) {
+    constexpr int kStrip = 32;
+    const std::vector<unsigned char> clear(static_cast<size_t>(width) * kStrip * 4, 0);
+    for (int y = 0; y < height; y += kStrip) {
+        const SDL_Rect strip{0, y, width, std::min(kStrip, height - y)};
+        SDL_UpdateTexture(texture, &strip, clear.data(), width * 4);
+    }
+}
+
 // Small pictures of a window share a few large textures, so that the quads of many of them are drawn by one
 // call: the software drawing pays much for each call. Each picture is packed on shelves with a border of its
 // own edge pixels, which its filtering at the edge reads as it would read past the edge of a texture of its
@@ -346,13 +357,7 @@ private:
         page.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kPageSide,
                                          kPageSide);
         if (!page.texture) return nullptr;
-        // Cleared a strip at a time: a page-sized buffer of zeros would raise the peak of memory for nothing.
-        constexpr int kStrip = 32;
-        const std::vector<unsigned char> clear(static_cast<size_t>(kPageSide) * kStrip * 4, 0);
-        for (int y = 0; y < kPageSide; y += kStrip) {
-            const SDL_Rect strip{0, y, kPageSide, kStrip};
-            SDL_UpdateTexture(page.texture, &strip, clear.data(), kPageSide * 4);
-        }
+        ClearTexture(page.texture, kPageSide, kPageSide);
         SDL_SetTextureBlendMode(page.texture, blend);
         page.shelfHeight = h;
         pages_.push_back(page);
@@ -635,6 +640,19 @@ TexturePtr RenderDevice::CreateTexture(int width, int height, const std::vector<
         return std::make_shared<Texture>(nullptr, width, height);
     }
     Upload(native, nullptr, rgba.data(), width, height, width * 4, impl_->premultiplied);
+    return Wrap(impl_->live, native, width, height, impl_->blend);
+}
+
+TexturePtr RenderDevice::CreateClearTexture(int width, int height) {
+    if (width <= 0 || height <= 0 || !impl_->renderer)
+        return std::make_shared<Texture>(nullptr, std::max(width, 1), std::max(height, 1));
+    SDL_Texture* native = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width,
+                                            height);
+    if (!native) {
+        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+        return std::make_shared<Texture>(nullptr, width, height);
+    }
+    ClearTexture(native, width, height);
     return Wrap(impl_->live, native, width, height, impl_->blend);
 }
 

@@ -53,6 +53,8 @@ public:
     TexturePtr LoadTexture(const std::string& path, const PictureFit& fit);
     // Straight-alpha RGBA8 pixels, row by row from the top.
     TexturePtr CreateTexture(int width, int height, const std::vector<unsigned char>& rgba);
+    // Every pixel see-through, to be drawn into with UpdateTexture (made without a buffer of its size).
+    TexturePtr CreateClearTexture(int width, int height);
     // Replaces a rectangle of a made texture with straight-alpha RGBA8 pixels (pitch in bytes).
     void UpdateTexture(const Texture& texture, int x, int y, int width, int height, const unsigned char* rgba,
                        int pitch);
