@@ -274,6 +274,7 @@ int App::Run() {
         ++frame;
         if (options_.frames >= 0 && frame >= options_.frames) break;
         if (options_.quitAfter >= 0.0f && Time::RealtimeSinceStartup() >= options_.quitAfter) break;
+        if (options_.quitAfterRun && RunRecorder::runsEnded > 0) break;
         if (!options_.headless && options_.fpsCap != 0) {
             // Vsync usually paces the loop; this keeps to the target rate where it does not.
             const double cap = options_.fpsCap > 0 ? 1.0 / options_.fpsCap : target;

@@ -78,6 +78,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--headless", &o.headless},
         {"--autopilot", &o.autopilot},
         {"--autoplay", &o.autoplay},
+        {"--quit-after-run", &o.quitAfterRun},
         {"--print-settings", &o.printSettings},
         {"--mute", &o.mute},
         {"--help", &o.showHelp},
@@ -149,6 +150,8 @@ std::string UsageText(const std::string& program) {
            "  --at SECONDS           time of the screenshot (default 0)\n"
            "  --frames N             quit after N frames\n"
            "  --quit-after SECONDS   quit after this many seconds\n"
+           "  --quit-after-run       quit once the first run of a section has ended (finished, lost or\n"
+           "                         left), its recording written\n"
            "  --audio-out FILE.wav   record the final sound mix of the run\n"
            "  --record FILE          write each run of a section to FILE as it ends (the last one stays):\n"
            "                         its start, frame times and controls, and the car's path\n"

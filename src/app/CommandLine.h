@@ -21,8 +21,9 @@ struct LaunchOptions {
     bool autoplay = false;  // the bot plays the whole game: runs, garage, purchases
     std::string screenshotFile;
     float screenshotAt = 0.0f;
-    long frames = -1;         // stop after this many frames; -1: no limit
-    float quitAfter = -1.0f;  // stop after this many seconds; negative: no limit
+    long frames = -1;           // stop after this many frames; -1: no limit
+    float quitAfter = -1.0f;    // stop after this many seconds; negative: no limit
+    bool quitAfterRun = false;  // stop once the first run of a section has ended
     bool printSettings = false;
     std::string audioOut;    // WAV file to record the final mix to
     std::string recordFile;  // the run is written here as it ends

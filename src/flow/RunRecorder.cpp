@@ -114,6 +114,7 @@ void RunRecorder::RunEnded(bool finished, float distance, float time) {
 void RunRecorder::End(const char* how, bool finished, float distance, float time) {
     if (ended_ || closed_) return;
     ended_ = true;
+    ++runsEnded;
     run_.finished = finished;
     run_.distance = distance;
     run_.time = time;

@@ -19,6 +19,8 @@ public:
     static inline std::string recordFile;
     // The run being replayed (--replay), or null. Its seed and its frame times start the scene.
     static inline const RunRecording* replay = nullptr;
+    // Runs of this process that have ended, recorded or replayed (--quit-after-run stops after the first).
+    static inline int runsEnded = 0;
 
     // Seeds the random source for a stage scene about to be built, with a seed drawn from it (or the
     // replay's), so that the run can be started again from that seed alone.

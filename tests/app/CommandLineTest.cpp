@@ -6,10 +6,10 @@ namespace hh {
 namespace {
 
 TEST(CommandLine, ReadsOptionsAndValues) {
-    ParseResult r = ParseCommandLine({"--headless", "--frames",     "120",        "--seed=7",      "--windowed",
-                                      "800x600",    "--screenshot", "shot.png",   "--at",          "2.5",
-                                      "--scene",    "lvl_1_1",      "--data-dir", "/tmp/x",        "--quit-after",
-                                      "3",          "--fps-cap",    "0",          "--frame-stats", "frames.txt"});
+    ParseResult r = ParseCommandLine(
+        {"--headless",   "--frames", "120",       "--seed=7", "--windowed",    "800x600",    "--screenshot",
+         "shot.png",     "--at",     "2.5",       "--scene",  "lvl_1_1",       "--data-dir", "/tmp/x",
+         "--quit-after", "3",        "--fps-cap", "0",        "--frame-stats", "frames.txt", "--quit-after-run"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -21,6 +21,7 @@ TEST(CommandLine, ReadsOptionsAndValues) {
     EXPECT_EQ(r.options.scene, "lvl_1_1");
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_FLOAT_EQ(r.options.quitAfter, 3.0f);
+    EXPECT_TRUE(r.options.quitAfterRun);
     EXPECT_EQ(r.options.fpsCap, 0);
     EXPECT_EQ(r.options.frameStatsFile, "frames.txt");
     EXPECT_EQ(ParseCommandLine({}).options.fpsCap, -1) << "in step with the screen unless told otherwise";

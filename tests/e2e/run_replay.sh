@@ -35,10 +35,13 @@ replayed="$(sed -n 's/^replay: //p' "$work/paused.out")"
 [ -n "$recorded" ] && [ "$replayed" = "$recorded" ] || fail "paused run: recorded '$recorded', replayed '$replayed'"
 
 # In a window the frames last as long as the machine takes: a run recorded there replays without one.
-# The shortest section, so that the run ends well inside the window time on a loaded machine too.
+# The shortest section, so that the run ends well inside the window time on a loaded machine too; the
+# game quits as soon as it has.
+own_display
 if [ -n "${DISPLAY:-}" ]; then
     "$bin" --windowed 1280x720 --data-dir "$work/save" --scene lvl_1_1 --autopilot --seed 5 --mute --quit-after 60 \
-        --record "$work/window.hhr" 2>"$work/window.log" || fail "the windowed run failed: $(tail -5 "$work/window.log")"
+        --quit-after-run --record "$work/window.hhr" 2>"$work/window.log" ||
+        fail "the windowed run failed: $(tail -5 "$work/window.log")"
     recorded="$(sed -n 's/.*the run ended: //p' "$work/window.log")"
     "$bin" --headless --data-dir "$work/save" --replay "$work/window.hhr" --mute --quit-after 90 \
         >"$work/window.out" 2>"$work/window-replay.log" || fail "the replay of the windowed run failed"
@@ -49,9 +52,10 @@ if [ -n "${DISPLAY:-}" ]; then
     # Another window taking the focus pauses the run before that frame's physics steps; the replay
     # pauses at the same point, not a frame's steps later.
     ( sleep 4; "$bin" --windowed 640x360 --data-dir "$work/other" --scene menu --mute --quit-after 3 >/dev/null 2>&1 ) &
+    other=$!
     "$bin" --windowed 1280x720 --data-dir "$work/save" --scene lvl_1_1 --autopilot --seed 6 --mute --quit-after 10 \
         --record "$work/focus.hhr" 2>"$work/focus.log" || fail "the run losing the focus failed"
-    wait
+    wait "$other"  # not the display's server, which runs to the end
     recorded="$(sed -n 's/.*the run ended: //p' "$work/focus.log")"
     "$bin" --headless --data-dir "$work/save" --replay "$work/focus.hhr" --mute --quit-after 60 \
         >"$work/focus.out" 2>/dev/null || fail "the replay of the run losing the focus failed"
