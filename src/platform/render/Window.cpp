@@ -38,7 +38,9 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // The game reads keys, never typed text: X's input method is spared its compose table, thousands of lines
     // read a character at a time while the window opens. A table the player chose stays theirs.
+#if defined(__unix__)
     setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return false;
