@@ -64,7 +64,6 @@ private:
     struct Record {
         Glyph glyph;
         int page = -1;
-        int cropX = 0, cropY = 0;  // where the glyph's painted pixels start in its rendering
     };
     // The pages keep no copy of their pixels: a page's texture, when it is made (or made again after the
     // drawing surface changed), has its glyphs rendered into it afresh.
@@ -95,17 +94,23 @@ private:
         return s;
     }
 
-    void Upload(SDL_Surface* s, const Record& r, const Texture& texture) {
+    // Where the glyph's painted pixels start in its rendering, from its offsets.
+    int CropX(const Glyph& g) const { return g.offsetX; }
+    int CropY(const Glyph& g) const { return TTF_FontAscent(font_) - g.offsetY; }
+
+    void Upload(SDL_Surface* s, const Glyph& g, const Texture& texture) {
         const auto* px = static_cast<const unsigned char*>(s->pixels);
-        RenderDevice::Instance().UpdateTexture(texture, r.glyph.srcX, r.glyph.srcY, r.glyph.srcW, r.glyph.srcH,
-                                               px + r.cropY * s->pitch + r.cropX * 4, s->pitch);
+        RenderDevice::Instance().UpdateTexture(texture, g.srcX, g.srcY, g.srcW, g.srcH,
+                                               px + CropY(g) * s->pitch + CropX(g) * 4, s->pitch);
     }
 
     void Paint(char32_t codepoint, const Record& r, const Texture& texture) {
         SDL_Surface* s = Render(codepoint);
         if (!s) return;
         SDL_LockSurface(s);
-        if (r.cropX + r.glyph.srcW <= s->w && r.cropY + r.glyph.srcH <= s->h) Upload(s, r, texture);
+        const Glyph& g = r.glyph;
+        if (CropX(g) >= 0 && CropY(g) >= 0 && CropX(g) + g.srcW <= s->w && CropY(g) + g.srcH <= s->h)
+            Upload(s, g, texture);
         SDL_UnlockSurface(s);
         SDL_FreeSurface(s);
     }
@@ -135,8 +140,6 @@ private:
             const int pageIndex = Place(w, h);
             Page& page = pages_[pageIndex];
             r.page = pageIndex;
-            r.cropX = x0;
-            r.cropY = y0;
             r.glyph.srcX = page.penX;
             r.glyph.srcY = page.penY;
             r.glyph.srcW = w;
@@ -146,7 +149,7 @@ private:
             page.penX += w + kPadding;
             page.rowHeight = std::max(page.rowHeight, h);
             // A page without its texture yet gets this glyph when the texture is made.
-            if (page.texture && page.texture->Native()) Upload(s, r, *page.texture);
+            if (page.texture && page.texture->Native()) Upload(s, r.glyph, *page.texture);
         }
         SDL_UnlockSurface(s);
         SDL_FreeSurface(s);

@@ -627,18 +627,26 @@ void Upload(SDL_Texture* native, const SDL_Rect* rect, const unsigned char* rgba
 
 }  // namespace
 
+namespace {
+
+// A texture of R,G,B,A bytes to be filled by the caller; null (and a log line) when the renderer refuses it.
+SDL_Texture* NewPixelTexture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width,
+                                            height);
+    if (!native) Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+    return native;
+}
+
+}  // namespace
+
 TexturePtr RenderDevice::CreateTexture(int width, int height, const std::vector<unsigned char>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
         Log::Error("a texture of " + std::to_string(width) + "x" + std::to_string(height) + " got too few pixels");
         return std::make_shared<Texture>(nullptr, std::max(width, 1), std::max(height, 1));
     }
     if (!impl_->renderer) return std::make_shared<Texture>(nullptr, width, height);
-    SDL_Texture* native = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width,
-                                            height);
-    if (!native) {
-        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
-        return std::make_shared<Texture>(nullptr, width, height);
-    }
+    SDL_Texture* native = NewPixelTexture(impl_->renderer, width, height);
+    if (!native) return std::make_shared<Texture>(nullptr, width, height);
     Upload(native, nullptr, rgba.data(), width, height, width * 4, impl_->premultiplied);
     return Wrap(impl_->live, native, width, height, impl_->blend);
 }
@@ -646,12 +654,8 @@ TexturePtr RenderDevice::CreateTexture(int width, int height, const std::vector<
 TexturePtr RenderDevice::CreateClearTexture(int width, int height) {
     if (width <= 0 || height <= 0 || !impl_->renderer)
         return std::make_shared<Texture>(nullptr, std::max(width, 1), std::max(height, 1));
-    SDL_Texture* native = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width,
-                                            height);
-    if (!native) {
-        Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
-        return std::make_shared<Texture>(nullptr, width, height);
-    }
+    SDL_Texture* native = NewPixelTexture(impl_->renderer, width, height);
+    if (!native) return std::make_shared<Texture>(nullptr, width, height);
     ClearTexture(native, width, height);
     return Wrap(impl_->live, native, width, height, impl_->blend);
 }
