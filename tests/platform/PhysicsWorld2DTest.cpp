@@ -62,6 +62,30 @@ TEST(PhysicsWorld2D, LayersThatMustNotMeetPassThroughEachOther) {
     }
 }
 
+TEST(PhysicsWorld2D, CollidersOfOneGroupPassThroughEachOtherButNotThroughOthers) {
+    struct Case {
+        const char* name;
+        uint32_t lower, upper;  // groups of the box on the ground and of the box dropped on it
+        float upperRestsAt;
+    };
+    const Case cases[] = {{"no group", 0, 0, 1.5f},
+                          {"two groups", 1, 2, 1.5f},
+                          {"one group", 7, 7, 0.5f},
+                          {"a group and none", 7, 0, 1.5f}};
+    for (const Case& c : cases) {
+        test::EngineHarness engine;
+        Scene& scene = engine.EmptyScene();
+        Ground(scene);
+        GameObject& lower = Box(scene, {0, 0.5f});
+        GameObject& upper = Box(scene, {0, 2.5f});
+        lower.GetComponent<BoxCollider2D>()->SetCollisionGroup(c.lower);
+        upper.GetComponent<BoxCollider2D>()->SetCollisionGroup(c.upper);
+        engine.Seconds(1.5f);
+        EXPECT_NEAR(upper.GetTransform().Position().y, c.upperRestsAt, 0.05f) << c.name;
+        EXPECT_NEAR(lower.GetTransform().Position().y, 0.5f, 0.05f) << c.name;  // the ground holds both
+    }
+}
+
 TEST(PhysicsWorld2D, CollisionEnterReportsBothSidesWithTheImpactVelocityOncePerTouch) {
     test::EngineHarness engine;
     Scene& scene = engine.EmptyScene();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/anim/Ragdoll.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -72,6 +73,17 @@ TEST(Ragdoll, BonesWithPicturesBecomePinnedBodiesWhereTheyWereDrawn) {
         const WorldRect after = f.renderer->WorldBounds();
         EXPECT_LT(after.min.y, 0.3f) << c.name;
     }
+}
+
+TEST(Ragdoll, PartsOfOneFigureShareACollisionGroupOfTheirOwn) {
+    Fixture a(1), b(1);
+    a.ragdoll->Apply();
+    b.ragdoll->Apply();
+    auto groupOf = [](const GameObject* part) { return part->GetComponent<Collider2D>()->CollisionGroup(); };
+    const uint32_t groupA = groupOf(a.ragdoll->Parts().front());
+    EXPECT_NE(groupA, 0u);
+    for (GameObject* part : a.ragdoll->Parts()) EXPECT_EQ(groupOf(part), groupA);
+    EXPECT_NE(groupOf(b.ragdoll->Parts().front()), groupA);
 }
 
 TEST(Ragdoll, PartsComeAndGoWithTheZombie) {

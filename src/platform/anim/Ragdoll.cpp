@@ -58,6 +58,11 @@ bool Ragdoll::Apply(Vec2 velocity) {
     const bool mirrored = Cross(toWorld.axisX, toWorld.axisY) < 0.0f;
     Scene& scene = Object().OwnerScene();
     const int layer = partLayer_ >= 0 ? partLayer_ : Object().Layer();
+    // The parts pass through each other: seen from the side, limbs swing in front of the body, and parts
+    // that pushed on each other would jitter and keep the figure from coming to rest.
+    static uint32_t lastGroup = 0;
+    if (++lastGroup == 0) lastGroup = 1;
+    const uint32_t group = lastGroup;
 
     std::vector<int> partOfBone(data.Bones().size(), -1);
     for (size_t b = 0; b < data.Bones().size(); ++b) {
@@ -86,7 +91,9 @@ bool Ragdoll::Apply(Vec2 velocity) {
                 points.push_back({p.x * kx, p.y * ky});
             }
             if (mirrored) std::swap(points[1], points[3]);  // keep the winding counter-clockwise
-            o.AddComponent<PolygonCollider2D>().SetPoints(points);
+            auto& collider = o.AddComponent<PolygonCollider2D>();
+            collider.SetCollisionGroup(group);
+            collider.SetPoints(points);
         }
         body.SetVelocity(velocity);
         partOfBone[b] = static_cast<int>(parts_.size());

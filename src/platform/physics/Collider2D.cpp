@@ -163,6 +163,12 @@ void Collider2D::RefilterIfLayerChanged() {
         fixtures_.front()->GetBody()->SetAwake(true);
 }
 
+void Collider2D::SetCollisionGroup(uint32_t group) {
+    if (group == collisionGroup_) return;
+    collisionGroup_ = group;
+    for (b2Fixture* f : fixtures_) f->Refilter();
+}
+
 void Collider2D::SetOffset(Vec2 offset) {
     if (!physics::Finite(offset)) return;
     offset_ = offset;

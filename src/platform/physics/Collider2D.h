@@ -34,6 +34,10 @@ public:
     void SetMaterial(const PhysicsMaterial2D& material);
     float Density() const { return density_; }  // kg per square unit, sets the auto mass of the body
     void SetDensity(float density);
+    // Colliders of one nonzero group never touch each other, whatever their layers (the parts of one
+    // ragdoll); 0, the default, is no group.
+    uint32_t CollisionGroup() const { return collisionGroup_; }
+    void SetCollisionGroup(uint32_t group);
 
     // The body this collider is attached to; null when it stands alone (static).
     Rigidbody2D* AttachedRigidbody() const { return rigidbody_; }
@@ -84,6 +88,7 @@ private:
     bool isTrigger_ = false;
     PhysicsMaterial2D material_;
     float density_ = 1.0f;
+    uint32_t collisionGroup_ = 0;
 };
 
 }  // namespace hh

@@ -82,6 +82,7 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
         if (!a || !b) return b2ContactFilter::ShouldCollide(fa, fb);
+        if (a->CollisionGroup() != 0 && a->CollisionGroup() == b->CollisionGroup()) return false;
         return Physics2D::Layers().Collides(a->Object().Layer(), b->Object().Layer());
     }
 
