@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
 
 #include "platform/os/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawContext.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Window.h"
 #include "platform/os/Screen.h"
+#include "support/EngineHarness.h"
 #include "support/LogCapture.h"
 
 namespace hh {
@@ -210,6 +216,57 @@ void DrawAndCheckBlendingSquares(RenderDevice& device, const std::filesystem::pa
     device.EndFrame();
 }
 
+// A picture 256 pixels wide and 48 tall, clear above a ragged line: columns stand 8, 40 and 20 rows tall
+// from the bottom, in colours that change across, so that a strip drawn from the wrong place shows.
+std::filesystem::path WriteRaggedPicture() {
+    const auto picture = std::filesystem::temp_directory_path() / ("hh_ragged_" + std::to_string(::getpid()) + ".png");
+    RenderDevice& device = RenderDevice::Instance();
+    EXPECT_TRUE(device.CreateOffscreen(256, 48));
+    device.BeginFrame({0, 0, 0, 0});
+    const struct { float x0, x1, height; } columns[] = {{0, 96, 8}, {96, 160, 40}, {160, 256, 20}};
+    for (const auto& c : columns) {
+        const Color left{c.x0 / 256, 0.5f, 1.0f - c.x0 / 256, 1.0f}, right{c.x1 / 256, 0.5f, 1.0f - c.x1 / 256, 1.0f};
+        const float top = 48 - c.height;
+        device.DrawTriangles(nullptr, {{{c.x0, top}, left, {}},
+                                       {{c.x1, top}, right, {}},
+                                       {{c.x1, 48}, right, {}},
+                                       {{c.x0, top}, left, {}},
+                                       {{c.x1, 48}, right, {}},
+                                       {{c.x0, 48}, left, {}}});
+    }
+    EXPECT_TRUE(device.SavePng(picture.string()));
+    device.Shutdown();
+    return picture;
+}
+
+// The picture drawn over the whole 256x48 screen at one pixel a picture pixel, mirrored or not, through a
+// camera's drawing (which may cut it) or as one plain quad; the pixels.
+std::vector<unsigned char> DrawAcrossTheScreen(RenderDevice& device, const TexturePtr& texture, bool mirrored,
+                                               bool throughCamera) {
+    test::EngineHarness engine;
+    Camera& camera = engine.EmptyScene().CreateObject("camera").AddComponent<Camera>();
+    camera.SetOrthographicSize(24);
+    const float l = mirrored ? 1.0f : 0.0f, r = 1.0f - l;
+    device.BeginFrame(Color::Hex(0x3366cc));
+    if (throughCamera) {
+        DrawContext context(device, camera);
+        const Vec2 corners[4] = {{-128, -24}, {128, -24}, {128, 24}, {-128, 24}};
+        const Vec2 uvs[4] = {{l, 1}, {r, 1}, {r, 0}, {l, 0}};
+        context.Quad(texture.get(), corners, uvs, Color::White());
+    } else {
+        const Color c = Color::White();
+        device.DrawTriangles(texture.get(), {{{0, 0}, c, {l, 0}},
+                                             {{256, 0}, c, {r, 0}},
+                                             {{256, 48}, c, {r, 1}},
+                                             {{0, 0}, c, {l, 0}},
+                                             {{256, 48}, c, {r, 1}},
+                                             {{0, 48}, c, {l, 1}}});
+    }
+    std::vector<unsigned char> pixels = device.ReadPixels();
+    device.EndFrame();
+    return pixels;
+}
+
 TEST(RenderDevice, TheHeadlessTargetBlendsSeeThroughTintedAndClippedDraws) {
     const std::filesystem::path picture = WritePlainPicture();
     RenderDevice& device = RenderDevice::Instance();
@@ -230,6 +287,31 @@ TEST(RenderDeviceInAWindow, BlendsAsTheHeadlessTargetDoes) {
     const bool opened = window.Open("blending", 64, 64, false, false) && device.AttachWindow(window);
     if (opened) {
         DrawAndCheckBlendingSquares(device, picture);
+        device.Shutdown();
+    }
+    std::filesystem::remove(picture);
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    if (!opened) GTEST_SKIP() << "no window can open here";
+}
+
+TEST(RenderDeviceInAWindow, APictureWithARaggedTopIsDrawnInStripsWithThePixelsOfOneQuad) {
+    const std::filesystem::path picture = WriteRaggedPicture();
+    RenderDevice& device = RenderDevice::Instance();
+    Window window;
+    const bool opened = window.Open("strips", 256, 48, false, false) && device.AttachWindow(window);
+    if (opened) {
+        TexturePtr texture = device.LoadTexture(picture.string());
+        device.PrepareToDraw(*texture);
+        EXPECT_FALSE(texture->ContentStrips().empty());
+        for (bool mirrored : {false, true}) {
+            const std::vector<unsigned char> whole = DrawAcrossTheScreen(device, texture, mirrored, false);
+            const std::vector<unsigned char> cut = DrawAcrossTheScreen(device, texture, mirrored, true);
+            ASSERT_EQ(cut.size(), whole.size());
+            int differing = 0;
+            for (size_t i = 0; i < whole.size(); ++i) differing += std::abs(int{cut[i]} - int{whole[i]}) > 3;
+            EXPECT_EQ(differing, 0) << (mirrored ? "mirrored" : "as it is");
+        }
+        texture.reset();
         device.Shutdown();
     }
     std::filesystem::remove(picture);

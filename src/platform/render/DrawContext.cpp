@@ -52,44 +52,58 @@ void DrawContext::Quad(const Texture* texture, const Vec2 (&corners)[4], const V
         device_.PrepareToDraw(*texture);
         const Texture::Box& box = texture->Content();
         const bool margins = box.u0 > 0.0f || box.v0 > 0.0f || box.u1 < 1.0f || box.v1 < 1.0f;
-        const bool hidden = slabCount_ > 0 && Upright();
+        const bool strips = !texture->ContentStrips().empty();
+        const bool hidden = slabCount_ > 0;
         const bool straight = uvs[3].x == uvs[0].x && uvs[2].x == uvs[1].x && uvs[1].y == uvs[0].y &&
                               uvs[2].y == uvs[3].y && uvs[1].x != uvs[0].x && uvs[3].y != uvs[0].y;
         const Vec2 skew = corners[0] + corners[2] - corners[1] - corners[3];
         const float extent = std::fabs(corners[2].x - corners[0].x) + std::fabs(corners[2].y - corners[0].y);
-        if ((margins || hidden) && straight && std::fabs(skew.x) + std::fabs(skew.y) <= 1e-4f * extent) {
-            float s0 = 0.0f, s1 = 1.0f, t0 = 0.0f, t1 = 1.0f;
-            if (margins && (!Overlap(uvs[0].x, uvs[1].x, box.u0, box.u1, s0, s1) ||
-                            !Overlap(uvs[0].y, uvs[3].y, box.v0, box.v1, t0, t1)))
-                return;  // nothing of it shows
+        if ((margins || strips || hidden) && straight && std::fabs(skew.x) + std::fabs(skew.y) <= 1e-4f * extent) {
             const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
-            if (!hidden || across.y != 0.0f || up.x != 0.0f || across.x == 0.0f || up.y == 0.0f)
-                return AddQuad(corners, uvs, s0, s1, t0, t1, color);
-            // Fractions of the width and of the height at screen points.
-            const auto sAt = [&](float screenX) {
-                const float x = std::clamp(screenX, -1e6f, 1e6f);
-                return (centre_.x + (x - screenCentre_.x) / ppu_ - corners[0].x) / across.x;
-            };
-            const auto tAt = [&](float screenY) {
-                const float y = std::clamp(screenY, -1e6f, 1e6f);
-                return (centre_.y + (screenCentre_.y - y) / ppu_ - corners[0].y) / up.y;
-            };
-            for (size_t k = 0; k < slabCount_; ++k) {
-                const ScreenCover::Slab& slab = slabs_[k];
-                const float a = sAt(slab.x0), b = sAt(slab.x1);
-                const float from = std::max(s0, std::min(a, b)), to = std::min(s1, std::max(a, b));
-                if (from >= to) continue;
-                if (slab.hidden.Empty()) {
-                    AddQuad(corners, uvs, from, to, t0, t1, color);
-                    continue;
-                }
-                const float h0 = tAt(slab.hidden.top), h1 = tAt(slab.hidden.bottom);
-                AddQuadAround(corners, uvs, from, to, t0, t1, std::min(h0, h1), std::max(h0, h1), color);
+            // Cuts across the picture meet exactly only when they run along the pixel grid.
+            const bool square = Upright() && across.y == 0.0f && up.x == 0.0f && across.x != 0.0f && up.y != 0.0f;
+            if (strips && square) {
+                for (const Texture::Box& strip : texture->ContentStrips()) AddShownPart(corners, uvs, strip, color);
+            } else if (margins || square) {
+                AddShownPart(corners, uvs, box, color, square);
+            } else {
+                AddQuad(corners, uvs, color);
             }
             return;
         }
     }
     AddQuad(corners, uvs, color);
+}
+
+void DrawContext::AddShownPart(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Texture::Box& part, Color color,
+                               bool cutHidden) {
+    float s0 = 0.0f, s1 = 1.0f, t0 = 0.0f, t1 = 1.0f;
+    if (!Overlap(uvs[0].x, uvs[1].x, part.u0, part.u1, s0, s1) ||
+        !Overlap(uvs[0].y, uvs[3].y, part.v0, part.v1, t0, t1))
+        return;  // nothing of it shows
+    if (!cutHidden || slabCount_ == 0) return AddQuad(corners, uvs, s0, s1, t0, t1, color);
+    const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
+    // Fractions of the width and of the height at screen points.
+    const auto sAt = [&](float screenX) {
+        const float x = std::clamp(screenX, -1e6f, 1e6f);
+        return (centre_.x + (x - screenCentre_.x) / ppu_ - corners[0].x) / across.x;
+    };
+    const auto tAt = [&](float screenY) {
+        const float y = std::clamp(screenY, -1e6f, 1e6f);
+        return (centre_.y + (screenCentre_.y - y) / ppu_ - corners[0].y) / up.y;
+    };
+    for (size_t k = 0; k < slabCount_; ++k) {
+        const ScreenCover::Slab& slab = slabs_[k];
+        const float a = sAt(slab.x0), b = sAt(slab.x1);
+        const float from = std::max(s0, std::min(a, b)), to = std::min(s1, std::max(a, b));
+        if (from >= to) continue;
+        if (slab.hidden.Empty()) {
+            AddQuad(corners, uvs, from, to, t0, t1, color);
+            continue;
+        }
+        const float h0 = tAt(slab.hidden.top), h1 = tAt(slab.hidden.bottom);
+        AddQuadAround(corners, uvs, from, to, t0, t1, std::min(h0, h1), std::max(h0, h1), color);
+    }
 }
 
 void DrawContext::AddQuadAround(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], float s0, float s1, float t0, float t1,

@@ -53,6 +53,10 @@ public:
 private:
     void Use(const Texture* texture);
     void AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color);
+    // The part of a straight quad that shows a part of its picture (texture coordinates), less what the hidden
+    // slabs cover when cutHidden (the quad must then lie square to the screen).
+    void AddShownPart(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], const Texture::Box& part, Color color,
+                      bool cutHidden = true);
     // The part of the quad between fractions s0..s1 of its width and t0..t1 of its height.
     void AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], float s0, float s1, float t0, float t1, Color color);
     // The same, less the stretch h0..h1 of its height.

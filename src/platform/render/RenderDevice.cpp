@@ -19,6 +19,7 @@
 #endif
 
 #include "platform/os/Log.h"
+#include "platform/render/ContentStrips.h"
 #include "platform/render/GlTriangleDrawer.h"
 #include "platform/render/PictureFile.h"
 #include "platform/os/Screen.h"
@@ -36,6 +37,7 @@ struct Coverage {
     bool opaque = false;
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
     float opaqueFrom = 1.0f;  // v from which down every row is opaque
+    std::vector<Texture::Box> strips;
 };
 
 Coverage CoverageOf(SDL_Surface* surface) {
@@ -52,6 +54,7 @@ Coverage CoverageOf(SDL_Surface* surface) {
     bool opaque = true;
     int left = surface->w, right = -1, top = surface->h, bottom = -1;
     int lastSeeThroughRow = -1;
+    std::vector<int> columnTop(static_cast<size_t>(surface->w), surface->h), columnBottom(columnTop.size(), -1);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
                                                           y * surface->pitch);
@@ -62,6 +65,8 @@ Coverage CoverageOf(SDL_Surface* surface) {
                 lastSeeThroughRow = y;
             }
             if (alpha == 0) continue;
+            columnTop[x] = std::min(columnTop[x], y);
+            columnBottom[x] = y;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -80,6 +85,7 @@ Coverage CoverageOf(SDL_Surface* surface) {
     result.u1 = std::min(surface->w, right + 2) / w;
     result.v0 = std::max(0, top - 1) / h;
     result.v1 = std::min(surface->h, bottom + 2) / h;
+    result.strips = ContentStrips::Of(columnTop, columnBottom, surface->h);
     return result;
 }
 
@@ -783,6 +789,7 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
             // draws a cut quad's two triangles with a visible seam, and speed matters little there.
             if (impl_->decodeAhead) {
                 texture.content_ = {coverage.u0, coverage.v0, coverage.u1, coverage.v1};
+                texture.strips_ = std::move(coverage.strips);
                 texture.opaqueFrom_ = coverage.opaqueFrom;
             }
         }

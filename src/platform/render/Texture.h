@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/math/Color.h"
 
@@ -30,6 +31,9 @@ public:
         float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
     };
     const Box& Content() const { return content_; }
+    // Parts of Content side by side, left to right, each as tall as what it holds, for a picture worth
+    // drawing in strips (see ContentStrips); empty otherwise.
+    const std::vector<Box>& ContentStrips() const { return strips_; }
     // The texture coordinate v from which down to its bottom every pixel is opaque, also when filtered
     // (1: no such rows, or not known: pending or headless).
     float OpaqueFrom() const { return opaqueFrom_; }
@@ -45,6 +49,7 @@ private:
     bool pending_ = false;
     bool opaque_ = false;  // no pixel of its picture lets anything through
     Box content_;
+    std::vector<Box> strips_;
     float opaqueFrom_ = 1.0f;
     bool released_ = false;
     // Kept in a shared atlas page of a window: native_ is the page's (not its own), at this part of it.
