@@ -40,9 +40,7 @@ TEST(ContentStrips, ARaggedTopIsCutIntoStripsWithAPixelMoreForTheFiltering) {
     for (const Texture::Box& s : strips) EXPECT_FALSE(s.u0 >= gapFrom && s.u1 <= gapTo) << s.u0;
     // A strip next to the peak sees the peak's first column through the filtering.
     for (const Texture::Box& s : strips) {
-        if (s.u1 * 320 >= 180.0f - 1e-3f && s.u0 * 320 < 180.0f) {
-            EXPECT_FLOAT_EQ(s.v0, 0.09f);
-        }
+        if (s.u1 * 320 >= 180.0f - 1e-3f && s.u0 * 320 < 180.0f) { EXPECT_FLOAT_EQ(s.v0, 0.09f); }
     }
 }
 
