@@ -294,7 +294,8 @@ TEST(RenderDeviceInAWindow, BlendsAsTheHeadlessTargetDoes) {
     if (!opened) GTEST_SKIP() << "no window can open here";
 }
 
-TEST(RenderDeviceInAWindow, APictureWithARaggedTopIsDrawnInStripsWithThePixelsOfOneQuad) {
+// Drawn in strips as tall as its columns, its opaque bottom rows without blending.
+TEST(RenderDeviceInAWindow, APictureWithARaggedTopIsDrawnInPartsWithThePixelsOfOneQuad) {
     const std::filesystem::path picture = WriteRaggedPicture();
     RenderDevice& device = RenderDevice::Instance();
     Window window;
@@ -303,6 +304,7 @@ TEST(RenderDeviceInAWindow, APictureWithARaggedTopIsDrawnInStripsWithThePixelsOf
         TexturePtr texture = device.LoadTexture(picture.string());
         device.PrepareToDraw(*texture);
         EXPECT_FALSE(texture->ContentStrips().empty());
+        EXPECT_LT(texture->OpaqueFrom(), 1.0f);
         for (bool mirrored : {false, true}) {
             const std::vector<unsigned char> whole = DrawAcrossTheScreen(device, texture, mirrored, false);
             const std::vector<unsigned char> cut = DrawAcrossTheScreen(device, texture, mirrored, true);

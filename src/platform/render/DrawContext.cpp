@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/render/Camera.h"
 #include "platform/os/Screen.h"
@@ -22,10 +23,11 @@ DrawContext::DrawContext(RenderDevice& device, const Camera& camera) : device_(d
 
 DrawContext::~DrawContext() { Flush(); }
 
-void DrawContext::Use(const Texture* texture) {
-    if (texture != texture_) {
+void DrawContext::Use(const Texture* texture, bool opaque) {
+    if (texture != texture_ || opaque != opaque_) {
         Flush();
         texture_ = texture;
+        opaque_ = opaque;
     }
 }
 
@@ -62,8 +64,25 @@ void DrawContext::Quad(const Texture* texture, const Vec2 (&corners)[4], const V
             const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
             // Cuts across the picture meet exactly only when they run along the pixel grid.
             const bool square = Upright() && across.y == 0.0f && up.x == 0.0f && across.x != 0.0f && up.y != 0.0f;
-            if (strips && square) {
-                for (const Texture::Box& strip : texture->ContentStrips()) AddShownPart(corners, uvs, strip, color);
+            if (square && (strips || texture->OpaqueFrom() < 1.0f)) {
+                // Its opaque rows (from OpaqueFrom down) are drawn first and without blending, which the
+                // software drawing does much faster; the rest over them is disjoint, so the order is free.
+                const float opaqueFrom = color.a >= 1.0f ? texture->OpaqueFrom() : 1.0f;
+                const std::span<const Texture::Box> parts = strips ? std::span<const Texture::Box>(
+                                                                         texture->ContentStrips())
+                                                                   : std::span(&box, 1);
+                if (opaqueFrom < 1.0f) {
+                    Use(texture, true);
+                    for (Texture::Box part : parts) {
+                        part.v0 = std::max(part.v0, opaqueFrom);
+                        if (part.v0 < part.v1) AddShownPart(corners, uvs, part, color);
+                    }
+                    Use(texture, false);
+                }
+                for (Texture::Box part : parts) {
+                    part.v1 = std::min(part.v1, opaqueFrom);
+                    if (part.v0 < part.v1) AddShownPart(corners, uvs, part, color);
+                }
             } else if (margins || square) {
                 AddShownPart(corners, uvs, box, color, square);
             } else {
@@ -148,7 +167,7 @@ void DrawContext::Triangles(const Texture* texture, const std::vector<Vertex>& w
 }
 
 void DrawContext::Flush() {
-    if (!indices_.empty()) device_.DrawTriangles(texture_, vertices_, indices_);
+    if (!indices_.empty()) device_.DrawTriangles(texture_, vertices_, indices_, opaque_);
     vertices_.clear();
     indices_.clear();
 }

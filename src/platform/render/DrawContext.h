@@ -51,7 +51,8 @@ public:
     void Flush();
 
 private:
-    void Use(const Texture* texture);
+    // What the next triangles draw with; opaque: they show only opaque pixels of it (see RenderDevice).
+    void Use(const Texture* texture, bool opaque = false);
     void AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color);
     // The part of a straight quad that shows a part of its picture (texture coordinates), less what the hidden
     // slabs cover when cutHidden (the quad must then lie square to the screen).
@@ -73,6 +74,7 @@ private:
     const ScreenCover::Slab* slabs_ = nullptr;
     size_t slabCount_ = 0;
     const Texture* texture_ = nullptr;
+    bool opaque_ = false;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -836,7 +836,7 @@ void RenderDevice::BeginFrame(Color clear) {
 }
 
 void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
-                                 const std::vector<int>& indices) {
+                                 const std::vector<int>& indices, bool shownOpaque) {
     if (!impl_->renderer || vertices.empty()) return;
     if (texture && texture->IsPending()) Realise(*texture);
     auto* native = texture ? static_cast<SDL_Texture*>(texture->Native()) : nullptr;
@@ -861,7 +861,8 @@ void RenderDevice::DrawTriangles(const Texture* texture, const std::vector<Verte
         out[i].tex_coord = {part.u0 + std::clamp(v.uv.x, 0.0f, 1.0f) * spanU,
                             part.v0 + std::clamp(v.uv.y, 0.0f, 1.0f) * spanV};
     }
-    const SDL_BlendMode blend = texture && texture->opaque_ && solid ? SDL_BLENDMODE_NONE : impl_->blend;
+    const SDL_BlendMode blend = texture && (texture->opaque_ || shownOpaque) && solid ? SDL_BLENDMODE_NONE
+                                                                                      : impl_->blend;
     PendingBatch& batch = impl_->batch;
     if (!batch.Empty() && (batch.texture != native || batch.blend != blend)) FlushBatch();
     if (batch.Empty()) batch.plain = true;

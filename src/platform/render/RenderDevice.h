@@ -73,9 +73,10 @@ public:
 
     void BeginFrame(Color clear);
     // Triangles with an optional texture (null: plain colour). indices may be empty (then vertices are
-    // taken three at a time).
+    // taken three at a time). shownOpaque: they show only opaque pixels of the texture (its rows from
+    // OpaqueFrom down), so that with solid vertices they are drawn without blending, as an opaque picture is.
     void DrawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
-                       const std::vector<int>& indices = {});
+                       const std::vector<int>& indices = {}, bool shownOpaque = false);
     // Limits drawing to a rectangle (scroll views); an empty rect (w == 0) clears the limit.
     void SetClip(PixelRect rect);
     void EndFrame();  // presents the window, if any
