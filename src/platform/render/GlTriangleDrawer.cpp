@@ -28,11 +28,6 @@ void main() {
 }
 )";
 
-constexpr const char* kColourShader = R"(#version 120
-varying vec4 vColor;
-void main() { gl_FragColor = vColor; }
-)";
-
 constexpr const char* kTintedTextureShader = R"(#version 120
 uniform sampler2D picture;
 varying vec4 vColor;
@@ -84,7 +79,10 @@ struct GlTriangleDrawer::Impl {
         GLuint id = 0;
         GLint screenSize = -1;
     };
-    Program colour, tinted, plain;
+    Program tinted, plain;
+    // Plain colours are drawn as a white texel tinted: one program fewer for llvmpipe to compile code for
+    // when it first meets it (a few milliseconds of the first frame).
+    SDL_Texture* white = nullptr;
 
     template <typename F>
     bool Load(F& function, const char* name) {
@@ -154,10 +152,12 @@ struct GlTriangleDrawer::Impl {
     }
 
     void Release() {
-        for (Program* p : {&colour, &tinted, &plain}) {
+        for (Program* p : {&tinted, &plain}) {
             if (p->id && deleteProgram) deleteProgram(p->id);
             *p = Program{};
         }
+        if (white) SDL_DestroyTexture(white);
+        white = nullptr;
         renderer = nullptr;
     }
 };
@@ -171,10 +171,11 @@ bool GlTriangleDrawer::Start(SDL_Renderer* renderer) {
     if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0) return false;
     SDL_RenderFlush(renderer);  // SDL's context is the current one from here on
     if (!impl_->LoadFunctions()) return false;
-    impl_->colour = impl_->Link(kColourShader);
     impl_->tinted = impl_->Link(kTintedTextureShader);
     impl_->plain = impl_->Link(kPlainTextureShader);
-    if (!impl_->colour.id || !impl_->tinted.id || !impl_->plain.id) {
+    impl_->white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 white = 0xffffffffu;
+    if (!impl_->tinted.id || !impl_->plain.id || !impl_->white || SDL_UpdateTexture(impl_->white, nullptr, &white, 4)) {
         impl_->Release();
         return false;
     }
@@ -197,7 +198,8 @@ void GlTriangleDrawer::Draw(SDL_Texture* texture, bool blend, bool plainTexture,
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(gl.renderer, &width, &height);
     if (width <= 0 || height <= 0) return;
-    const Impl::Program& program = !texture ? gl.colour : plainTexture ? gl.plain : gl.tinted;
+    if (!texture) texture = gl.white;
+    const Impl::Program& program = plainTexture ? gl.plain : gl.tinted;
     gl.useProgram(program.id);
     gl.uniform2f(program.screenSize, static_cast<float>(width), static_cast<float>(height));
     gl.viewport(0, 0, width, height);
@@ -212,7 +214,7 @@ void GlTriangleDrawer::Draw(SDL_Texture* texture, bool blend, bool plainTexture,
         gl.disable(GL_BLEND);
     }
     gl.activeTexture(GL_TEXTURE0);
-    if (texture) SDL_GL_BindTexture(texture, nullptr, nullptr);
+    SDL_GL_BindTexture(texture, nullptr, nullptr);
     const auto* base = reinterpret_cast<const unsigned char*>(vertices);
     gl.enableVertexAttribArray(kPosition);
     gl.vertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(SDL_Vertex), base + offsetof(SDL_Vertex, position));
@@ -226,7 +228,7 @@ void GlTriangleDrawer::Draw(SDL_Texture* texture, bool blend, bool plainTexture,
     gl.disableVertexAttribArray(kPosition);
     gl.disableVertexAttribArray(kColor);
     gl.disableVertexAttribArray(kTexCoord);
-    if (texture) SDL_GL_UnbindTexture(texture);
+    SDL_GL_UnbindTexture(texture);
     // SDL's clear must not be cut by a clip of ours, and its state is its own again.
     if (clip.w > 0) gl.disable(GL_SCISSOR_TEST);
     gl.useProgram(0);

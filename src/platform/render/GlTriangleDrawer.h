@@ -21,8 +21,9 @@ public:
     void Stop();
     bool IsStarted() const;
 
-    // Premultiplied colours; blend false draws opaque. plainTexture: every vertex colour is white, so the
-    // texture is copied as it is. clip w 0: none (rectangle in pixels, origin top left).
+    // Premultiplied colours; blend false draws opaque; texture null: the vertex colours alone. plainTexture:
+    // every vertex colour is white, so the texture is copied as it is. clip w 0: none (rectangle in pixels, origin top
+    // left).
     void Draw(SDL_Texture* texture, bool blend, bool plainTexture, const SDL_Rect& clip, const SDL_Vertex* vertices,
               int vertexCount, const int* indices, int indexCount);
 

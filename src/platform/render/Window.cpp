@@ -58,6 +58,9 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
         SDL_QuitSubSystem(kSubsystems);
         return false;
     }
+    // The game draws through GL shaders of its own (GlTriangleDrawer); SDL's, compiled as its OpenGL renderer
+    // is made, would go unused, and without them its few own draws take the fixed pipeline.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1,
                                          SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
