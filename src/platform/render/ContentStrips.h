@@ -14,11 +14,15 @@ public:
     static constexpr int kMinimumWidth = 256;    // pixels; narrower pictures are drawn whole
     static constexpr float kWorthwhile = 0.05f;  // the share of the visible box the strips must leave out
 
-    // From the first and the last row with a visible pixel in each pixel column (first > last: none), the
-    // strips in texture coordinates, left to right, with a pixel more on every side for the filtering, and
-    // without those that hold nothing. Empty when drawing the box whole is about as cheap.
-    static std::vector<Texture::Box> Of(const std::vector<int>& columnTop, const std::vector<int>& columnBottom,
-                                        int height);
+    // Each pixel column of the picture: its first and last rows with a visible pixel (top > bottom: none) and
+    // its last row with a see-through pixel (-1: none).
+    struct Column {
+        int top = 0, bottom = -1, lastSeeThrough = -1;
+    };
+    // The strips in texture coordinates, left to right, with a pixel more on every side for the filtering,
+    // without those that hold nothing, each with the rows from which it is opaque down to the bottom (also
+    // filtered). Empty when drawing the box whole is about as cheap.
+    static std::vector<Texture::Strip> Of(const std::vector<Column>& columns, int height);
 };
 
 }  // namespace hh

@@ -65,23 +65,29 @@ void DrawContext::Quad(const Texture* texture, const Vec2 (&corners)[4], const V
             // Cuts across the picture meet exactly only when they run along the pixel grid.
             const bool square = Upright() && across.y == 0.0f && up.x == 0.0f && across.x != 0.0f && up.y != 0.0f;
             if (square && (strips || texture->OpaqueFrom() < 1.0f)) {
-                // Its opaque rows (from OpaqueFrom down) are drawn first and without blending, which the
-                // software drawing does much faster; the rest over them is disjoint, so the order is free.
-                const float opaqueFrom = color.a >= 1.0f ? texture->OpaqueFrom() : 1.0f;
-                const std::span<const Texture::Box> parts = strips ? std::span<const Texture::Box>(
-                                                                         texture->ContentStrips())
-                                                                   : std::span(&box, 1);
-                if (opaqueFrom < 1.0f) {
+                // Its opaque rows (from a strip's opaque line down) are drawn first and without blending, which
+                // the software drawing does much faster; the rest over them is disjoint, so the order is free.
+                const Texture::Strip whole{box, texture->OpaqueFrom()};
+                const std::span<const Texture::Strip> parts = strips ? std::span<const Texture::Strip>(
+                                                                           texture->ContentStrips())
+                                                                     : std::span(&whole, 1);
+                const bool solid = color.a >= 1.0f;
+                bool anyOpaque = false;
+                for (const Texture::Strip& part : parts)
+                    anyOpaque = anyOpaque || (solid && part.opaqueFrom < part.box.v1);
+                if (anyOpaque) {
                     Use(texture, true);
-                    for (Texture::Box part : parts) {
-                        part.v0 = std::max(part.v0, opaqueFrom);
-                        if (part.v0 < part.v1) AddShownPart(corners, uvs, part, color);
+                    for (const Texture::Strip& part : parts) {
+                        Texture::Box rows = part.box;
+                        rows.v0 = std::max(rows.v0, part.opaqueFrom);
+                        if (rows.v0 < rows.v1) AddShownPart(corners, uvs, rows, color);
                     }
                     Use(texture, false);
                 }
-                for (Texture::Box part : parts) {
-                    part.v1 = std::min(part.v1, opaqueFrom);
-                    if (part.v0 < part.v1) AddShownPart(corners, uvs, part, color);
+                for (const Texture::Strip& part : parts) {
+                    Texture::Box rows = part.box;
+                    if (solid) rows.v1 = std::min(rows.v1, part.opaqueFrom);
+                    if (rows.v0 < rows.v1) AddShownPart(corners, uvs, rows, color);
                 }
             } else if (margins || square) {
                 AddShownPart(corners, uvs, box, color, square);

@@ -37,7 +37,7 @@ struct Coverage {
     bool opaque = false;
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
     float opaqueFrom = 1.0f;  // v from which down every row is opaque
-    std::vector<Texture::Box> strips;
+    std::vector<Texture::Strip> strips;
 };
 
 Coverage CoverageOf(SDL_Surface* surface) {
@@ -54,7 +54,7 @@ Coverage CoverageOf(SDL_Surface* surface) {
     bool opaque = true;
     int left = surface->w, right = -1, top = surface->h, bottom = -1;
     int lastSeeThroughRow = -1;
-    std::vector<int> columnTop(static_cast<size_t>(surface->w), surface->h), columnBottom(columnTop.size(), -1);
+    std::vector<ContentStrips::Column> columns(static_cast<size_t>(surface->w), {surface->h, -1, -1});
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
                                                           y * surface->pitch);
@@ -63,10 +63,11 @@ Coverage CoverageOf(SDL_Surface* surface) {
             if (alpha != f->Amask) {
                 opaque = false;
                 lastSeeThroughRow = y;
+                columns[x].lastSeeThrough = y;
             }
             if (alpha == 0) continue;
-            columnTop[x] = std::min(columnTop[x], y);
-            columnBottom[x] = y;
+            columns[x].top = std::min(columns[x].top, y);
+            columns[x].bottom = y;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -85,7 +86,7 @@ Coverage CoverageOf(SDL_Surface* surface) {
     result.u1 = std::min(surface->w, right + 2) / w;
     result.v0 = std::max(0, top - 1) / h;
     result.v1 = std::min(surface->h, bottom + 2) / h;
-    result.strips = ContentStrips::Of(columnTop, columnBottom, surface->h);
+    result.strips = ContentStrips::Of(columns, surface->h);
     return result;
 }
 

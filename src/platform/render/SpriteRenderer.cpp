@@ -53,36 +53,50 @@ bool SpriteRenderer::CoverScreen(DrawContext& context, ScreenCover& cover) {
     if (!sprite_ || !sprite_->GetTexture() || color_.a < 1.0f || !context.Upright()) return false;
     const Texture& texture = *sprite_->GetTexture();
     context.Device().PrepareToDraw(texture);
-    const float from = texture.OpaqueFrom();
-    if (from >= 1.0f || texture.IsPlaceholder()) return false;
+    if (texture.IsPlaceholder()) return false;
     Vec2 min, max;
     LocalBox(min, max);
     const Affine2 m = Affine2::Of(GetTransform());
     const Vec2 origin = m.Apply(min), across = m.Apply({max.x, min.y}) - origin, up = m.Apply({min.x, max.y}) - origin;
     if (across.y != 0.0f || up.x != 0.0f || across.x == 0.0f || up.y == 0.0f) return false;  // turned
-    // v along the picture's height: from its bottom edge (t = 0) to its top (t = 1).
+    // u across the picture's width from its left edge (s = 0) to its right (s = 1); v along its height from its
+    // bottom edge (t = 0) to its top (t = 1).
     Vec2 tl = sprite_->UvTopLeft(), br = sprite_->UvBottomRight();
+    if (flipX_) std::swap(tl.x, br.x);
     if (flipY_) std::swap(tl.y, br.y);
     const float vBottom = br.y, vTop = tl.y;
-    if (vBottom == vTop) return false;
-    // The part with v >= from is opaque: t on one side of tFrom.
-    const float tFrom = std::clamp((from - vBottom) / (vTop - vBottom), 0.0f, 1.0f);
+    if (vBottom == vTop || tl.x == br.x) return false;
     const bool lowerPart = vBottom > vTop;  // v grows downwards: the opaque rows are the lower part
-    const float t0 = lowerPart ? 0.0f : tFrom, t1 = lowerPart ? tFrom : 1.0f;
-    if (t1 <= t0) return false;
-    const Vec2 a = context.ToScreen(origin + up * t0), b = context.ToScreen(origin + across + up * t1);
-    // A little inside the edges: the rasteriser rounds them to a fine grid, and the filtered edge is margin enough
-    // only within half a pixel.
-    constexpr float kEdge = 0.01f, kFilteredEdge = 0.5f;
     const bool screenTopIsFiltered = (up.y > 0.0f) == lowerPart;  // the boundary row lies at the box's top
-    ScreenCover::Box box;
-    box.x0 = std::min(a.x, b.x) + kEdge;
-    box.x1 = std::max(a.x, b.x) - kEdge;
-    box.y0 = std::min(a.y, b.y) + (screenTopIsFiltered && tFrom > 0.0f ? kFilteredEdge : kEdge);
-    box.y1 = std::max(a.y, b.y) - (!screenTopIsFiltered && tFrom > 0.0f ? kFilteredEdge : kEdge);
-    if (box.x0 >= box.x1 || box.y0 >= box.y1) return false;
-    cover.Add(box);
-    return true;
+    // Covers the part between u0 and u1 that is opaque from v `from` on.
+    auto coverRows = [&](float u0, float u1, float from) {
+        if (from >= 1.0f) return false;
+        const float sa = std::clamp((u0 - tl.x) / (br.x - tl.x), 0.0f, 1.0f),
+                    sb = std::clamp((u1 - tl.x) / (br.x - tl.x), 0.0f, 1.0f);
+        // The part with v >= from is opaque: t on one side of tFrom.
+        const float tFrom = std::clamp((from - vBottom) / (vTop - vBottom), 0.0f, 1.0f);
+        const float t0 = lowerPart ? 0.0f : tFrom, t1 = lowerPart ? tFrom : 1.0f;
+        if (t1 <= t0 || sa == sb) return false;
+        const Vec2 a = context.ToScreen(origin + across * sa + up * t0),
+                   b = context.ToScreen(origin + across * sb + up * t1);
+        // A little inside the edges: the rasteriser rounds them to a fine grid, and the filtered edge is margin
+        // enough only within half a pixel.
+        constexpr float kEdge = 0.01f, kFilteredEdge = 0.5f;
+        ScreenCover::Box box;
+        box.x0 = std::min(a.x, b.x) + kEdge;
+        box.x1 = std::max(a.x, b.x) - kEdge;
+        box.y0 = std::min(a.y, b.y) + (screenTopIsFiltered && tFrom > 0.0f ? kFilteredEdge : kEdge);
+        box.y1 = std::max(a.y, b.y) - (!screenTopIsFiltered && tFrom > 0.0f ? kFilteredEdge : kEdge);
+        if (box.x0 >= box.x1 || box.y0 >= box.y1) return false;
+        cover.Add(box);
+        return true;
+    };
+    // A picture drawn in strips is opaque from each strip's own line down, mostly higher than the whole's.
+    if (texture.ContentStrips().empty()) return coverRows(0.0f, 1.0f, texture.OpaqueFrom());
+    bool any = false;
+    for (const Texture::Strip& strip : texture.ContentStrips())
+        any = coverRows(strip.box.u0, strip.box.u1, strip.opaqueFrom) || any;
+    return any;
 }
 
 }  // namespace hh

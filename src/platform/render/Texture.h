@@ -31,9 +31,15 @@ public:
         float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
     };
     const Box& Content() const { return content_; }
-    // Parts of Content side by side, left to right, each as tall as what it holds, for a picture worth
-    // drawing in strips (see ContentStrips); empty otherwise.
-    const std::vector<Box>& ContentStrips() const { return strips_; }
+    // A part of Content as tall as what it holds, and the v from which down its pixels are all opaque
+    // (filtering included; 1: none).
+    struct Strip {
+        Box box;
+        float opaqueFrom = 1.0f;
+    };
+    // Strips side by side, left to right, for a picture worth drawing in strips (see ContentStrips); empty
+    // otherwise.
+    const std::vector<Strip>& ContentStrips() const { return strips_; }
     // The texture coordinate v from which down to its bottom every pixel is opaque, also when filtered
     // (1: no such rows, or not known: pending or headless).
     float OpaqueFrom() const { return opaqueFrom_; }
@@ -49,7 +55,7 @@ private:
     bool pending_ = false;
     bool opaque_ = false;  // no pixel of its picture lets anything through
     Box content_;
-    std::vector<Box> strips_;
+    std::vector<Strip> strips_;
     float opaqueFrom_ = 1.0f;
     bool released_ = false;
     // Kept in a shared atlas page of a window: native_ is the page's (not its own), at this part of it.
