@@ -8,6 +8,9 @@
 
 #include "platform/os/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/DrawContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -314,6 +317,60 @@ TEST(RenderDeviceInAWindow, APictureWithARaggedTopIsDrawnInPartsWithThePixelsOfO
             EXPECT_EQ(differing, 0) << (mirrored ? "mirrored" : "as it is");
         }
         texture.reset();
+        device.Shutdown();
+    }
+    std::filesystem::remove(picture);
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    if (!opened) GTEST_SKIP() << "no window can open here";
+}
+
+// Behind a ragged picture, a plain one: each strip of the ragged picture hides what lies behind its opaque
+// rows, and what is left out must not change a pixel of what the camera draws.
+TEST(RenderDeviceInAWindow, WhatARaggedPictureHidesIsLeftOutWithoutChangingAPixel) {
+    const std::filesystem::path picture = WriteRaggedPicture();
+    RenderDevice& device = RenderDevice::Instance();
+    Window window;
+    const bool opened = window.Open("hidden", 256, 48, false, false) && device.AttachWindow(window);
+    if (opened) {
+        std::vector<unsigned char> sky;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) sky.insert(sky.end(), {static_cast<unsigned char>(x * 32), 90, 200, 255});
+        const TexturePtr skyTexture = device.CreateTexture(8, 8, sky), ragged = device.LoadTexture(picture.string());
+        device.PrepareToDraw(*ragged);
+        std::vector<unsigned char> cut;
+        {
+            test::EngineHarness engine;
+            Scene& scene = engine.EmptyScene();
+            Camera& camera = scene.CreateObject("camera").AddComponent<Camera>();
+            camera.SetOrthographicSize(24);  // a pixel a unit
+            GameObject& back = scene.CreateObject("sky");
+            back.GetTransform().SetLocalScale(Vec3{32, 6, 1});  // 8x8 pixels of picture over the 256x48 screen
+            back.AddComponent<SpriteRenderer>(Sprite::FromTexture(skyTexture, 1.0f)).SetOrderInLayer(0);
+            scene.CreateObject("hills")
+                .AddComponent<SpriteRenderer>(Sprite::FromTexture(ragged, 1.0f))
+                .SetOrderInLayer(1);
+            engine.Frames(1);
+            device.BeginFrame(Color::Black());
+            RenderWorld::RenderFrame(engine.scenes, device);
+            cut = device.ReadPixels();
+            device.EndFrame();
+        }
+        // The same two pictures as plain quads over the whole screen.
+        device.BeginFrame(Color::Black());
+        const Color white = Color::White();
+        for (const TexturePtr& t : {skyTexture, ragged})
+            device.DrawTriangles(t.get(), {{{0, 0}, white, {0, 0}},
+                                           {{256, 0}, white, {1, 0}},
+                                           {{256, 48}, white, {1, 1}},
+                                           {{0, 0}, white, {0, 0}},
+                                           {{256, 48}, white, {1, 1}},
+                                           {{0, 48}, white, {0, 1}}});
+        const std::vector<unsigned char> whole = device.ReadPixels();
+        device.EndFrame();
+        ASSERT_EQ(cut.size(), whole.size());
+        int differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += std::abs(int{cut[i]} - int{whole[i]}) > 3;
+        EXPECT_EQ(differing, 0);
         device.Shutdown();
     }
     std::filesystem::remove(picture);
