@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
 
@@ -280,47 +282,54 @@ TEST(RenderDevice, TheHeadlessTargetBlendsSeeThroughTintedAndClippedDraws) {
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
+// Opens a window of the given size, draws through it and closes it again; false (nothing drawn) where no
+// window can open.
+bool InAWindow(const char* title, int width, int height, const std::function<void(RenderDevice&)>& draw) {
+    RenderDevice& device = RenderDevice::Instance();
+    Window window;
+    const bool opened = window.Open(title, width, height, false, false) && device.AttachWindow(window);
+    if (opened) {
+        draw(device);
+        device.Shutdown();
+    }
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    return opened;
+}
+
+// Colour channels of two frames that differ by more than rounding.
+int DifferingChannels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    EXPECT_EQ(a.size(), b.size());
+    int differing = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) differing += std::abs(int{a[i]} - int{b[i]}) > 3;
+    return differing;
+}
+
 // A window (premultiplied colours, shaders of its own) must draw what the headless target draws. A suite of
 // its own: the X and GL libraries a window loads keep allocations past the test's end, so the sanitized run
 // checks this suite, as it does the end-to-end tests, without the leak checker.
 TEST(RenderDeviceInAWindow, BlendsAsTheHeadlessTargetDoes) {
     const std::filesystem::path picture = WritePlainPicture();
-    RenderDevice& device = RenderDevice::Instance();
-    Window window;
-    const bool opened = window.Open("blending", 64, 64, false, false) && device.AttachWindow(window);
-    if (opened) {
-        DrawAndCheckBlendingSquares(device, picture);
-        device.Shutdown();
-    }
+    const bool opened = InAWindow("blending", 64, 64,
+                                  [&](RenderDevice& device) { DrawAndCheckBlendingSquares(device, picture); });
     std::filesystem::remove(picture);
-    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     if (!opened) GTEST_SKIP() << "no window can open here";
 }
 
 // Drawn in strips as tall as its columns, its opaque bottom rows without blending.
 TEST(RenderDeviceInAWindow, APictureWithARaggedTopIsDrawnInPartsWithThePixelsOfOneQuad) {
     const std::filesystem::path picture = WriteRaggedPicture();
-    RenderDevice& device = RenderDevice::Instance();
-    Window window;
-    const bool opened = window.Open("strips", 256, 48, false, false) && device.AttachWindow(window);
-    if (opened) {
+    const bool opened = InAWindow("strips", 256, 48, [&](RenderDevice& device) {
         TexturePtr texture = device.LoadTexture(picture.string());
         device.PrepareToDraw(*texture);
         EXPECT_FALSE(texture->ContentStrips().empty());
         EXPECT_LT(texture->OpaqueFrom(), 1.0f);
         for (bool mirrored : {false, true}) {
             const std::vector<unsigned char> whole = DrawAcrossTheScreen(device, texture, mirrored, false);
-            const std::vector<unsigned char> cut = DrawAcrossTheScreen(device, texture, mirrored, true);
-            ASSERT_EQ(cut.size(), whole.size());
-            int differing = 0;
-            for (size_t i = 0; i < whole.size(); ++i) differing += std::abs(int{cut[i]} - int{whole[i]}) > 3;
-            EXPECT_EQ(differing, 0) << (mirrored ? "mirrored" : "as it is");
+            EXPECT_EQ(DifferingChannels(DrawAcrossTheScreen(device, texture, mirrored, true), whole), 0)
+                << (mirrored ? "mirrored" : "as it is");
         }
-        texture.reset();
-        device.Shutdown();
-    }
+    });
     std::filesystem::remove(picture);
-    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     if (!opened) GTEST_SKIP() << "no window can open here";
 }
 
@@ -328,10 +337,7 @@ TEST(RenderDeviceInAWindow, APictureWithARaggedTopIsDrawnInPartsWithThePixelsOfO
 // rows, and what is left out must not change a pixel of what the camera draws.
 TEST(RenderDeviceInAWindow, WhatARaggedPictureHidesIsLeftOutWithoutChangingAPixel) {
     const std::filesystem::path picture = WriteRaggedPicture();
-    RenderDevice& device = RenderDevice::Instance();
-    Window window;
-    const bool opened = window.Open("hidden", 256, 48, false, false) && device.AttachWindow(window);
-    if (opened) {
+    const bool opened = InAWindow("hidden", 256, 48, [&](RenderDevice& device) {
         std::vector<unsigned char> sky;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) sky.insert(sky.end(), {static_cast<unsigned char>(x * 32), 90, 200, 255});
@@ -365,16 +371,10 @@ TEST(RenderDeviceInAWindow, WhatARaggedPictureHidesIsLeftOutWithoutChangingAPixe
                                            {{0, 0}, white, {0, 0}},
                                            {{256, 48}, white, {1, 1}},
                                            {{0, 48}, white, {0, 1}}});
-        const std::vector<unsigned char> whole = device.ReadPixels();
+        EXPECT_EQ(DifferingChannels(cut, device.ReadPixels()), 0);
         device.EndFrame();
-        ASSERT_EQ(cut.size(), whole.size());
-        int differing = 0;
-        for (size_t i = 0; i < whole.size(); ++i) differing += std::abs(int{cut[i]} - int{whole[i]}) > 3;
-        EXPECT_EQ(differing, 0);
-        device.Shutdown();
-    }
+    });
     std::filesystem::remove(picture);
-    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     if (!opened) GTEST_SKIP() << "no window can open here";
 }
 
