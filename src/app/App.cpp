@@ -37,6 +37,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRenderer.h"
+#include "platform/render/GraphicsDriverWarmUp.h"
 #include "platform/render/Window.h"
 #include "flow/Autoplay.h"
 #include "flow/ProcessState.h"
@@ -75,6 +76,9 @@ int ObjectCount(SceneManager& scenes) {
 int App::Run() {
     // Past a file size limit (ulimit -f) a write must fail, and be reported, rather than kill the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Started first: it works while the save is read and the scenes are set up.
+    GraphicsDriverWarmUp driverWarmUp;
+    if (!options_.headless && !options_.printSettings) driverWarmUp.Start();
     const std::string dataDir = options_.dataDir.empty() ? SqliteSettingsStore::DefaultDataDir() : options_.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -169,12 +173,13 @@ int App::Run() {
         device.ExpectWindow();
         if (fromSplash || first == "menu") Sprite::Load("garage/workshop.png");
         const bool fullscreen = options_.fullscreen || GameData::LoadFullScreen();
-        if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, fullscreen,
-                         options_.fpsCap < 0)) {
+        if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, fullscreen, options_.fpsCap < 0,
+                         &driverWarmUp)) {
             Log::Error("no window could be opened; use --headless to run without one");
             return 1;
         }
         device.AttachWindow(window);
+        driverWarmUp.Release();
     } else if (!options_.screenshotFile.empty()) {
         // Headless pictures are drawn in software, only for the frame that is asked for.
         device.CreateOffscreen(options_.windowWidth, options_.windowHeight);

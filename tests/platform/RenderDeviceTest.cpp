@@ -14,6 +14,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/DrawContext.h"
+#include "platform/render/GraphicsDriverWarmUp.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/render/RenderDevice.h"
@@ -313,6 +314,41 @@ TEST(RenderDeviceInAWindow, BlendsAsTheHeadlessTargetDoes) {
                                   [&](RenderDevice& device) { DrawAndCheckBlendingSquares(device, picture); });
     std::filesystem::remove(picture);
     if (!opened) GTEST_SKIP() << "no window can open here";
+}
+
+// The driver loaded on a thread first, through a connection of its own that goes once the window has its GL.
+TEST(RenderDeviceInAWindow, DrawsAsBeforeAfterItsDriverWasLoadedOnAThread) {
+    const std::filesystem::path picture = WritePlainPicture();
+    RenderDevice& device = RenderDevice::Instance();
+    bool opened = false;
+    {
+        GraphicsDriverWarmUp warmUp;
+        warmUp.Start();
+        Window window;
+        opened = window.Open("warmed up", 64, 64, false, false, &warmUp) && device.AttachWindow(window);
+        warmUp.Release();
+        if (opened) {
+            DrawAndCheckBlendingSquares(device, picture);
+            device.Shutdown();
+        }
+    }
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    std::filesystem::remove(picture);
+    if (!opened) GTEST_SKIP() << "no window can open here";
+}
+
+// Without a display to warm up for, nothing starts and nothing waits.
+TEST(GraphicsDriverWarmUp, WithoutAnXDisplayNothingStartsAndNothingWaits) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string kept = display ? display : "";
+    unsetenv("DISPLAY");
+    {
+        GraphicsDriverWarmUp warmUp;
+        warmUp.Start();
+        warmUp.WaitForDriver();
+        warmUp.Release();
+    }
+    if (display) setenv("DISPLAY", kept.c_str(), 1);
 }
 
 // Drawn in strips as tall as its columns, its opaque bottom rows without blending.

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/input/Input.h"
+#include "platform/render/GraphicsDriverWarmUp.h"
 #include "platform/os/Log.h"
 #include "platform/os/MemoryUse.h"
 #include "platform/os/Screen.h"
@@ -31,7 +32,8 @@ Window::~Window() {
     if (impl_->window) SDL_QuitSubSystem(kSubsystems);
 }
 
-bool Window::Open(const std::string& title, int width, int height, bool fullscreen, bool vsync) {
+bool Window::Open(const std::string& title, int width, int height, bool fullscreen, bool vsync,
+                  GraphicsDriverWarmUp* driverWarmUp) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Touches are pointers of their own; they must not also move the mouse pointer.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -49,6 +51,7 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     // renderer (Mesa's llvmpipe) copies upright pictures on a faster path without one.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    if (driverWarmUp) driverWarmUp->WaitForDriver();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -6,6 +6,8 @@
 
 namespace hh {
 
+class GraphicsDriverWarmUp;
+
 // The game's window and its drawing surface. A headless run has none.
 class Window {
 public:
@@ -22,8 +24,10 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Opens a resizable, high-DPI aware window, drawing in step with the screen's refresh (vsync) unless
-    // told not to. Returns false (and logs why) when it cannot.
-    bool Open(const std::string& title, int width, int height, bool fullscreen, bool vsync = true);
+    // told not to. Returns false (and logs why) when it cannot. With a driver warm-up, its GL is set up once
+    // the warm-up has loaded the driver.
+    bool Open(const std::string& title, int width, int height, bool fullscreen, bool vsync = true,
+              GraphicsDriverWarmUp* driverWarmUp = nullptr);
     bool IsOpen() const;
     // Reads the pending events; each also goes to Input.
     Events PumpEvents();
