@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ContentRegistry.h"
+#include "content/GarageSceneBuilder.h"
 #include "core/PhysicsLayers.h"
 #include "platform/audio/AudioDevice.h"
 #include "core/GameData.h"
@@ -168,10 +169,11 @@ int App::Run() {
     RenderDevice& device = RenderDevice::Instance();
     Screen::SetSize(options_.windowWidth, options_.windowHeight);
     if (!options_.headless) {
-        // Making the window's renderer takes a tenth of a second; the garage's workshop, the largest picture of
-        // the first screens, is decoded meanwhile.
+        // Making the window's renderer takes a tenth of a second; the part of the garage's workshop that the
+        // screen shows, the largest picture of the first screens, is decoded meanwhile.
         device.ExpectWindow();
-        if (fromSplash || first == "menu") Sprite::Load("garage/workshop.png");
+        if (fromSplash || first == "menu")
+            PreloadGarage({static_cast<float>(options_.windowWidth), static_cast<float>(options_.windowHeight)});
         const bool fullscreen = options_.fullscreen || GameData::LoadFullScreen();
         if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, fullscreen, options_.fpsCap < 0,
                          &driverWarmUp)) {

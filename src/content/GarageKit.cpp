@@ -8,6 +8,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/PicturePieces.h"
 #include "platform/ui/UIText.h"
 #include "ui/garage/MenuController.h"
 #include "ui/garage/TutorialArrowAnimation.h"
@@ -17,27 +18,7 @@ namespace hh::garage {
 UIImage& Picture(RectTransform& rect, const std::string& sprite, bool hits) { return AddPicture(rect, sprite, hits); }
 
 UIImage& TiledPicture(Scene& scene, RectTransform& rect, const std::string& sprite, bool hits, int maxPiece) {
-    const SpritePtr picture = Sprite::Load(sprite);
-    const PixelRect all = picture->Rect();
-    const int cols = std::max(1, (all.w + maxPiece - 1) / maxPiece),
-              rows = std::max(1, (all.h + maxPiece - 1) / maxPiece);
-    UIImage* first = nullptr;
-    for (int j = 0; j < rows; ++j)
-        for (int i = 0; i < cols; ++i) {
-            // Piece edges on whole pixels; each piece reaches one pixel into the next, so that no seam shows
-            // where a scaled screen puts an edge between two pixels.
-            const int x0 = all.w * i / cols, x1 = std::min(all.w, all.w * (i + 1) / cols + 1);
-            const int y0 = all.h * j / rows, y1 = std::min(all.h, all.h * (j + 1) / rows + 1);  // from the bottom
-            RectTransform& piece = MakeWidget(scene, rect.Object(), "piece", {}, {}, {});
-            piece.SetAnchors({float(x0) / float(all.w), float(y0) / float(all.h)},
-                             {float(x1) / float(all.w), float(y1) / float(all.h)});
-            piece.SetSizeDelta({});
-            auto& image = piece.Object().AddComponent<UIImage>();
-            image.SetTexture(picture->GetTexture(), {all.x + x0, all.y + all.h - y1, x1 - x0, y1 - y0});
-            image.SetRaycastTarget(hits);
-            if (!first) first = &image;
-        }
-    return *first;
+    return AddPicturePieces(scene, rect, Sprite::Load(sprite), hits, maxPiece);
 }
 
 UIImage& Panel(RectTransform& rect, const std::string& sprite, bool hits) {

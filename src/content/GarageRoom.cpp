@@ -2,7 +2,9 @@
 
 #include "content/WidgetKit.h"
 #include "core/GameData.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/CoverScaler.h"
+#include "platform/ui/LargePicture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIImage.h"
@@ -22,9 +24,9 @@ constexpr char kCeiling[] = "garage/ceiling.png";
 
 void BuildRoom(Scene& scene, GameObject& carCanvas, MenuController& menu, MenuMusicController& music) {
     AddFullScreenImage(scene, carCanvas, "room", kWallShadow);
-    RectTransform& workshop = MakeWidget(scene, carCanvas, "workshop", {0.5f, 0.5f}, {}, PictureSize(kWorkshop));
-    TiledPicture(scene, workshop, kWorkshop, false);
+    RectTransform& workshop = MakeWidget(scene, carCanvas, "workshop", {0.5f, 0.5f}, {}, Sprite::FileSize(kWorkshop));
     workshop.Object().AddComponent<CoverScaler>();
+    workshop.Object().AddComponent<LargePicture>().Show(scene, kWorkshop);
     RectTransform& ceiling = MakeWidget(scene, carCanvas, "ceiling", {0.5f, 1.0f}, {}, PictureSize(kCeiling),
                                         {0.5f, 1.0f});
     Picture(ceiling, kCeiling);  // one piece: the pieces of a see-through picture would show where they overlap
@@ -34,3 +36,12 @@ void BuildRoom(Scene& scene, GameObject& carCanvas, MenuController& menu, MenuMu
 }
 
 }  // namespace hh::garage
+
+namespace hh {
+
+void PreloadGarage(Vec2 screenPixels) {
+    const Vec2 size = Sprite::FileSize(garage::kWorkshop);
+    Sprite::Load(garage::kWorkshop, LargePicture::FitFor(LargePicture::PartShown(size, CanvasUnitsOn(screenPixels))));
+}
+
+}  // namespace hh

@@ -11,15 +11,23 @@
 
 namespace hh {
 
+namespace {
+constexpr Vec2 kReferenceScreen{1280.0f, 720.0f};
+}
+
 GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortOrder) {
     GameObject& root = scene.CreateObject(name, nullptr, false);
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>().SetSortOrder(sortOrder);
     auto& scaler = root.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({1280.0f, 720.0f});
+    scaler.SetReferenceResolution(kReferenceScreen);
     scaler.SetMatchWidthOrHeight(1.0f);
     scaler.SetMatchMode(ScreenMatchMode::Expand);
     return root;
+}
+
+Vec2 CanvasUnitsOn(Vec2 screenPixels) {
+    return screenPixels / CanvasScaler::ComputeExpand(screenPixels, kReferenceScreen);
 }
 
 RectTransform& MakeWidget(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,

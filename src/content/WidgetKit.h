@@ -22,6 +22,8 @@ inline const Color kTextOutline = Color::Hex(0x1f1a17);
 // canvas is never smaller than 1280 x 720 units in either direction, so a layout for the reference screen
 // fits tall, square and very wide windows alike, and follows a resize.
 GameObject& MakeCanvas(Scene& scene, const std::string& name, int sortOrder = 0);
+// The canvas units a canvas of MakeCanvas spans on a screen of this many pixels.
+Vec2 CanvasUnitsOn(Vec2 screenPixels);
 // A widget under parent, anchored at `anchor` of the parent, sized and placed in canvas units.
 RectTransform& MakeWidget(Scene& scene, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
                           Vec2 size, Vec2 pivot = {0.5f, 0.5f});

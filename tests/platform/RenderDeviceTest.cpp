@@ -273,11 +273,64 @@ std::vector<unsigned char> DrawAcrossTheScreen(RenderDevice& device, const Textu
     return pixels;
 }
 
+// Parts of the ragged picture, one inside and one reaching past its corner (cut to what lies inside): each
+// drawn one to one from the top left gives the pixels of the whole picture drawn at that offset, there.
+void CheckPartsAgainstTheWhole(RenderDevice& device, const std::filesystem::path& picture) {
+    const TexturePtr whole = device.LoadTexture(picture.string());
+    const struct {
+        PixelRect part;
+        int w, h;
+    } cases[] = {{{96, 8, 64, 40}, 64, 40}, {{200, 30, 100, 100}, 56, 18}};
+    const auto drawn = [&](const TexturePtr& texture, float x, float y) {
+        const Color c = Color::White();
+        const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+        device.BeginFrame(Color::Black());
+        device.DrawTriangles(texture.get(), {{{x, y}, c, {0, 0}},
+                                             {{x + w, y}, c, {1, 0}},
+                                             {{x + w, y + h}, c, {1, 1}},
+                                             {{x, y}, c, {0, 0}},
+                                             {{x + w, y + h}, c, {1, 1}},
+                                             {{x, y + h}, c, {0, 1}}});
+        std::vector<unsigned char> pixels = device.ReadPixels();
+        device.EndFrame();
+        return pixels;
+    };
+    for (const auto& c : cases) {
+        PictureFit fit{{0.0f, 0.0f}};
+        fit.part = c.part;
+        const TexturePtr part = device.LoadTexture(picture.string(), fit);
+        EXPECT_EQ(part->Width(), c.w);
+        EXPECT_EQ(part->Height(), c.h);
+        const std::vector<unsigned char> fromPart = drawn(part, 0, 0);
+        const std::vector<unsigned char> fromWhole = drawn(whole, -static_cast<float>(c.part.x),
+                                                           -static_cast<float>(c.part.y));
+        const int width = device.Width();
+        int differing = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const size_t i = (static_cast<size_t>(y) * width + x) * 4 + k;
+                    differing += std::abs(int{fromPart[i]} - int{fromWhole[i]}) > 3;
+                }
+        EXPECT_EQ(differing, 0) << "part at " << c.part.x << "," << c.part.y;
+    }
+}
+
 TEST(RenderDevice, TheHeadlessTargetBlendsSeeThroughTintedAndClippedDraws) {
     const std::filesystem::path picture = WritePlainPicture();
     RenderDevice& device = RenderDevice::Instance();
     ASSERT_TRUE(device.CreateOffscreen(40, 8));
     DrawAndCheckBlendingSquares(device, picture);
+    device.Shutdown();
+    std::filesystem::remove(picture);
+    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+}
+
+TEST(RenderDevice, APartOfAPictureHoldsThePixelsOfThatPart) {
+    const std::filesystem::path picture = WriteRaggedPicture();
+    RenderDevice& device = RenderDevice::Instance();
+    ASSERT_TRUE(device.CreateOffscreen(256, 48));
+    CheckPartsAgainstTheWhole(device, picture);
     device.Shutdown();
     std::filesystem::remove(picture);
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
@@ -365,6 +418,15 @@ TEST(RenderDeviceInAWindow, APictureWithARaggedTopIsDrawnInPartsWithThePixelsOfO
                 << (mirrored ? "mirrored" : "as it is");
         }
     });
+    std::filesystem::remove(picture);
+    if (!opened) GTEST_SKIP() << "no window can open here";
+}
+
+// Decoded ahead on the window's workers and kept in an atlas page or a texture of its own.
+TEST(RenderDeviceInAWindow, APartOfAPictureHoldsThePixelsOfThatPart) {
+    const std::filesystem::path picture = WriteRaggedPicture();
+    const bool opened = InAWindow("parts", 256, 48,
+                                  [&](RenderDevice& device) { CheckPartsAgainstTheWhole(device, picture); });
     std::filesystem::remove(picture);
     if (!opened) GTEST_SKIP() << "no window can open here";
 }

@@ -3,6 +3,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
+#include "platform/render/PixelRect.h"
 
 namespace hh {
 
@@ -14,6 +15,9 @@ struct PictureFit {
     Vec2 scale{1.0f, 1.0f};
     bool upright = false;
     Color tint = Color::White();
+    // Only this part of the picture is ever shown (a backdrop larger than the screen): its texture holds that
+    // part alone, as if the file were cut to it. Empty: the whole picture.
+    PixelRect part{};
 };
 
 // How a window keeps a picture whose showing is known. One shown at half its size or less is averaged down

@@ -122,9 +122,35 @@ SDL_Surface* InTextureFormat(SDL_Surface* surface) {
     return converted;
 }
 
+// The part of a decoded picture (the whole when the part is empty or the whole); takes the surface, null when
+// it cannot be copied.
+SDL_Surface* Cropped(SDL_Surface* surface, const PixelRect& part) {
+    if (!surface || part.IsEmpty() || (part.x == 0 && part.y == 0 && part.w == surface->w && part.h == surface->h))
+        return surface;
+    SDL_Surface* source = surface;
+    if (surface->format->BytesPerPixel != 4) {  // palettes and packed pixels: cut from plain ones
+        source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(surface);
+        if (!source) return nullptr;
+    }
+    const int x = std::clamp(part.x, 0, source->w), y = std::clamp(part.y, 0, source->h);
+    const int w = std::min(part.w, source->w - x), h = std::min(part.h, source->h - y);
+    SDL_Surface* out = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format) : nullptr;
+    if (out) {
+        SDL_LockSurface(source);
+        for (int row = 0; row < h; ++row)
+            std::memcpy(static_cast<Uint8*>(out->pixels) + row * out->pitch,
+                        static_cast<const Uint8*>(source->pixels) + (y + row) * source->pitch + x * 4,
+                        static_cast<size_t>(w) * 4);
+        SDL_UnlockSurface(source);
+    }
+    SDL_FreeSurface(source);
+    return out;
+}
+
 // A picture file's pixels as a window keeps them, and what they cover; null when it cannot be read.
-SDL_Surface* Decode(const std::string& path, PictureReduction reduction, Coverage& coverage) {
-    SDL_Surface* surface = Reduced(IMG_Load(path.c_str()), reduction.across, reduction.down);
+SDL_Surface* Decode(const std::string& path, PictureReduction reduction, const PixelRect& part, Coverage& coverage) {
+    SDL_Surface* surface = Reduced(Cropped(IMG_Load(path.c_str()), part), reduction.across, reduction.down);
     if (surface) coverage = CoverageOf(surface);
     return surface;
 }
@@ -161,11 +187,12 @@ struct DecodeSteps {
     PictureReduction reduction;
     Color tint = Color::White();
     bool premultiply = false;
+    PixelRect part;  // empty: the whole picture
 };
 
 // A picture file's pixels ready to become a texture: in the texture format, tinted, premultiplied when asked.
 SDL_Surface* DecodeForTexture(const std::string& path, const DecodeSteps& steps, Coverage& coverage) {
-    SDL_Surface* surface = InTextureFormat(Decode(path, steps.reduction, coverage));
+    SDL_Surface* surface = InTextureFormat(Decode(path, steps.reduction, steps.part, coverage));
     MixColours(surface, steps.tint, steps.premultiply);
     return surface;
 }
@@ -712,6 +739,10 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path, const PictureFit& 
                                          : path + "|" + std::to_string(reduction.across) + "x" +
                                                std::to_string(reduction.down) + (reduction.sharp ? "s" : "");
     if (tint != 0xffffff) key += "|tint " + std::to_string(tint);
+    const PixelRect& part = fit.part;
+    if (!part.IsEmpty())
+        key += "|part " + std::to_string(part.x) + "," + std::to_string(part.y) + "," + std::to_string(part.w) + "x" +
+               std::to_string(part.h);
     if (auto it = impl_->cache.find(key); it != impl_->cache.end()) return it->second;
     if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
     // The header first: a file that claims a huge size must not reach the decoder, and its size is all a
@@ -722,13 +753,21 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path, const PictureFit& 
         Log::Error("cannot read the picture " + path + ": " + problem + "; drawing a placeholder");
         return impl_->cache[key] = Placeholder();
     }
-    auto texture = std::make_shared<Texture>(nullptr, width, height);
+    // A part is what lies of it inside the picture; one that leaves nothing out is the whole.
+    PixelRect shown{0, 0, width, height};
+    if (!part.IsEmpty()) {
+        const int x0 = std::clamp(part.x, 0, width), y0 = std::clamp(part.y, 0, height);
+        const int x1 = std::clamp(part.x + part.w, 0, width), y1 = std::clamp(part.y + part.h, 0, height);
+        if (x1 > x0 && y1 > y0) shown = {x0, y0, x1 - x0, y1 - y0};
+    }
+    auto texture = std::make_shared<Texture>(nullptr, shown.w, shown.h);
     texture->pending_ = true;
     texture->source_ = path;
     texture->tint_ = fit.tint;
+    texture->part_ = shown;
     std::shared_ptr<DecodeJob> job;
     if (impl_->decodeAhead && impl_->imageReady)
-        job = impl_->decoder.Start(path, DecodeSteps{reduction, fit.tint, impl_->premultiplied});
+        job = impl_->decoder.Start(path, DecodeSteps{reduction, fit.tint, impl_->premultiplied, shown});
     impl_->pending.emplace(texture.get(), std::move(job));
     impl_->cache[key] = texture;
     return texture;
@@ -753,7 +792,8 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
         }
     } else if (impl_->imageReady) {
         surface = DecodeForTexture(texture.source_,
-                                   DecodeSteps{PictureReduction{}, texture.tint_, impl_->premultiplied}, coverage);
+                                   DecodeSteps{PictureReduction{}, texture.tint_, impl_->premultiplied, texture.part_},
+                                   coverage);
     }
     const bool sharp = job && job->steps.reduction.sharp;
     // A window keeps small pictures in atlas pages (sampled with filtering, like every picture of a page).

@@ -5,6 +5,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/render/PictureReduction.h"
+#include "platform/render/PixelRect.h"
 #include "platform/render/Texture.h"
 #include "platform/math/Vec2.h"
 
@@ -18,10 +19,6 @@ struct Vertex {
     Vec2 position;
     Color color;
     Vec2 uv;
-};
-
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
 };
 
 // The one drawing surface of the process: the window's renderer, or an off-screen software target in a

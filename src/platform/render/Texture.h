@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/render/PixelRect.h"
 
 namespace hh {
 
@@ -63,6 +64,7 @@ private:
     Box atlasPart_;
     std::string source_;           // the picture file of a pending texture
     Color tint_ = Color::White();  // mixed into its pixels when they are made
+    PixelRect part_;               // the part of the file it holds
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
