@@ -200,13 +200,15 @@ int App::Run() {
         if (window.IsOpen()) window.Resize(w, h);
         else Log::Warn("a scripted resize needs a window; this run has none");
     };
+    const auto screenSizeChanged = [&] {
+        for (Scene* s : scenes.AllScenes()) s->BroadcastScreenSizeChanged();
+    };
     loop.GetHooks().pollInput = [&] {
         input.BeginFrame();
         if (window.IsOpen()) {
             const Window::Events events = window.PumpEvents();
             if (events.quit) quit = true;
-            if (events.resized)
-                for (Scene* s : scenes.AllScenes()) s->BroadcastScreenSizeChanged();
+            if (events.resized) screenSizeChanged();
         }
         if (Device::QuitRequested()) quit = true;
         script.Apply(Time::RealtimeSinceStartup(), input, resizeWindow);
@@ -219,6 +221,7 @@ int App::Run() {
             window.SetFullScreen(on);
             if (window.IsFullScreen() != on) GameData::SetFullScreen(window.IsFullScreen());
         }
+        if (window.IsOpen() && window.TakeNewSize()) screenSizeChanged();  // resized or switched just now
         if (input.WasPressed(Control::FrameStats)) {
             if (!overlay) overlay = &FrameStatsOverlay::Create(scenes.KeepAliveScene(), stats);
             else overlay->Object().SetActive(!overlay->Object().ActiveSelf());

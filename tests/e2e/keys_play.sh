@@ -148,5 +148,14 @@ if [ -n "${DISPLAY:-}" ]; then
     [ "$size" = "720 1280" ] || fail "the window was not resized to 720x1280 but $size"
     focused "$work/portrait.png" "0.3 0.4 0.7 0.6" "RESUME after the resize"
     "$bin" --print-settings --data-dir "$work/window" | grep -q "^fullScreen	int	1" || fail "full screen was not remembered"
+    # The garage keeps a texture of only the part of its workshop a screen shows; turned to portrait, it must
+    # make the taller part, not leave the room's bare colour above and below the old one.
+    cp -r "$work/run.start" "$work/turned"
+    printf '1.5 resize 720x1280\n' >"$work/turned.txt"
+    "$bin" --windowed 1280x720 --data-dir "$work/turned" --scene menu --input "$work/turned.txt" --mute \
+        --screenshot "$work/garage_portrait.png" --at 3 --quit-after 3.2 2>"$work/turned.log" ||
+        fail "the turned garage failed: $(tail -3 "$work/turned.log")"
+    bare="$(python3 "$here/png_colour.py" "$work/garage_portrait.png" 2a2430 2 0 0.1 1 0.3)"
+    [ "$bare" -lt 2000 ] || fail "the garage turned to portrait shows its bare wall ($bare pixels) above the workshop"
 fi
 echo ok

@@ -114,14 +114,17 @@ Window::Events Window::PumpEvents() {
         }
     }
     events.focused = impl_->focused;
+    events.resized = TakeNewSize();
+    return events;
+}
+
+bool Window::TakeNewSize() {
     // Every widget lays itself out for the size the renderer really draws (high-DPI screens have more
     // pixels than the window has coordinates). Checked each frame: not every system reports each change.
     const int w = PixelWidth(), h = PixelHeight();
-    if (w > 0 && h > 0 && (w != Screen::Width() || h != Screen::Height())) {
-        Screen::SetSize(w, h);
-        events.resized = true;
-    }
-    return events;
+    if (w <= 0 || h <= 0 || (w == Screen::Width() && h == Screen::Height())) return false;
+    Screen::SetSize(w, h);
+    return true;
 }
 
 void Window::Clear(Color color) {

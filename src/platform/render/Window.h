@@ -31,6 +31,10 @@ public:
     bool IsOpen() const;
     // Reads the pending events; each also goes to Input.
     Events PumpEvents();
+    // Takes the size the renderer draws now into Screen; true when it changed. PumpEvents does it; a resize
+    // or a switch to full screen made by the game itself is taken at once, before the next frame draws
+    // (which would take the size without telling anyone).
+    bool TakeNewSize();
     // Full screen on the current display (at its own resolution), or back to the window it was.
     void SetFullScreen(bool on);
     bool IsFullScreen() const;
