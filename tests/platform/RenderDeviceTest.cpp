@@ -336,12 +336,14 @@ TEST(RenderDevice, APartOfAPictureHoldsThePixelsOfThatPart) {
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
-// Opens a window of the given size, draws through it and closes it again; false (nothing drawn) where no
-// window can open.
-bool InAWindow(const char* title, int width, int height, const std::function<void(RenderDevice&)>& draw) {
+// Opens a window of the given size (after a started driver warm-up, which it then lets go), draws through it
+// and closes it again; false (nothing drawn) where no window can open.
+bool InAWindow(const char* title, int width, int height, const std::function<void(RenderDevice&)>& draw,
+               GraphicsDriverWarmUp* driverWarmUp = nullptr) {
     RenderDevice& device = RenderDevice::Instance();
     Window window;
-    const bool opened = window.Open(title, width, height, false, false) && device.AttachWindow(window);
+    const bool opened = window.Open(title, width, height, false, false, driverWarmUp) && device.AttachWindow(window);
+    if (driverWarmUp) driverWarmUp->Release();
     if (opened) {
         draw(device);
         device.Shutdown();
@@ -372,20 +374,10 @@ TEST(RenderDeviceInAWindow, BlendsAsTheHeadlessTargetDoes) {
 // The driver loaded on a thread first, through a connection of its own that goes once the window has its GL.
 TEST(RenderDeviceInAWindow, DrawsAsBeforeAfterItsDriverWasLoadedOnAThread) {
     const std::filesystem::path picture = WritePlainPicture();
-    RenderDevice& device = RenderDevice::Instance();
-    bool opened = false;
-    {
-        GraphicsDriverWarmUp warmUp;
-        warmUp.Start();
-        Window window;
-        opened = window.Open("warmed up", 64, 64, false, false, &warmUp) && device.AttachWindow(window);
-        warmUp.Release();
-        if (opened) {
-            DrawAndCheckBlendingSquares(device, picture);
-            device.Shutdown();
-        }
-    }
-    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    GraphicsDriverWarmUp warmUp;
+    warmUp.Start();
+    const bool opened = InAWindow(
+        "warmed up", 64, 64, [&](RenderDevice& device) { DrawAndCheckBlendingSquares(device, picture); }, &warmUp);
     std::filesystem::remove(picture);
     if (!opened) GTEST_SKIP() << "no window can open here";
 }
