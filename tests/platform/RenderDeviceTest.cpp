@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/os/Log.h"
@@ -394,6 +398,32 @@ TEST(GraphicsDriverWarmUp, WithoutAnXDisplayNothingStartsAndNothingWaits) {
         warmUp.Release();
     }
     if (display) setenv("DISPLAY", kept.c_str(), 1);
+}
+
+// A session without a message bus: opening the window starts no bus of its own (a program forked from a game
+// whose threads hold locks can hang on them). A stand-in for the bus's launcher notes whether it was run.
+TEST(RenderDeviceInAWindow, OpensWithoutStartingAMessageBusWhereTheSessionHasNone) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("hh-no-bus-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path launched = folder / "launched";
+    std::ofstream(folder / "dbus-launch") << "#!/bin/sh\ntouch '" << launched.string() << "'\nexit 1\n";
+    std::filesystem::permissions(folder / "dbus-launch", std::filesystem::perms::owner_all);
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept;
+    for (const char* name : {"PATH", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"}) {
+        const char* value = std::getenv(name);
+        kept.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    setenv("PATH", (folder.string() + ":" + (kept[0].second ? *kept[0].second : "/usr/bin")).c_str(), 1);
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("XDG_RUNTIME_DIR");
+
+    const bool opened = InAWindow("no bus", 64, 64, [](RenderDevice&) {});
+    const bool busStarted = std::filesystem::exists(launched);
+    for (const auto& [name, value] : kept) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    std::filesystem::remove_all(folder);
+    if (!opened) GTEST_SKIP() << "no window can open here";
+    EXPECT_FALSE(busStarted);
 }
 
 // Drawn in strips as tall as its columns, its opaque bottom rows without blending.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "platform/input/Input.h"
@@ -16,7 +17,23 @@ namespace hh {
 
 namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+
+// The video system asks the session's message bus to keep the screen saver off. Where the session has no
+// bus, the bus library would start one ("autolaunch"): it forks while other threads of the game hold locks
+// (a fork copies a held lock, and the child can wait on it for ever), and leaves a daemon that outlives the
+// game, serving nothing the game asks for. A bus the session has, by its address or at the user's runtime
+// folder, is used as ever.
+void KeepTheBusLibraryFromStartingABus() {
+#if defined(__unix__)
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address && *address) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+#endif
 }
+}  // namespace
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -43,6 +60,7 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
 #if defined(__unix__)
     setenv("XCOMPOSEFILE", "/dev/null", 0);
 #endif
+    KeepTheBusLibraryFromStartingABus();
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
         return false;
