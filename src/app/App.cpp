@@ -28,6 +28,7 @@
 #include "platform/os/Log.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/math/Random.h"
+#include "platform/render/PictureCacheTrim.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/files/Resources.h"
@@ -261,6 +262,7 @@ int App::Run() {
     // The bot's garage player outlives every scene, like a player's hands.
     if (options_.autoplay) scenes.KeepAliveScene().CreateObject("Autoplay").AddComponent<Autoplay>();
 
+    PictureCacheTrim pictureTrim(device);
     long frame = 0;
     double last = WallClockSeconds();
     double frameStart = last;
@@ -279,6 +281,7 @@ int App::Run() {
         if (replay && frame < static_cast<long>(replay->frameTimes.size()))
             dt = replay->frameTimes[static_cast<std::size_t>(frame)];
         loop.RunFrame(dt);
+        pictureTrim.AfterFrame(scenes.BuildCount());
         stats.EndFrame(started - frameStart, loop.StepsLastFrame(), BodyCount(scenes), ObjectCount(scenes));
         frameStart = started;
         ++frame;

@@ -440,6 +440,7 @@ struct RenderDevice::Impl {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // how see-through drawing mixes with what is under it
     GlTriangleDrawer gl;                        // a window's triangles, when its renderer draws with OpenGL
     std::unordered_map<std::string, TexturePtr> cache;
+    long releaseRounds = 0;  // how often the cache has been looked through for pictures nothing holds
     std::unordered_set<Texture*> live;
     std::unordered_map<Texture*, std::shared_ptr<DecodeJob>> pending;  // every pending texture, and its job if any
     DecodePool decoder;
@@ -765,6 +766,7 @@ TexturePtr RenderDevice::LoadTexture(const std::string& path, const PictureFit& 
     texture->source_ = path;
     texture->tint_ = fit.tint;
     texture->part_ = shown;
+    texture->lastHeld_ = impl_->releaseRounds;
     std::shared_ptr<DecodeJob> job;
     if (impl_->decodeAhead && impl_->imageReady)
         job = impl_->decoder.Start(path, DecodeSteps{reduction, fit.tint, impl_->premultiplied, shown});
@@ -856,6 +858,34 @@ TexturePtr RenderDevice::Placeholder() {
 }
 
 void RenderDevice::ClearCache() { impl_->cache.clear(); }
+
+size_t RenderDevice::ReleaseUnusedTextures(size_t keptBytes) {
+    const long round = ++impl_->releaseRounds;
+    struct Unused {
+        long lastHeld;
+        size_t bytes;
+        std::string key;
+    };
+    std::vector<Unused> unused;
+    size_t unusedBytes = 0;
+    for (const auto& [key, texture] : impl_->cache) {
+        if (texture.use_count() > 1) {
+            texture->lastHeld_ = round;
+        } else if (!texture->inAtlas_) {
+            const size_t bytes = static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height()) * 4;
+            unused.push_back({texture->lastHeld_, bytes, key});
+            unusedBytes += bytes;
+        }
+    }
+    std::sort(unused.begin(), unused.end(), [](const Unused& a, const Unused& b) { return a.lastHeld < b.lastHeld; });
+    size_t released = 0;
+    for (const Unused& u : unused) {
+        if (unusedBytes - released <= keptBytes) break;
+        impl_->cache.erase(u.key);  // the last hold: the texture and its pixels go
+        released += u.bytes;
+    }
+    return released;
+}
 
 void RenderDevice::BeginFrame(Color clear) {
     impl_->drawCalls = 0;

@@ -120,6 +120,10 @@ SpritePtr Sprite::FromTexture(TexturePtr texture, float pixelsPerUnit) {
 
 void Sprite::ClearCache() { Cache() = SpriteCache{}; }
 
+void Sprite::ReleaseUnused() {
+    std::erase_if(Cache().sprites, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 Vec2 Sprite::UvTopLeft() const {
     if (!texture_ || texture_->Width() <= 0 || texture_->Height() <= 0) return {0, 0};
     return {static_cast<float>(rect_.x) / texture_->Width(), static_cast<float>(rect_.y) / texture_->Height()};

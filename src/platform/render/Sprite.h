@@ -33,6 +33,8 @@ public:
     static std::shared_ptr<Sprite> FromTexture(TexturePtr texture, float pixelsPerUnit = kDefaultPixelsPerUnit);
     // Forgets the cached sprites and pivot list (tests, a new drawing surface).
     static void ClearCache();
+    // Forgets the cached sprites that nothing else holds, so that their textures can go too.
+    static void ReleaseUnused();
 
     const TexturePtr& GetTexture() const { return texture_; }
     PixelRect Rect() const { return rect_; }

@@ -65,6 +65,7 @@ private:
     std::string source_;           // the picture file of a pending texture
     Color tint_ = Color::White();  // mixed into its pixels when they are made
     PixelRect part_;               // the part of the file it holds
+    long lastHeld_ = 0;            // the device's last count of unused pictures at which something held it
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
