@@ -1,6 +1,7 @@
 #include "platform/render/PictureCacheTrim.h"
 
-#include <string>
+#include <iomanip>
+#include <sstream>
 
 #include "platform/os/Log.h"
 #include "platform/render/Sprite.h"
@@ -15,8 +16,12 @@ void PictureCacheTrim::AfterFrame(long scenesBuilt) {
     }
     if (framesToTrim_ == 0 || --framesToTrim_ > 0) return;
     Sprite::ReleaseUnused();  // a cached sprite holds its texture
-    if (const size_t released = device_.ReleaseUnusedTextures(keptUnusedBytes_))
-        Log::Info("let go of " + std::to_string(released >> 20) + " MiB of pictures no scene uses");
+    if (const size_t released = device_.ReleaseUnusedTextures(keptUnusedBytes_)) {
+        std::ostringstream line;
+        line << "let go of " << std::fixed << std::setprecision(1) << released / 1048576.0
+             << " MiB of pictures no scene uses";
+        Log::Info(line.str());
+    }
 }
 
 }  // namespace hh
