@@ -40,15 +40,25 @@ struct Pictures {
         std::filesystem::remove_all(root);
         Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
     }
-    std::weak_ptr<Texture> Load(const char* name) { return device.LoadTexture((root / "sprites" / name).string()); }
+    // A picture's texture, made at once as a first draw makes it.
+    TexturePtr Load(const char* name) {
+        TexturePtr texture = device.LoadTexture((root / "sprites" / name).string());
+        device.PrepareToDraw(*texture);
+        return texture;
+    }
+    SpritePtr LoadSprite(const char* name) {
+        SpritePtr sprite = Sprite::Load(name);
+        device.PrepareToDraw(*sprite->GetTexture());
+        return sprite;
+    }
 };
 
 TEST(RenderDevice, PicturesNothingHoldsAreLetGoLeastLatelyUsedFirstBeyondTheBudget) {
-    Pictures pictures({"held.png", "old.png", "recent.png"});
+    Pictures pictures({"held.png", "old.png", "recent.png", "ahead.png"});
     RenderDevice& device = pictures.device;
-    const TexturePtr held = device.LoadTexture((pictures.root / "sprites" / "held.png").string());
+    const TexturePtr held = pictures.Load("held.png");
     const std::weak_ptr<Texture> old = pictures.Load("old.png");
-    TexturePtr recent = device.LoadTexture((pictures.root / "sprites" / "recent.png").string());
+    TexturePtr recent = pictures.Load("recent.png");
     // Within the budget nothing goes; what is held is marked as used at this round.
     EXPECT_EQ(device.ReleaseUnusedTextures(SIZE_MAX), 0u);
     const std::weak_ptr<Texture> recentWeak = recent;
@@ -58,25 +68,28 @@ TEST(RenderDevice, PicturesNothingHoldsAreLetGoLeastLatelyUsedFirstBeyondTheBudg
     EXPECT_TRUE(old.expired());
     EXPECT_FALSE(recentWeak.expired());
     EXPECT_FALSE(held->IsReleased());
-    // With no budget every unused one goes, never a held one; asked for again, a picture is made anew.
+    // With no budget every unused one goes, never a held one, nor one loaded ahead and not made yet (its
+    // decoding may be under way for the next scene); asked for again, a picture is made anew.
+    const std::weak_ptr<Texture> ahead = device.LoadTexture((pictures.root / "sprites" / "ahead.png").string());
     EXPECT_EQ(device.ReleaseUnusedTextures(0), 64u);
     EXPECT_TRUE(recentWeak.expired());
-    EXPECT_EQ(device.LoadTexture((pictures.root / "sprites" / "held.png").string()), held);
-    EXPECT_NE(pictures.Load("old.png").lock(), nullptr);
+    EXPECT_FALSE(ahead.expired());
+    EXPECT_EQ(pictures.Load("held.png"), held);
+    EXPECT_NE(pictures.Load("old.png")->Native(), nullptr);
 }
 
 TEST(PictureCacheTrim, LetsGoOfWhatNoSceneHoldsTwoFramesAfterEachBuild) {
     Pictures pictures({"left.png", "later.png", "kept.png"});
     PictureCacheTrim trim(pictures.device, 0);
-    const SpritePtr kept = Sprite::Load("kept.png");
-    const std::weak_ptr<Texture> left = Sprite::Load("left.png")->GetTexture();  // held by the cached sprite
+    const SpritePtr kept = pictures.LoadSprite("kept.png");
+    const std::weak_ptr<Texture> left = pictures.LoadSprite("left.png")->GetTexture();  // held by the cached sprite
     trim.AfterFrame(1);  // the frame of a build: its objects have not started yet
     trim.AfterFrame(1);
     EXPECT_FALSE(left.expired());
     trim.AfterFrame(1);
     EXPECT_TRUE(left.expired());
     // Between builds nothing is looked at.
-    const std::weak_ptr<Texture> later = Sprite::Load("later.png")->GetTexture();
+    const std::weak_ptr<Texture> later = pictures.LoadSprite("later.png")->GetTexture();
     for (int frame = 0; frame < 5; ++frame) trim.AfterFrame(1);
     EXPECT_FALSE(later.expired());
     for (int frame = 0; frame < 3; ++frame) trim.AfterFrame(2);

@@ -871,8 +871,13 @@ size_t RenderDevice::ReleaseUnusedTextures(size_t keptBytes) {
     for (const auto& [key, texture] : impl_->cache) {
         if (texture.use_count() > 1) {
             texture->lastHeld_ = round;
-        } else if (!texture->inAtlas_) {
-            const size_t bytes = static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height()) * 4;
+        } else if (texture->native_ && !texture->inAtlas_) {
+            // The texture as made, often smaller than its picture; one still to be made holds no pixels yet.
+            int w = 0, h = 0;
+            if (impl_->renderer)
+                SDL_QueryTexture(static_cast<SDL_Texture*>(texture->native_), nullptr, nullptr, &w, &h);
+            const size_t bytes = static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
+            if (bytes == 0) continue;
             unused.push_back({texture->lastHeld_, bytes, key});
             unusedBytes += bytes;
         }

@@ -62,9 +62,9 @@ public:
     // The magenta stand-in for pictures that cannot be read.
     TexturePtr Placeholder();
     void ClearCache();
-    // Lets go of the cached pictures that nothing else holds, the least lately used first, until those left
-    // unused take at most keptBytes (four bytes a pixel). A picture in an atlas page stays: letting it go
-    // would not shrink its page. Returns the bytes let go.
+    // Lets go of the cached textures that nothing else holds, the least lately used first, until those left
+    // unused take at most keptBytes (four bytes a pixel of the texture as made). A picture in an atlas page
+    // stays (its page would not shrink), and so does one still to be made. Returns the bytes let go.
     size_t ReleaseUnusedTextures(size_t keptBytes);
 
     // Makes a texture's pixels now if they are still to be decoded (drawing does it anyway), so that what
