@@ -21,8 +21,9 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMEC
 // The video system asks the session's message bus to keep the screen saver off. Where the session has no
 // bus, the bus library would start one ("autolaunch"): it forks while other threads of the game hold locks
 // (a fork copies a held lock, and the child can wait on it for ever), and leaves a daemon that outlives the
-// game, serving nothing the game asks for. A bus the session has, by its address or at the user's runtime
-// folder, is used as ever.
+// game, serving nothing the game asks for (a fresh bus has no screen saver on it; SDL also keeps the screen
+// saver off through X itself). A bus the session has, by its address or at the user's runtime folder, is used
+// as ever.
 void KeepTheBusLibraryFromStartingABus() {
 #if defined(__unix__)
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
