@@ -320,24 +320,25 @@ void CheckPartsAgainstTheWhole(RenderDevice& device, const std::filesystem::path
     }
 }
 
-TEST(RenderDevice, TheHeadlessTargetBlendsSeeThroughTintedAndClippedDraws) {
-    const std::filesystem::path picture = WritePlainPicture();
+// Draws a picture's checks into a headless target of the given size, as InAWindow does into a window, and
+// removes the picture.
+void OffScreen(int width, int height, const std::filesystem::path& picture,
+               const std::function<void(RenderDevice&, const std::filesystem::path&)>& check) {
     RenderDevice& device = RenderDevice::Instance();
-    ASSERT_TRUE(device.CreateOffscreen(40, 8));
-    DrawAndCheckBlendingSquares(device, picture);
+    const bool made = device.CreateOffscreen(width, height);
+    EXPECT_TRUE(made);
+    if (made) check(device, picture);
     device.Shutdown();
     std::filesystem::remove(picture);
     Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
 }
 
+TEST(RenderDevice, TheHeadlessTargetBlendsSeeThroughTintedAndClippedDraws) {
+    OffScreen(40, 8, WritePlainPicture(), DrawAndCheckBlendingSquares);
+}
+
 TEST(RenderDevice, APartOfAPictureHoldsThePixelsOfThatPart) {
-    const std::filesystem::path picture = WriteRaggedPicture();
-    RenderDevice& device = RenderDevice::Instance();
-    ASSERT_TRUE(device.CreateOffscreen(256, 48));
-    CheckPartsAgainstTheWhole(device, picture);
-    device.Shutdown();
-    std::filesystem::remove(picture);
-    Screen::SetSize(Screen::kReferenceWidth, Screen::kReferenceHeight);
+    OffScreen(256, 48, WriteRaggedPicture(), CheckPartsAgainstTheWhole);
 }
 
 // Opens a window of the given size (after a started driver warm-up, which it then lets go), draws through it
