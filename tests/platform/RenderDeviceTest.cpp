@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -249,6 +250,68 @@ std::filesystem::path WriteRaggedPicture() {
     return picture;
 }
 
+// Big-endian bytes of a PNG chunk, its checksum after it.
+void AppendPngChunk(std::string& png, const char* type, const std::string& data) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    const auto be32 = [](uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    const std::string body = std::string(type) + data;
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char b : body) crc = table[(crc ^ b) & 0xff] ^ (crc >> 8);
+    png += be32(static_cast<uint32_t>(data.size())) + body + be32(crc ^ 0xffffffffu);
+}
+
+// The ragged picture's size, 256x48, as a PNG of three bytes a pixel (no see-through pixels but one colour
+// marked transparent, as such files do): colours change across (down, the headless target's sampling of a
+// tall texture may slip a row), and a block of the marked colour lies inside the first part cut below.
+std::filesystem::path WriteRgbPictureWithATransparentColour() {
+    const auto picture = std::filesystem::temp_directory_path() / ("hh_rgb_" + std::to_string(::getpid()) + ".png");
+    constexpr int w = 256, h = 48;
+    std::string rows;
+    for (int y = 0; y < h; ++y) {
+        rows += '\0';  // no filter
+        for (int x = 0; x < w; ++x) {
+            const bool marked = x >= 100 && x < 140 && y >= 10 && y < 26;
+            rows += marked ? std::string{'\xff', '\0', '\xff'}
+                           : std::string{static_cast<char>(x), static_cast<char>(x / 2), static_cast<char>(255 - x)};
+        }
+    }
+    std::string deflated = "\x78\x01";  // stored blocks
+    uint32_t a = 1, b = 0;
+    for (unsigned char c : rows) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    for (size_t at = 0; at < rows.size(); at += 65535) {
+        const size_t n = std::min<size_t>(65535, rows.size() - at);
+        deflated += static_cast<char>(at + n == rows.size() ? 1 : 0);
+        deflated += {static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(~n),
+                     static_cast<char>(~n >> 8)};
+        deflated += rows.substr(at, n);
+    }
+    const uint32_t adler = (b << 16) | a;
+    deflated += {static_cast<char>(adler >> 24), static_cast<char>(adler >> 16), static_cast<char>(adler >> 8),
+                 static_cast<char>(adler)};
+    std::string png = "\x89PNG\r\n\x1a\n";
+    AppendPngChunk(png, "IHDR",
+                   std::string{'\0', '\0', '\1', '\0', '\0', '\0', '\0', static_cast<char>(h), 8, 2, 0, 0, 0});
+    AppendPngChunk(png, "tRNS", std::string{'\0', '\xff', '\0', '\0', '\0', '\xff'});
+    AppendPngChunk(png, "IDAT", deflated);
+    AppendPngChunk(png, "IEND", "");
+    std::ofstream(picture, std::ios::binary) << png;
+    return picture;
+}
+
 // The picture drawn over the whole 256x48 screen at one pixel a picture pixel, mirrored or not, through a
 // camera's drawing (which may cut it) or as one plain quad; the pixels.
 std::vector<unsigned char> DrawAcrossTheScreen(RenderDevice& device, const TexturePtr& texture, bool mirrored,
@@ -445,13 +508,15 @@ TEST(RenderDeviceInAWindow, APictureWithARaggedTopIsDrawnInPartsWithThePixelsOfO
     if (!opened) GTEST_SKIP() << "no window can open here";
 }
 
-// Decoded ahead on the window's workers and kept in an atlas page or a texture of its own.
+// Decoded ahead on the window's workers and kept in an atlas page or a texture of its own; a picture of three
+// bytes a pixel is cut in its own pixels, its transparent colour going with the part.
 TEST(RenderDeviceInAWindow, APartOfAPictureHoldsThePixelsOfThatPart) {
-    const std::filesystem::path picture = WriteRaggedPicture();
-    const bool opened = InAWindow("parts", 256, 48,
-                                  [&](RenderDevice& device) { CheckPartsAgainstTheWhole(device, picture); });
-    std::filesystem::remove(picture);
-    if (!opened) GTEST_SKIP() << "no window can open here";
+    for (const std::filesystem::path& picture : {WriteRaggedPicture(), WriteRgbPictureWithATransparentColour()}) {
+        const bool opened = InAWindow("parts", 256, 48,
+                                      [&](RenderDevice& device) { CheckPartsAgainstTheWhole(device, picture); });
+        std::filesystem::remove(picture);
+        if (!opened) GTEST_SKIP() << "no window can open here";
+    }
 }
 
 // Behind a ragged picture, a plain one: each strip of the ragged picture hides what lies behind its opaque

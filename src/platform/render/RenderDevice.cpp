@@ -123,26 +123,30 @@ SDL_Surface* InTextureFormat(SDL_Surface* surface) {
 }
 
 // The part of a decoded picture (the whole when the part is empty or the whole); takes the surface, null when
-// it cannot be copied.
+// it cannot be copied. The part is cut in the picture's own pixels, so that a large picture without see-through
+// pixels (three bytes a pixel) is never converted whole only to be cut down.
 SDL_Surface* Cropped(SDL_Surface* surface, const PixelRect& part) {
     if (!surface || part.IsEmpty() || (part.x == 0 && part.y == 0 && part.w == surface->w && part.h == surface->h))
         return surface;
     SDL_Surface* source = surface;
-    if (surface->format->BytesPerPixel != 4) {  // palettes and packed pixels: cut from plain ones
+    if (surface->format->palette || surface->format->BytesPerPixel < 2) {  // palettes: cut from plain pixels
         source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(surface);
         if (!source) return nullptr;
     }
     const int x = std::clamp(part.x, 0, source->w), y = std::clamp(part.y, 0, source->h);
     const int w = std::min(part.w, source->w - x), h = std::min(part.h, source->h - y);
-    SDL_Surface* out = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format) : nullptr;
+    const int bytes = source->format->BytesPerPixel;
+    SDL_Surface* out = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 0, source->format->format) : nullptr;
     if (out) {
         SDL_LockSurface(source);
         for (int row = 0; row < h; ++row)
             std::memcpy(static_cast<Uint8*>(out->pixels) + row * out->pitch,
-                        static_cast<const Uint8*>(source->pixels) + (y + row) * source->pitch + x * 4,
-                        static_cast<size_t>(w) * 4);
+                        static_cast<const Uint8*>(source->pixels) + (y + row) * source->pitch + x * bytes,
+                        static_cast<size_t>(w) * bytes);
         SDL_UnlockSurface(source);
+        // A picture's see-through colour (a PNG's transparent colour) goes with it, to become clear pixels.
+        if (Uint32 key = 0; SDL_GetColorKey(source, &key) == 0) SDL_SetColorKey(out, SDL_TRUE, key);
     }
     SDL_FreeSurface(source);
     return out;
