@@ -464,6 +464,55 @@ TEST(GraphicsDriverWarmUp, WithoutAnXDisplayNothingStartsAndNothingWaits) {
     if (display) setenv("DISPLAY", kept.c_str(), 1);
 }
 
+// Mesa's driver file is loaded directly only where Mesa's GL will be the one asked for it, and found where Mesa
+// looks: its drivers' variable first (every folder of it, a "tls" one before the plain one), else beside its GL.
+TEST(GraphicsDriverWarmUp, FindsMesasDriverFileOnlyWhereMesaDrawsForTheDisplay) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("hh_mesa_" + std::to_string(::getpid()));
+    const auto touch = [&](const std::filesystem::path& file) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    };
+    const std::filesystem::path gl = root / "lib", nvidiaGl = root / "lib-nvidia", other = root / "other";
+    touch(gl / "dri" / "swrast_dri.so");
+    touch(nvidiaGl / "dri" / "swrast_dri.so");
+    touch(nvidiaGl / "libGLX_nvidia.so.0");
+    touch(other / "tls" / "swrast_dri.so");
+    touch(other / "swrast_dri.so");
+    const char* names[] = {"__GLX_VENDOR_LIBRARY_NAME", "LIBGL_ALWAYS_INDIRECT", "LIBGL_DRIVERS_PATH",
+                           "LIBGL_DRIVERS_DIR"};
+    std::vector<std::optional<std::string>> kept;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        kept.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    struct Case {
+        std::filesystem::path glFolder;
+        std::vector<std::pair<const char*, std::string>> env;
+        std::filesystem::path expected;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {gl, {}, gl / "dri" / "swrast_dri.so"},
+        {gl, {{"__GLX_VENDOR_LIBRARY_NAME", "mesa"}}, gl / "dri" / "swrast_dri.so"},
+        {gl, {{"__GLX_VENDOR_LIBRARY_NAME", "nvidia"}}, {}},
+        {gl, {{"LIBGL_ALWAYS_INDIRECT", "1"}}, {}},
+        {gl, {{"LIBGL_ALWAYS_INDIRECT", "0"}}, gl / "dri" / "swrast_dri.so"},
+        {nvidiaGl, {}, {}},
+        {gl, {{"LIBGL_DRIVERS_PATH", "/no/such/folder::" + other.string()}}, other / "tls" / "swrast_dri.so"},
+        {gl, {{"LIBGL_DRIVERS_DIR", (root / "empty").string()}}, {}},
+        {root / "nothing", {}, {}},
+        {"", {}, {}},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : names) unsetenv(name);
+        for (const auto& [name, value] : c.env) setenv(name, value.c_str(), 1);
+        EXPECT_EQ(GraphicsDriverWarmUp::MesaDriverFile(c.glFolder.string()), c.expected.string())
+            << c.glFolder << (c.env.empty() ? "" : " with " + std::string(c.env[0].first) + "=" + c.env[0].second);
+    }
+    for (size_t i = 0; i < kept.size(); ++i) kept[i] ? setenv(names[i], kept[i]->c_str(), 1) : unsetenv(names[i]);
+    std::filesystem::remove_all(root);
+}
+
 // A session without a message bus: opening the window starts no bus of its own (a program forked from a game
 // whose threads hold locks can hang on them). A stand-in for the bus's launcher notes whether it was run.
 TEST(RenderDeviceInAWindow, OpensWithoutStartingAMessageBusWhereTheSessionHasNone) {

@@ -1,10 +1,13 @@
 #include "platform/render/GraphicsDriverWarmUp.h"
 
 #include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -26,13 +29,59 @@ bool UsesX() {
     return !driver || !*driver || std::strcmp(driver, "x11") == 0;
 }
 
+// The folder of Mesa's GL library (GLVND's vendor library), empty where it is not installed. It stays loaded:
+// the window's GL loads it for a Mesa display anyway.
+std::string MesaGlFolder() {
+    void* mesa = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_LOCAL);
+    link_map* map = nullptr;
+    if (!mesa || dlinfo(mesa, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name) return {};
+    return std::filesystem::path(map->l_name).parent_path().string();
+}
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
 }  // namespace
+
+std::string GraphicsDriverWarmUp::MesaDriverFile(const std::string& mesaGlFolder) {
+    if (mesaGlFolder.empty()) return {};
+    const char* vendor = std::getenv("__GLX_VENDOR_LIBRARY_NAME");
+    if (vendor && *vendor && std::strcmp(vendor, "mesa") != 0) return {};
+    const char* indirect = std::getenv("LIBGL_ALWAYS_INDIRECT");
+    if (indirect && *indirect && std::strcmp(indirect, "0") != 0 && std::strcmp(indirect, "false") != 0) return {};
+    // With NVIDIA's GL installed, the display may be driven by it: asked through GL instead.
+    if (IsFile(std::filesystem::path(mesaGlFolder) / "libGLX_nvidia.so.0")) return {};
+    std::string folders = (std::filesystem::path(mesaGlFolder) / "dri").string();
+    if (geteuid() == getuid()) {  // as Mesa: a program running with other rights ignores these
+        for (const char* name : {"LIBGL_DRIVERS_PATH", "LIBGL_DRIVERS_DIR"}) {
+            const char* value = std::getenv(name);
+            if (value) {
+                folders = value;
+                break;
+            }
+        }
+    }
+    // Every Mesa driver is one file under many names; the software one's name is always there.
+    size_t start = 0;
+    while (start <= folders.size()) {
+        const size_t end = std::min(folders.find(':', start), folders.size());
+        const std::filesystem::path folder = folders.substr(start, end - start);
+        start = end + 1;
+        if (folder.empty()) continue;
+        for (const auto& file : {folder / "tls" / "swrast_dri.so", folder / "swrast_dri.so"})
+            if (IsFile(file)) return file.string();
+    }
+    return {};
+}
 
 struct GraphicsDriverWarmUp::Impl {
     XOpenDisplayFn open = nullptr;
     XDefaultScreenFn defaultScreen = nullptr;
     XCloseDisplayFn close = nullptr;
     GlxQueryExtensionsStringFn queryExtensions = nullptr;
+    std::string driverFile;  // Mesa's, loaded directly; empty: GL is asked on a display connection of its own
     std::thread thread;
     std::mutex mutex;
     std::condition_variable changed;
@@ -71,6 +120,12 @@ struct GraphicsDriverWarmUp::Impl {
     }
 
     void Run() {
+        if (!driverFile.empty()) {
+            // Mesa's GL opens the same file, this way, and finds it loaded.
+            dlopen(driverFile.c_str(), RTLD_NOW | RTLD_GLOBAL);
+            Loaded();
+            return;
+        }
         void* display = open(nullptr);
         if (display) queryExtensions(display, defaultScreen(display));  // GL sets up for it: the driver loads
         Loaded();
@@ -87,7 +142,9 @@ GraphicsDriverWarmUp::GraphicsDriverWarmUp() : impl_(std::make_unique<Impl>()) {
 GraphicsDriverWarmUp::~GraphicsDriverWarmUp() = default;
 
 void GraphicsDriverWarmUp::Start() {
-    if (impl_->thread.joinable() || !UsesX() || !impl_->Find()) return;
+    if (impl_->thread.joinable() || !UsesX()) return;
+    impl_->driverFile = MesaDriverFile(MesaGlFolder());
+    if (impl_->driverFile.empty() && !impl_->Find()) return;
     impl_->thread = std::thread([this] { impl_->Run(); });
 }
 
