@@ -78,9 +78,15 @@ int ObjectCount(SceneManager& scenes) {
 int App::Run() {
     // Past a file size limit (ulimit -f) a write must fail, and be reported, rather than kill the game.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Started first: it works while the save is read and the scenes are set up.
+    // Started first: it works while the save is read and the scenes are set up. What loads a library or starts
+    // a thread goes before it, as those would wait for the driver's loading.
     GraphicsDriverWarmUp driverWarmUp;
-    if (!options_.headless && !options_.printSettings) driverWarmUp.Start();
+    RenderDevice& device = RenderDevice::Instance();
+    if (!options_.headless && !options_.printSettings) {
+        Window::PrepareVideoSystem();
+        device.ExpectWindow();
+        driverWarmUp.Start();
+    }
     const std::string dataDir = options_.dataDir.empty() ? SqliteSettingsStore::DefaultDataDir() : options_.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -167,12 +173,10 @@ int App::Run() {
     if (!options_.frameStatsFile.empty() && !stats.WriteTo(options_.frameStatsFile)) return 2;
 
     Window window;
-    RenderDevice& device = RenderDevice::Instance();
     Screen::SetSize(options_.windowWidth, options_.windowHeight);
     if (!options_.headless) {
         // Making the window's renderer takes a tenth of a second; the part of the garage's workshop that the
         // screen shows, the largest picture of the first screens, is decoded meanwhile.
-        device.ExpectWindow();
         if (fromSplash || first == "menu")
             PreloadGarage({static_cast<float>(options_.windowWidth), static_cast<float>(options_.windowHeight)});
         const bool fullscreen = options_.fullscreen || GameData::LoadFullScreen();

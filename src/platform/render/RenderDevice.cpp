@@ -221,10 +221,7 @@ public:
         job->path = path;
         job->steps = steps;
         std::lock_guard lock(mutex_);
-        if (workers_.empty()) {
-            stopping_ = false;
-            for (int i = 0; i < WorkerCount(); ++i) workers_.emplace_back([this] { Work(); });
-        }
+        StartWorkers();
         queue_.push_back(job);
         wake_.notify_one();
         return job;
@@ -247,6 +244,11 @@ public:
         job.surface = nullptr;
         coverage = job.coverage;
         return surface;
+    }
+
+    void Prepare() {
+        std::lock_guard lock(mutex_);
+        StartWorkers();
     }
 
     bool IsDone(DecodeJob& job) {
@@ -275,6 +277,12 @@ public:
     }
 
 private:
+    void StartWorkers() {
+        if (!workers_.empty()) return;
+        stopping_ = false;
+        for (int i = 0; i < WorkerCount(); ++i) workers_.emplace_back([this] { Work(); });
+    }
+
     static int WorkerCount() {
         int cores = static_cast<int>(std::thread::hardware_concurrency());
 #ifdef __linux__
@@ -507,6 +515,7 @@ void RenderDevice::ExpectWindow() {
     impl_->decodeAhead = true;
     impl_->premultiplied = true;  // as a window's renderer blends; checked once it is made
     if (!impl_->imageReady) impl_->imageReady = StartImageLoader();
+    impl_->decoder.Prepare();
 }
 
 bool RenderDevice::AttachWindow(Window& window) {

@@ -30,7 +30,8 @@ public:
     static RenderDevice& Instance();
 
     // A window is about to be attached: pictures loaded from now on are decoded in the background at once,
-    // while the window and its renderer are still being made.
+    // while the window and its renderer are still being made. The decoding threads start here: a thread
+    // started while another loads a library (the GL driver) waits for it, so this comes before that.
     void ExpectWindow();
     // Draw into the window.
     bool AttachWindow(Window& window);

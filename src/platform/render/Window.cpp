@@ -50,6 +50,12 @@ Window::~Window() {
     if (impl_->window) SDL_QuitSubSystem(kSubsystems);
 }
 
+void Window::PrepareVideoSystem() {
+    KeepTheBusLibraryFromStartingABus();
+    // Its bus library stays loaded and connected once a system has started: the events alone are enough.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 bool Window::Open(const std::string& title, int width, int height, bool fullscreen, bool vsync,
                   GraphicsDriverWarmUp* driverWarmUp) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

@@ -23,6 +23,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Before another thread loads the GL driver, which keeps the dynamic loader locked all the while: the
+    // first start of any of SDL's systems loads its message bus library, and SDL's video, waiting for that
+    // library, would wait for the whole driver. Done here, the video starts later while the driver loads.
+    static void PrepareVideoSystem();
     // Opens a resizable, high-DPI aware window, drawing in step with the screen's refresh (vsync) unless
     // told not to. Returns false (and logs why) when it cannot. With a driver warm-up, its GL is set up once
     // the warm-up has loaded the driver.
