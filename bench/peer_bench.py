@@ -13,7 +13,10 @@ rounds is reported. The frames are clocked by bench/frame_clock.c, preloaded int
 each frame has been handed to the display. The first seconds (loading) are left out.
 
 Start-up: from starting the process to its first presented frame, Hill Havoc opening the garage
-(--scene menu) and X-Moto opening its main menu; the median of five starts each.
+(--scene menu) and X-Moto opening its main menu; the median of five starts each. The X server resets
+itself whenever its last client leaves, as Xvfb does, so each start finds it resetting after the game
+before; the starts are measured once more with another client holding the server, as on a desktop,
+whose X server never resets (printed beside, not a goal of its own).
 
 Headless: lvl_2_3 driven by the bot for 60 s of game clock (its whole run and a little of the result
 screen), the whole process from exec to exit, loading included: game seconds per wall second, and the
@@ -89,6 +92,17 @@ class Bench:
             number += chunk
         os.close(read)
         self.display = ":" + number.decode().strip()
+
+    def hold_x(self):
+        """A client connection that keeps the X server from resetting while it is open (a desktop's never does)."""
+        import socket
+        import struct
+        holder = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        holder.connect("/tmp/.X11-unix/X" + self.display.lstrip(":").split(".")[0])
+        holder.sendall(b"l\0" + struct.pack("<HHHH", 11, 0, 0, 0) + b"\0\0")  # the X setup, no authorisation
+        if holder.recv(8)[:1] != b"\1":
+            sys.exit("peer_bench.py: the X server refused a connection")
+        return holder
 
     def stop_x(self):
         if self.xvfb:
@@ -293,6 +307,10 @@ def main():
         hh, xm = median_figures(hh_runs), median_figures(xm_runs) if peer else None
         hh_start = bench.hillhavoc_start()
         xm_start = bench.xmoto_start() if peer else None
+        holder = bench.hold_x()
+        hh_held = bench.hillhavoc_start()
+        xm_held = bench.xmoto_start() if peer else None
+        holder.close()
     finally:
         bench.stop_x()
     speed, wall, step_us = bench.headless()
@@ -307,9 +325,10 @@ def main():
         b = fmt % xm[key] if xm else "-"
         ratio = "%.2f" % (hh[key] / xm[key]) if hh and xm and xm[key] else ""
         print("  %-42s %10s %8s %10s" % (label, a, b, ratio))
-    print("  %-42s %10.3f %8s %10s" % ("start to the first frame of the menu, s", hh_start,
-                                        "%.3f" % xm_start if xm_start else "-",
-                                        "%.2f" % (hh_start / xm_start) if xm_start else ""))
+    for label, hh_s, xm_s in (("start to the first frame of the menu, s", hh_start, xm_start),
+                              ("  the same, X server held (not resetting)", hh_held, xm_held)):
+        print("  %-42s %10.3f %8s %10s" % (label, hh_s, "%.3f" % xm_s if xm_s else "-",
+                                            "%.2f" % (hh_s / xm_s) if xm_s else ""))
     print()
     print("headless lvl_2_3, bot, %.0f s of game clock, whole process: %.2f s wall, %.0fx real time; %.1f us per physics step"
           % (HEADLESS_SECONDS, wall, speed, step_us))
@@ -323,7 +342,8 @@ def main():
         goal(hh["fps"] >= GOAL_FPS_RATIO * xm["fps"], "frames per second at least %.0fx X-Moto's: %.2fx"
              % (GOAL_FPS_RATIO, hh["fps"] / xm["fps"]))
         goal(hh["p99"] <= xm["p50"], "p99 frame time (%.2f ms) at most X-Moto's median (%.2f ms)" % (hh["p99"], xm["p50"]))
-        goal(hh_start <= xm_start, "start to the first frame at most X-Moto's: %.3f s against %.3f s" % (hh_start, xm_start))
+        goal(hh_start <= xm_start, "start to the first frame at most X-Moto's: %.3f s against %.3f s (X server held:"
+             " %.2f)" % (hh_start, xm_start, hh_held / xm_held))
     goal(speed >= GOAL_HEADLESS, "headless bot run of lvl_2_3 at least %.0fx real time: %.0fx" % (GOAL_HEADLESS, speed))
     if hh:
         goal(hh["mib"] <= GOAL_MEMORY_MIB, "peak memory in the busy stage at most %.0f MiB: %.0f MiB" % (GOAL_MEMORY_MIB, hh["mib"]))
