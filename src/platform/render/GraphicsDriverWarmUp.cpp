@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -49,8 +50,10 @@ std::string GraphicsDriverWarmUp::MesaDriverFile(const std::string& mesaGlFolder
     if (mesaGlFolder.empty()) return {};
     const char* vendor = std::getenv("__GLX_VENDOR_LIBRARY_NAME");
     if (vendor && *vendor && std::strcmp(vendor, "mesa") != 0) return {};
-    const char* indirect = std::getenv("LIBGL_ALWAYS_INDIRECT");
-    if (indirect && *indirect && std::strcmp(indirect, "0") != 0 && std::strcmp(indirect, "false") != 0) return {};
+    // Read as Mesa reads its switches: any other value leaves GL direct.
+    if (const char* indirect = std::getenv("LIBGL_ALWAYS_INDIRECT"))
+        for (const char* yes : {"1", "y", "yes", "t", "true"})
+            if (strcasecmp(indirect, yes) == 0) return {};
     // With NVIDIA's GL installed, the display may be driven by it: asked through GL instead.
     if (IsFile(std::filesystem::path(mesaGlFolder) / "libGLX_nvidia.so.0")) return {};
     std::string folders = (std::filesystem::path(mesaGlFolder) / "dri").string();
