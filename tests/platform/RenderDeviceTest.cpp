@@ -450,18 +450,41 @@ TEST(RenderDeviceInAWindow, DrawsAsBeforeAfterItsDriverWasLoadedOnAThread) {
     if (!opened) GTEST_SKIP() << "no window can open here";
 }
 
+// Environment variables as they were, put back when it goes (whatever a test set or unset meanwhile).
+class SavedEnvironment {
+public:
+    SavedEnvironment(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            kept_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    ~SavedEnvironment() {
+        for (const auto& [name, value] : kept_)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+    SavedEnvironment(const SavedEnvironment&) = delete;
+    SavedEnvironment& operator=(const SavedEnvironment&) = delete;
+
+    // The value a name had, or the fallback where it had none.
+    std::string Was(const std::string& name, const std::string& fallback) const {
+        for (const auto& [n, value] : kept_)
+            if (n == name && value) return *value;
+        return fallback;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
+};
+
 // Without a display to warm up for, nothing starts and nothing waits.
 TEST(GraphicsDriverWarmUp, WithoutAnXDisplayNothingStartsAndNothingWaits) {
-    const char* display = std::getenv("DISPLAY");
-    const std::string kept = display ? display : "";
+    const SavedEnvironment saved{"DISPLAY"};
     unsetenv("DISPLAY");
-    {
-        GraphicsDriverWarmUp warmUp;
-        warmUp.Start();
-        warmUp.WaitForDriver();
-        warmUp.Release();
-    }
-    if (display) setenv("DISPLAY", kept.c_str(), 1);
+    GraphicsDriverWarmUp warmUp;
+    warmUp.Start();
+    warmUp.WaitForDriver();
+    warmUp.Release();
 }
 
 // Mesa's driver file is loaded directly only where Mesa's GL will be the one asked for it, and found where Mesa
@@ -481,11 +504,7 @@ TEST(GraphicsDriverWarmUp, FindsMesasDriverFileOnlyWhereMesaDrawsForTheDisplay) 
     touch(other / "swrast_dri.so");
     const char* names[] = {"__GLX_VENDOR_LIBRARY_NAME", "LIBGL_ALWAYS_INDIRECT", "LIBGL_DRIVERS_PATH",
                            "LIBGL_DRIVERS_DIR"};
-    std::vector<std::optional<std::string>> kept;
-    for (const char* name : names) {
-        const char* value = std::getenv(name);
-        kept.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-    }
+    const SavedEnvironment saved{names[0], names[1], names[2], names[3]};
     struct Case {
         std::filesystem::path glFolder;
         std::vector<std::pair<const char*, std::string>> env;
@@ -511,7 +530,6 @@ TEST(GraphicsDriverWarmUp, FindsMesasDriverFileOnlyWhereMesaDrawsForTheDisplay) 
         EXPECT_EQ(GraphicsDriverWarmUp::MesaDriverFile(c.glFolder.string()), c.expected.string())
             << c.glFolder << (c.env.empty() ? "" : " with " + std::string(c.env[0].first) + "=" + c.env[0].second);
     }
-    for (size_t i = 0; i < kept.size(); ++i) kept[i] ? setenv(names[i], kept[i]->c_str(), 1) : unsetenv(names[i]);
     std::filesystem::remove_all(root);
 }
 
@@ -524,18 +542,13 @@ TEST(RenderDeviceInAWindow, OpensWithoutStartingAMessageBusWhereTheSessionHasNon
     const std::filesystem::path launched = folder / "launched";
     std::ofstream(folder / "dbus-launch") << "#!/bin/sh\ntouch '" << launched.string() << "'\nexit 1\n";
     std::filesystem::permissions(folder / "dbus-launch", std::filesystem::perms::owner_all);
-    std::vector<std::pair<std::string, std::optional<std::string>>> kept;
-    for (const char* name : {"PATH", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"}) {
-        const char* value = std::getenv(name);
-        kept.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
-    setenv("PATH", (folder.string() + ":" + (kept[0].second ? *kept[0].second : "/usr/bin")).c_str(), 1);
+    const SavedEnvironment saved{"PATH", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"};
+    setenv("PATH", (folder.string() + ":" + saved.Was("PATH", "/usr/bin")).c_str(), 1);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     unsetenv("XDG_RUNTIME_DIR");
 
     const bool opened = InAWindow("no bus", 64, 64, [](RenderDevice&) {});
     const bool busStarted = std::filesystem::exists(launched);
-    for (const auto& [name, value] : kept) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     std::filesystem::remove_all(folder);
     if (!opened) GTEST_SKIP() << "no window can open here";
     EXPECT_FALSE(busStarted);
