@@ -29,6 +29,7 @@
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/math/Random.h"
 #include "platform/render/PictureCacheTrim.h"
+#include "platform/render/DrawingChoice.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/files/Resources.h"
@@ -82,10 +83,12 @@ int App::Run() {
     // a thread goes before it, as those would wait for the driver's loading.
     GraphicsDriverWarmUp driverWarmUp;
     RenderDevice& device = RenderDevice::Instance();
+    const bool drawInSoftware = DrawingChoice::DrawsInSoftware(
+        DrawingChoice::Parse(options_.drawing).value_or(DrawingChoice::Way::kAuto));
     if (!options_.headless && !options_.printSettings) {
         Window::PrepareVideoSystem();
         device.ExpectWindow();
-        driverWarmUp.Start();
+        if (!drawInSoftware) driverWarmUp.Start();
     }
     const std::string dataDir = options_.dataDir.empty() ? SqliteSettingsStore::DefaultDataDir() : options_.dataDir;
     std::error_code ec;
@@ -181,7 +184,7 @@ int App::Run() {
             PreloadGarage({static_cast<float>(options_.windowWidth), static_cast<float>(options_.windowHeight)});
         const bool fullscreen = options_.fullscreen || GameData::LoadFullScreen();
         if (!window.Open(HILLHAVOC_NAME, options_.windowWidth, options_.windowHeight, fullscreen, options_.fpsCap < 0,
-                         &driverWarmUp)) {
+                         &driverWarmUp, drawInSoftware)) {
             Log::Error("no window could be opened; use --headless to run without one");
             return 1;
         }

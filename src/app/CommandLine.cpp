@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/render/DrawingChoice.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -68,6 +70,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.fpsCap = static_cast<int>(n);
              return true;
          }}},
+        {"--drawing", {"auto|gl|software", [&](const std::string& v) {
+             o.drawing = v;
+             return DrawingChoice::Parse(v).has_value();
+         }}},
         {"--frame-stats", {"FILE", [&](const std::string& v) { o.frameStatsFile = v; return !v.empty(); }}},
         {"--record", {"FILE", [&](const std::string& v) { o.recordFile = v; return !v.empty(); }}},
         {"--replay", {"FILE", [&](const std::string& v) { o.replayFile = v; return !v.empty(); }}},
@@ -129,6 +135,9 @@ std::string UsageText(const std::string& program) {
            "  --fullscreen           full-screen on the current display (F11, Alt+Enter and the settings\n"
            "                         switch it; remembered)\n"
            "  --headless             no window: fixed frame time, as fast as the machine can\n"
+           "  --drawing WAY          how the window draws: gl (the system's OpenGL), software (the game's\n"
+           "                         own drawing on the CPU) or auto (default: software where the machine\n"
+           "                         has no graphics device, where OpenGL would draw in software anyway)\n"
            "\n"
            "Game\n"
            "  --data-dir DIR         where the save lives (default $XDG_DATA_HOME/hillhavoc)\n"

@@ -12,8 +12,9 @@ struct LaunchOptions {
     int windowHeight = 720;
     bool fullscreen = false;
     bool headless = false;
-    std::string dataDir;   // empty: the default per-user folder
-    std::string language;  // English name ("German"); empty: from the system locale
+    std::string drawing = "auto";  // how a window draws: auto, gl or software
+    std::string dataDir;           // empty: the default per-user folder
+    std::string language;          // English name ("German"); empty: from the system locale
     std::optional<unsigned long long> seed;
     std::string scene;  // start in this scene instead of the splash
     std::string inputFile;

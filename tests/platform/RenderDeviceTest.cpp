@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <array>
@@ -19,6 +20,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/DrawContext.h"
+#include "platform/render/DrawingChoice.h"
 #include "platform/render/GraphicsDriverWarmUp.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -407,10 +409,11 @@ TEST(RenderDevice, APartOfAPictureHoldsThePixelsOfThatPart) {
 // Opens a window of the given size (after a started driver warm-up, which it then lets go), draws through it
 // and closes it again; false (nothing drawn) where no window can open.
 bool InAWindow(const char* title, int width, int height, const std::function<void(RenderDevice&)>& draw,
-               GraphicsDriverWarmUp* driverWarmUp = nullptr) {
+               GraphicsDriverWarmUp* driverWarmUp = nullptr, bool drawInSoftware = false) {
     RenderDevice& device = RenderDevice::Instance();
     Window window;
-    const bool opened = window.Open(title, width, height, false, false, driverWarmUp) && device.AttachWindow(window);
+    const bool opened = window.Open(title, width, height, false, false, driverWarmUp, drawInSoftware) &&
+                        device.AttachWindow(window);
     if (driverWarmUp) driverWarmUp->Release();
     if (opened) {
         draw(device);
@@ -533,6 +536,50 @@ TEST(GraphicsDriverWarmUp, FindsMesasDriverFileOnlyWhereMesaDrawsForTheDisplay) 
     std::filesystem::remove_all(root);
 }
 
+// Software drawing where GL could only be a software driver: a machine without a graphics device, or GL told
+// to draw in software; as chosen otherwise.
+TEST(DrawingChoice, DrawsInSoftwareWhereTheMachineHasNoGraphicsDevice) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("hh_dev_" + std::to_string(::getpid()));
+    const auto devices = [&](const char* name, std::initializer_list<const char*> files) {
+        const std::filesystem::path folder = root / name;
+        std::filesystem::create_directories(folder);
+        for (const char* f : files) {
+            std::filesystem::create_directories((folder / f).parent_path());
+            std::ofstream(folder / f) << "";
+        }
+        return folder.string();
+    };
+    const SavedEnvironment saved{"LIBGL_ALWAYS_SOFTWARE"};
+    using Way = DrawingChoice::Way;
+    const struct {
+        Way way;
+        std::string folder;
+        const char* alwaysSoftware;  // null: unset
+        bool software;
+    } cases[] = {
+        {Way::kAuto, devices("none", {"null", "dri/by-path/x"}), nullptr, true},
+        {Way::kAuto, devices("render", {"dri/renderD128"}), nullptr, false},
+        {Way::kAuto, devices("card", {"dri/card0"}), nullptr, false},
+        {Way::kAuto, devices("nvidia", {"nvidia0"}), nullptr, false},
+        {Way::kAuto, (root / "render").string(), "true", true},
+        {Way::kAuto, (root / "render").string(), "0", false},
+        {Way::kAuto, (root / "missing").string(), nullptr, true},
+        {Way::kGraphicsDriver, (root / "none").string(), nullptr, false},
+        {Way::kSoftware, (root / "render").string(), nullptr, true},
+    };
+    for (const auto& c : cases) {
+        c.alwaysSoftware ? setenv("LIBGL_ALWAYS_SOFTWARE", c.alwaysSoftware, 1) : unsetenv("LIBGL_ALWAYS_SOFTWARE");
+        EXPECT_EQ(DrawingChoice::DrawsInSoftware(c.way, c.folder), c.software)
+            << c.folder << " " << (c.alwaysSoftware ? c.alwaysSoftware : "");
+    }
+    EXPECT_EQ(DrawingChoice::Parse("software"), Way::kSoftware);
+    EXPECT_EQ(DrawingChoice::Parse("gl"), Way::kGraphicsDriver);
+    EXPECT_EQ(DrawingChoice::Parse("auto"), Way::kAuto);
+    EXPECT_FALSE(DrawingChoice::Parse("GL").has_value());
+    std::filesystem::remove_all(root);
+}
+
 // A session without a message bus: opening the window starts no bus of its own (a program forked from a game
 // whose threads hold locks can hang on them). A stand-in for the bus's launcher notes whether it was run.
 TEST(RenderDeviceInAWindow, OpensWithoutStartingAMessageBusWhereTheSessionHasNone) {
@@ -626,6 +673,61 @@ TEST(RenderDeviceInAWindow, WhatARaggedPictureHidesIsLeftOutWithoutChangingAPixe
     });
     std::filesystem::remove(picture);
     if (!opened) GTEST_SKIP() << "no window can open here";
+}
+
+// Pictures at fractional places, scaled, turned, tinted, faded corner to corner, clipped and plain: a frame
+// of a window's software drawing must hold the pixels the window's GL draws.
+std::vector<unsigned char> DrawAVariedFrame(RenderDevice& device) {
+    std::vector<unsigned char> checks;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool dark = ((x / 2) + (y / 2)) % 2 == 1;
+            checks.insert(checks.end(),
+                          {static_cast<unsigned char>(dark ? 40 : 250), static_cast<unsigned char>(x * 16),
+                           static_cast<unsigned char>(y * 16), static_cast<unsigned char>(80 + y * 10)});
+        }
+    const TexturePtr picture = device.CreateTexture(16, 16, checks);
+    const auto quad = [&](Vec2 at, float size, float turn, const Color(&c)[4]) {
+        Vec2 p[4];
+        const Vec2 corner[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) {
+            const float x = corner[i].x * size, y = corner[i].y * size;
+            p[i] = {at.x + x * std::cos(turn) - y * std::sin(turn), at.y + x * std::sin(turn) + y * std::cos(turn)};
+        }
+        return std::vector<Vertex>{{p[0], c[0], corner[0]}, {p[1], c[1], corner[1]}, {p[2], c[2], corner[2]},
+                                   {p[0], c[0], corner[0]}, {p[2], c[2], corner[2]}, {p[3], c[3], corner[3]}};
+    };
+    const Color w = Color::White();
+    const Color white[4] = {w, w, w, w},
+                tinted[4] = {{1, 0.5f, 0.2f, 1}, {1, 0.5f, 0.2f, 1}, {1, 0.5f, 0.2f, 1}, {1, 0.5f, 0.2f, 1}};
+    const Color faded[4] = {{1, 0, 0, 1}, {0, 1, 0, 0.5f}, {0, 0, 1, 0.2f}, {1, 1, 1, 0.8f}};
+    device.BeginFrame(Color::Hex(0x3366cc));
+    device.DrawTriangles(picture.get(), quad({2, 2}, 16, 0, white));            // one to one
+    device.DrawTriangles(picture.get(), quad({44.5f, 40.5f}, 12, 0, white));    // edges on pixel centres
+    device.DrawTriangles(picture.get(), quad({20.3f, 4.7f}, 27.2f, 0, white));  // scaled, between pixels
+    device.DrawTriangles(picture.get(), quad({70.5f, 2.25f}, 24, 0.5f, tinted));
+    device.DrawTriangles(picture.get(), quad({6.6f, 34.1f}, 20, -0.3f, faded));
+    device.DrawTriangles(nullptr, quad({40, 34}, 22, 0.2f, faded));
+    device.SetClip({70, 30, 14, 20});
+    device.DrawTriangles(picture.get(), quad({66.4f, 28}, 30, 0, white));
+    device.SetClip({});
+    std::vector<unsigned char> pixels = device.ReadPixels();
+    device.EndFrame();
+    return pixels;
+}
+
+TEST(RenderDeviceInAWindow, TheSoftwareDrawingGivesThePixelsOfTheGraphicsDriver) {
+    std::vector<unsigned char> frames[2];
+    for (bool software : {false, true}) {
+        const bool opened = InAWindow(
+            "software", 100, 64, [&](RenderDevice& device) { frames[software] = DrawAVariedFrame(device); }, nullptr,
+            software);
+        if (!opened) GTEST_SKIP() << "no window can open here";
+    }
+    ASSERT_EQ(frames[1].size(), size_t{100} * 64 * 4);
+    EXPECT_EQ(DifferingChannels(frames[0], frames[1]), 0);
+    const unsigned char* corner = &frames[1][(static_cast<size_t>(60) * 100 + 98) * 4];  // the clear, untouched
+    EXPECT_EQ(std::vector<unsigned char>(corner, corner + 3), (std::vector<unsigned char>{0x33, 0x66, 0xcc}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/render/ContentStrips.h"
 #include "platform/render/GlTriangleDrawer.h"
 #include "platform/render/PictureFile.h"
+#include "platform/render/SoftwareTriangleDrawer.h"
 #include "platform/os/Screen.h"
 #include "platform/render/Window.h"
 
@@ -325,6 +326,28 @@ private:
 
 }  // namespace
 
+// A texture of R,G,B,A bytes. The game's software drawing reads its pixels, which SDL's software renderer
+// hands out only for streaming textures.
+SDL_Texture* NewTexture(SDL_Renderer* renderer, int width, int height, bool readable) {
+    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
+                             readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
+// A texture holding a decoded picture's pixels; null when the renderer refuses it.
+SDL_Texture* TextureOf(SDL_Renderer* renderer, SDL_Surface* surface, bool readable) {
+    if (!readable) return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_ABGR8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_Texture* native = rgba ? NewTexture(renderer, rgba->w, rgba->h, true) : nullptr;
+    if (native && SDL_UpdateTexture(native, nullptr, rgba->pixels, rgba->pitch) != 0) {
+        SDL_DestroyTexture(native);
+        native = nullptr;
+    }
+    if (rgba && rgba != surface) SDL_FreeSurface(rgba);
+    return native;
+}
+
 // Every pixel see-through black, a strip at a time: a buffer of zeros the size of the texture would raise the
 // peak of memory for nothing (and premultiplied or not, zeros are zeros).
 void ClearTexture(SDL_Texture* texture, int width, int height) {
@@ -353,7 +376,7 @@ public:
 
     // Room for the picture and its pixels copied there; a null page when it does not fit or a page cannot be
     // made.
-    Place Add(SDL_Renderer* renderer, SDL_Surface* surface, SDL_BlendMode blend) {
+    Place Add(SDL_Renderer* renderer, SDL_Surface* surface, SDL_BlendMode blend, bool readable) {
         const int w = surface->w + 2 * kBorder, h = surface->h + 2 * kBorder;
         if (surface->w > kLargestSide || surface->h > kLargestSide || surface->w <= 0 || surface->h <= 0) return {};
         SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_ABGR8888
@@ -361,7 +384,7 @@ public:
                                 : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
         if (!rgba) return {};
         Place place;
-        if (Page* page = Room(renderer, w, h, blend)) {
+        if (Page* page = Room(renderer, w, h, blend, readable)) {
             Bordered(rgba, scratch_);
             const SDL_Rect rect{page->x, page->y, w, h};
             if (SDL_UpdateTexture(page->texture, &rect, scratch_.data(), w * 4) == 0) {
@@ -387,7 +410,7 @@ private:
         int x = 0, y = 0, shelfHeight = 0;  // where the next picture goes, on the current shelf
     };
 
-    Page* Room(SDL_Renderer* renderer, int w, int h, SDL_BlendMode blend) {
+    Page* Room(SDL_Renderer* renderer, int w, int h, SDL_BlendMode blend, bool readable) {
         for (Page& p : pages_) {
             if (p.x + w > kPageSide) {  // a new shelf
                 p.y += p.shelfHeight;
@@ -400,8 +423,7 @@ private:
             }
         }
         Page page;
-        page.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kPageSide,
-                                         kPageSide);
+        page.texture = NewTexture(renderer, kPageSide, kPageSide, readable);
         if (!page.texture) return nullptr;
         ClearTexture(page.texture, kPageSide, kPageSide);
         SDL_SetTextureBlendMode(page.texture, blend);
@@ -451,6 +473,7 @@ struct RenderDevice::Impl {
     bool premultiplied = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // how see-through drawing mixes with what is under it
     GlTriangleDrawer gl;                        // a window's triangles, when its renderer draws with OpenGL
+    SoftwareTriangleDrawer software;            // or when it is SDL's software renderer
     std::unordered_map<std::string, TexturePtr> cache;
     long releaseRounds = 0;  // how often the cache has been looked through for pictures nothing holds
     std::unordered_set<Texture*> live;
@@ -534,8 +557,12 @@ bool RenderDevice::AttachWindow(Window& window) {
     impl_->premultiplied = BlendsPremultiplied(renderer);
     impl_->blend = impl_->premultiplied ? kPremultipliedBlend : SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(renderer, impl_->blend);
-    // SDL's own drawing stays the way for renderers other than OpenGL (SDL_RENDER_DRIVER chooses one).
-    if (impl_->premultiplied) impl_->gl.Start(renderer);
+    // SDL's own drawing stays the way for other renderers (SDL_RENDER_DRIVER chooses one).
+    if (impl_->premultiplied) {
+        impl_->gl.Start(renderer);
+    } else if (impl_->software.Start(renderer)) {
+        impl_->premultiplied = true;  // the game's own blending; SDL's blend mode is never used
+    }
     UpdateScreenSize(renderer);
     return true;
 }
@@ -570,6 +597,7 @@ bool RenderDevice::CreateOffscreen(int width, int height) {
 
 void RenderDevice::Shutdown() {
     impl_->gl.Stop();
+    impl_->software.Stop();
     // Every texture made on this renderer dies with it; the objects stay valid and draw nothing.
     for (Texture* t : impl_->live) {
         if (t->native_ && !t->inAtlas_) SDL_DestroyTexture(static_cast<SDL_Texture*>(t->native_));
@@ -613,6 +641,7 @@ int RenderDevice::Height() const {
 }
 
 void RenderDevice::ReleaseNative(Texture& texture) {
+    if (texture.native_) SettleSoftwareDrawing();
     impl_->sharp.erase(&texture);
     if (impl_->live.erase(&texture) && texture.native_ && !texture.inAtlas_)
         SDL_DestroyTexture(static_cast<SDL_Texture*>(texture.native_));
@@ -678,9 +707,8 @@ void Upload(SDL_Texture* native, const SDL_Rect* rect, const unsigned char* rgba
 namespace {
 
 // A texture of R,G,B,A bytes to be filled by the caller; null (and a log line) when the renderer refuses it.
-SDL_Texture* NewPixelTexture(SDL_Renderer* renderer, int width, int height) {
-    SDL_Texture* native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width,
-                                            height);
+SDL_Texture* NewPixelTexture(SDL_Renderer* renderer, int width, int height, bool readable) {
+    SDL_Texture* native = NewTexture(renderer, width, height, readable);
     if (!native) Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
     return native;
 }
@@ -693,7 +721,7 @@ TexturePtr RenderDevice::CreateTexture(int width, int height, const std::vector<
         return std::make_shared<Texture>(nullptr, std::max(width, 1), std::max(height, 1));
     }
     if (!impl_->renderer) return std::make_shared<Texture>(nullptr, width, height);
-    SDL_Texture* native = NewPixelTexture(impl_->renderer, width, height);
+    SDL_Texture* native = NewPixelTexture(impl_->renderer, width, height, impl_->software.IsStarted());
     if (!native) return std::make_shared<Texture>(nullptr, width, height);
     Upload(native, nullptr, rgba.data(), width, height, width * 4, impl_->premultiplied);
     return Wrap(impl_->live, native, width, height, impl_->blend);
@@ -702,7 +730,7 @@ TexturePtr RenderDevice::CreateTexture(int width, int height, const std::vector<
 TexturePtr RenderDevice::CreateClearTexture(int width, int height) {
     if (width <= 0 || height <= 0 || !impl_->renderer)
         return std::make_shared<Texture>(nullptr, std::max(width, 1), std::max(height, 1));
-    SDL_Texture* native = NewPixelTexture(impl_->renderer, width, height);
+    SDL_Texture* native = NewPixelTexture(impl_->renderer, width, height, impl_->software.IsStarted());
     if (!native) return std::make_shared<Texture>(nullptr, width, height);
     ClearTexture(native, width, height);
     return Wrap(impl_->live, native, width, height, impl_->blend);
@@ -712,6 +740,7 @@ void RenderDevice::UpdateTexture(const Texture& texture, int x, int y, int width
                                  int pitch) {
     auto* native = static_cast<SDL_Texture*>(texture.Native());
     if (!native || width <= 0 || height <= 0) return;
+    SettleSoftwareDrawing();
     const SDL_Rect rect{x, y, width, height};
     Upload(native, &rect, rgba, width, height, pitch, impl_->premultiplied);
 }
@@ -795,6 +824,7 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
     if (it != impl_->pending.end()) impl_->pending.erase(it);
     texture.pending_ = false;
     if (!impl_->renderer) return;
+    SettleSoftwareDrawing();  // an atlas page drawn from this frame may take the picture
     Coverage coverage;
     SDL_Surface* surface = nullptr;
     if (job) {
@@ -811,23 +841,23 @@ void RenderDevice::Realise(const Texture& pendingTexture) {
                                    coverage);
     }
     const bool sharp = job && job->steps.reduction.sharp;
+    const bool readable = impl_->software.IsStarted();
     // A window keeps small pictures in atlas pages (sampled with filtering, like every picture of a page).
     const AtlasPages::Place place = surface && impl_->decodeAhead && !sharp
-                                        ? impl_->atlas.Add(impl_->renderer, surface, impl_->blend)
+                                        ? impl_->atlas.Add(impl_->renderer, surface, impl_->blend, readable)
                                         : AtlasPages::Place{};
     SDL_Texture* native = place.page;
     texture.inAtlas_ = native != nullptr;
     texture.atlasPart_ = place.part;
     if (!surface) {
         Log::Error("cannot read the picture " + texture.source_ + ": " + IMG_GetError() + "; drawing a placeholder");
-    } else if (!native && !(native = SDL_CreateTextureFromSurface(impl_->renderer, surface))) {
+    } else if (!native && !(native = TextureOf(impl_->renderer, surface, readable))) {
         Log::Error("cannot make a texture of " + texture.source_ + ": " + SDL_GetError());
     }
     if (surface) SDL_FreeSurface(surface);
     if (!native) {
         // It keeps the size its header promised, drawn in the placeholder's checks.
-        native = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                   kPlaceholderSide, kPlaceholderSide);
+        native = NewTexture(impl_->renderer, kPlaceholderSide, kPlaceholderSide, readable);
         if (native) SDL_UpdateTexture(native, nullptr, PlaceholderPixels().data(), kPlaceholderSide * 4);
         texture.placeholder_ = true;
     }
@@ -919,8 +949,13 @@ void RenderDevice::BeginFrame(Color clear) {
     }
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     impl_->clip = {};
-    SDL_SetRenderDrawColor(impl_->renderer, Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
-                           Color::ToByte(clear.a));
+    const SDL_Color color{Color::ToByte(clear.r), Color::ToByte(clear.g), Color::ToByte(clear.b),
+                          Color::ToByte(clear.a)};
+    if (impl_->software.IsStarted()) {
+        impl_->software.Clear(color);
+        return;
+    }
+    SDL_SetRenderDrawColor(impl_->renderer, color.r, color.g, color.b, color.a);
     SDL_RenderClear(impl_->renderer);
 }
 
@@ -985,6 +1020,16 @@ void RenderDevice::FlushBatch() {
         batch.indices.clear();
         return;
     }
+    if (impl_->software.IsStarted()) {
+        const SDL_Rect clip{impl_->clip.x, impl_->clip.y, impl_->clip.w, impl_->clip.h};
+        impl_->software.Draw(batch.texture, batch.blend != SDL_BLENDMODE_NONE, batch.plain, clip, batch.vertices.data(),
+                             static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                             static_cast<int>(batch.indices.size()));
+        ++impl_->drawCalls;
+        batch.vertices.clear();
+        batch.indices.clear();
+        return;
+    }
     if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.blend);
     const int result = SDL_RenderGeometry(impl_->renderer, batch.texture, batch.vertices.data(),
                                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
@@ -1015,6 +1060,7 @@ void RenderDevice::SetClip(PixelRect rect) {
 
 void RenderDevice::EndFrame() {
     FlushBatch();
+    impl_->software.Finish();
     if (impl_->renderer && !impl_->offscreen) SDL_RenderPresent(impl_->renderer);
 }
 
@@ -1022,6 +1068,7 @@ std::vector<unsigned char> RenderDevice::ReadPixels() {
     std::vector<unsigned char> pixels;
     if (!impl_->renderer) return pixels;
     FlushBatch();
+    impl_->software.Finish();
     const int w = Width(), h = Height();
     pixels.resize(static_cast<size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) != 0) {
@@ -1051,6 +1098,12 @@ bool RenderDevice::SavePng(const std::string& path) {
     if (!ok) Log::Error("cannot write the screenshot " + path + ": " + IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
+}
+
+void RenderDevice::SettleSoftwareDrawing() {
+    if (!impl_->software.IsStarted()) return;
+    FlushBatch();
+    impl_->software.Finish();
 }
 
 bool RenderDevice::CutsHiddenParts() const { return impl_->decodeAhead; }

@@ -108,6 +108,8 @@ private:
     void RealiseDecoded();
     // Hands the triangles gathered from consecutive draws to the renderer.
     void FlushBatch();
+    // The game's software drawing draws what it has gathered: before a texture changes or goes.
+    void SettleSoftwareDrawing();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -57,7 +57,7 @@ void Window::PrepareVideoSystem() {
 }
 
 bool Window::Open(const std::string& title, int width, int height, bool fullscreen, bool vsync,
-                  GraphicsDriverWarmUp* driverWarmUp) {
+                  GraphicsDriverWarmUp* driverWarmUp, bool drawInSoftware) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Touches are pointers of their own; they must not also move the mouse pointer.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -89,8 +89,11 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     // The game draws through GL shaders of its own (GlTriangleDrawer); SDL's, compiled as its OpenGL renderer
     // is made, would go unused, and without them its few own draws take the fixed pipeline.
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1,
-                                         SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    // SDL would otherwise show a window surface through a GL texture of its own, loading GL after all.
+    if (drawInSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!drawInSoftware)
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1,
+                                             SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->renderer) {
         Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -101,7 +104,8 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     // read a little past the end of a picture: inside the C library's heaps that is harmless, past the end of
     // a block of its own it would fault.
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
+    // The game's own software drawing reads only inside a picture.
+    if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (drawInSoftware || !(info.flags & SDL_RENDERER_SOFTWARE)))
         MemoryUse::ReturnLargeBlocks();
     return true;
 }

@@ -29,9 +29,10 @@ public:
     static void PrepareVideoSystem();
     // Opens a resizable, high-DPI aware window, drawing in step with the screen's refresh (vsync) unless
     // told not to. Returns false (and logs why) when it cannot. With a driver warm-up, its GL is set up once
-    // the warm-up has loaded the driver.
+    // the warm-up has loaded the driver. drawInSoftware: no GL at all, the game's own software drawing
+    // (SoftwareTriangleDrawer) into SDL's software renderer.
     bool Open(const std::string& title, int width, int height, bool fullscreen, bool vsync = true,
-              GraphicsDriverWarmUp* driverWarmUp = nullptr);
+              GraphicsDriverWarmUp* driverWarmUp = nullptr, bool drawInSoftware = false);
     bool IsOpen() const;
     // Reads the pending events; each also goes to Input.
     Events PumpEvents();

@@ -1,0 +1,256 @@
+#include "platform/render/TriangleRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hh {
+
+namespace {
+
+using u32 = std::uint32_t;
+
+// R,G,B,A in memory (red low) to and from B,G,R,A (red in the third byte): the red and blue bytes swap.
+inline u32 SwapRedBlue(u32 p) { return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16); }
+
+// x / 255 rounded, for x up to 255 * 255, in each of the two 16-bit halves of a word.
+inline u32 DivideBy255Pairs(u32 x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+inline u32 Lerp(u32 a, u32 b, u32 w) {  // w 0..255 (of 256), each byte of a and b, rounded
+    const u32 rb = (((a & 0x00ff00ffu) * (256 - w) + (b & 0x00ff00ffu) * w + 0x00800080u) >> 8) & 0x00ff00ffu;
+    const u32 ag = ((((a >> 8) & 0x00ff00ffu) * (256 - w) + ((b >> 8) & 0x00ff00ffu) * w + 0x00800080u) >> 8) &
+                   0x00ff00ffu;
+    return rb | (ag << 8);
+}
+
+// Each byte of p times the matching byte of c, over 255.
+inline u32 Modulate(u32 p, u32 c) {
+    u32 out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const u32 x = ((p >> shift) & 0xffu) * ((c >> shift) & 0xffu) + 128;
+        out |= ((x + (x >> 8)) >> 8) << shift;
+    }
+    return out;
+}
+
+// Premultiplied "over": src + dst * (1 - src alpha), each byte kept within 255.
+inline u32 Over(u32 src, u32 dst) {
+    const u32 keep = 255 - (src >> 24);
+    if (keep == 0) return src;
+    const u32 rb = (src & 0x00ff00ffu) + DivideBy255Pairs((dst & 0x00ff00ffu) * keep);
+    const u32 ag = ((src >> 8) & 0x00ff00ffu) + DivideBy255Pairs(((dst >> 8) & 0x00ff00ffu) * keep);
+    const auto saturate = [](u32 x) {
+        const u32 over = x & 0x01000100u;
+        return (x | (over - (over >> 8))) & 0x00ff00ffu;
+    };
+    return saturate(rb) | (saturate(ag) << 8);
+}
+
+enum class Sampling { kNone, kNearest, kFiltered };
+enum class Tint { kNone, kConstant, kVarying };
+
+// One edge's line, computed from its two ends in one fixed order, so that the two triangles sharing it find the
+// very same crossing on every row.
+struct EdgeLine {
+    double topX = 0, topY = 0, slope = 0;  // x = topX + (y - topY) * slope
+    bool horizontal = false;
+    bool insideRight = false;  // the triangle lies right of it (x >= crossing); else left (x < crossing)
+    // A horizontal edge: the triangle lies below it. A centre on it goes to the triangle above, as GL's rule
+    // (top and left edges are inside) reads in GL's window rows, which count upwards.
+    bool insideBelow = false;
+
+    EdgeLine(const TriangleRasterizer::Corner& p0, const TriangleRasterizer::Corner& p1,
+             const TriangleRasterizer::Corner& other) {
+        const bool swap = p0.y > p1.y || (p0.y == p1.y && p0.x > p1.x);
+        const TriangleRasterizer::Corner& top = swap ? p1 : p0;
+        const TriangleRasterizer::Corner& bottom = swap ? p0 : p1;
+        topX = top.x;
+        topY = top.y;
+        horizontal = top.y == bottom.y;
+        if (horizontal) {
+            insideBelow = other.y > top.y;
+            return;
+        }
+        slope = (static_cast<double>(bottom.x) - top.x) / (static_cast<double>(bottom.y) - top.y);
+        const double crossingAtOther = topX + (other.y - topY) * slope;
+        insideRight = other.x > crossingAtOther;
+    }
+};
+
+struct Plane {  // an attribute as a + b x + c y over the triangle
+    double a = 0, dx = 0, dy = 0;
+    double At(double x, double y) const { return a + dx * x + dy * y; }
+};
+
+Plane PlaneOf(const TriangleRasterizer::Corner& p0, const TriangleRasterizer::Corner& p1,
+              const TriangleRasterizer::Corner& p2, double v0, double v1, double v2, double det) {
+    const double x1 = p1.x - p0.x, y1 = p1.y - p0.y, x2 = p2.x - p0.x, y2 = p2.y - p0.y;
+    Plane plane;
+    plane.dx = ((v1 - v0) * y2 - (v2 - v0) * y1) / det;
+    plane.dy = ((v2 - v0) * x1 - (v1 - v0) * x2) / det;
+    plane.a = v0 - plane.dx * p0.x - plane.dy * p0.y;
+    return plane;
+}
+
+inline double Channel(u32 c, int i) { return static_cast<double>((c >> (8 * i)) & 0xffu); }
+
+struct RowSetup {
+    const TriangleRasterizer::Target* target;
+    const TriangleRasterizer::Picture* picture;
+    Plane s, t;        // texel coordinates, 16.16 steps are taken along a row
+    Plane channel[4];  // varying tint
+    u32 color;         // constant tint
+};
+
+template <Sampling S, Tint T, bool Blend, bool RedFirst>
+void DrawSpan(const RowSetup& setup, u32* row, int x0, int x1, double yc) {
+    const TriangleRasterizer::Picture* pic = setup.picture;
+    const double xc = x0 + 0.5;
+    std::int64_t s = 0, t = 0, ds = 0, dt = 0;
+    if constexpr (S != Sampling::kNone) {
+        s = std::llround(setup.s.At(xc, yc) * 65536.0);
+        t = std::llround(setup.t.At(xc, yc) * 65536.0);
+        ds = std::llround(setup.s.dx * 65536.0);
+        dt = std::llround(setup.t.dx * 65536.0);
+    }
+    double c[4] = {}, dc[4] = {};
+    if constexpr (T == Tint::kVarying) {
+        for (int i = 0; i < 4; ++i) {
+            c[i] = setup.channel[i].At(xc, yc);
+            dc[i] = setup.channel[i].dx;
+        }
+    }
+    const int maxX = pic ? pic->width - 1 : 0, maxY = pic ? pic->height - 1 : 0;
+    for (int x = x0; x < x1; ++x) {
+        u32 p = 0xffffffffu;
+        if constexpr (S == Sampling::kNearest) {
+            const int tx = std::clamp(static_cast<int>(s >> 16), 0, maxX);
+            const int ty = std::clamp(static_cast<int>(t >> 16), 0, maxY);
+            p = pic->texels[static_cast<std::ptrdiff_t>(ty) * pic->pitch + tx];
+        } else if constexpr (S == Sampling::kFiltered) {
+            const int sx = static_cast<int>(s >> 16), sy = static_cast<int>(t >> 16);
+            const u32 wx = static_cast<u32>((s >> 8) & 0xff), wy = static_cast<u32>((t >> 8) & 0xff);
+            const int xa = std::clamp(sx, 0, maxX), xb = std::clamp(sx + 1, 0, maxX);
+            const u32* ra = pic->texels + static_cast<std::ptrdiff_t>(std::clamp(sy, 0, maxY)) * pic->pitch;
+            const u32* rb = pic->texels + static_cast<std::ptrdiff_t>(std::clamp(sy + 1, 0, maxY)) * pic->pitch;
+            p = Lerp(Lerp(ra[xa], ra[xb], wx), Lerp(rb[xa], rb[xb], wx), wy);
+        }
+        if constexpr (T == Tint::kConstant) {
+            p = Modulate(p, setup.color);
+        } else if constexpr (T == Tint::kVarying) {
+            u32 tint = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int v = static_cast<int>(c[i] + 0.5);
+                tint |= static_cast<u32>(std::clamp(v, 0, 255)) << (8 * i);
+                c[i] += dc[i];
+            }
+            p = Modulate(p, tint);
+        }
+        if constexpr (!RedFirst) p = SwapRedBlue(p);
+        row[x] = Blend ? Over(p, row[x]) : p;
+        s += ds;
+        t += dt;
+    }
+}
+
+using SpanFunction = void (*)(const RowSetup&, u32*, int, int, double);
+
+template <Sampling S, Tint T>
+SpanFunction PickSpan(bool blend, bool redFirst) {
+    if (blend) return redFirst ? DrawSpan<S, T, true, true> : DrawSpan<S, T, true, false>;
+    return redFirst ? DrawSpan<S, T, false, true> : DrawSpan<S, T, false, false>;
+}
+
+template <Sampling S>
+SpanFunction PickSpan(Tint tint, bool blend, bool redFirst) {
+    switch (tint) {
+        case Tint::kNone: return PickSpan<S, Tint::kNone>(blend, redFirst);
+        case Tint::kConstant: return PickSpan<S, Tint::kConstant>(blend, redFirst);
+        default: return PickSpan<S, Tint::kVarying>(blend, redFirst);
+    }
+}
+
+SpanFunction PickSpan(Sampling sampling, Tint tint, bool blend, bool redFirst) {
+    switch (sampling) {
+        case Sampling::kNone: return PickSpan<Sampling::kNone>(tint, blend, redFirst);
+        case Sampling::kNearest: return PickSpan<Sampling::kNearest>(tint, blend, redFirst);
+        default: return PickSpan<Sampling::kFiltered>(tint, blend, redFirst);
+    }
+}
+
+// First pixel whose centre lies at or right of x.
+inline int FirstCentreFrom(double x) { return static_cast<int>(std::ceil(std::clamp(x, -1e8, 1e8) - 0.5)); }
+
+}  // namespace
+
+void TriangleRasterizer::Fill(const Target& target, const Area& area, std::uint32_t color) {
+    const u32 value = target.redFirst ? color : SwapRedBlue(color);
+    const int x0 = std::max(area.x0, 0), x1 = std::min(area.x1, target.width);
+    const int y0 = std::max(area.y0, 0), y1 = std::min(area.y1, target.height);
+    if (x0 >= x1) return;
+    for (int y = y0; y < y1; ++y)
+        if (area.HasRow(y))
+            std::fill(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x0,
+                      target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x1, value);
+}
+
+void TriangleRasterizer::Draw(const Target& target, const Area& area, const Style& style, const Corner& a,
+                              const Corner& b, const Corner& c) {
+    const double det = (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+                       (static_cast<double>(c.x) - a.x) * (static_cast<double>(b.y) - a.y);
+    if (det == 0.0 || !std::isfinite(det)) return;
+    const int clipX0 = std::max(area.x0, 0), clipX1 = std::min(area.x1, target.width);
+    const int clipY0 = std::max(area.y0, 0), clipY1 = std::min(area.y1, target.height);
+    const double top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
+    const int rowFrom = std::max(clipY0, FirstCentreFrom(top)), rowTo = std::min(clipY1, FirstCentreFrom(bottom) + 1);
+    if (rowFrom >= rowTo || clipX0 >= clipX1) return;
+
+    const Picture* picture = style.picture && style.picture->texels && style.picture->width > 0 &&
+                                     style.picture->height > 0
+                                 ? style.picture
+                                 : nullptr;
+    RowSetup setup{&target, picture, {}, {}, {}, a.color};
+    Sampling sampling = Sampling::kNone;
+    if (picture) {
+        sampling = picture->filtered ? Sampling::kFiltered : Sampling::kNearest;
+        // Texel space: filtering mixes the four texels around a point, whose centres sit at half texels.
+        const double shift = picture->filtered ? 0.5 : 0.0;
+        const double w = picture->width, h = picture->height;
+        setup.s = PlaneOf(a, b, c, a.u * w - shift, b.u * w - shift, c.u * w - shift, det);
+        setup.t = PlaneOf(a, b, c, a.v * h - shift, b.v * h - shift, c.v * h - shift, det);
+    }
+    Tint tint = Tint::kNone;
+    if (!style.plain || !picture) {
+        if (a.color == b.color && a.color == c.color) {
+            tint = a.color == 0xffffffffu && picture ? Tint::kNone : Tint::kConstant;
+        } else {
+            tint = Tint::kVarying;
+            for (int i = 0; i < 4; ++i)
+                setup.channel[i] = PlaneOf(a, b, c, Channel(a.color, i), Channel(b.color, i), Channel(c.color, i), det);
+        }
+    }
+    if (tint == Tint::kConstant && a.color == 0 && style.blend) return;  // nothing to add
+    const SpanFunction span = PickSpan(sampling, tint, style.blend, target.redFirst);
+
+    const EdgeLine edges[3] = {EdgeLine(a, b, c), EdgeLine(b, c, a), EdgeLine(c, a, b)};
+    for (int y = rowFrom; y < rowTo; ++y) {
+        if (!area.HasRow(y)) continue;
+        const double yc = y + 0.5;
+        int from = clipX0, to = clipX1;
+        for (const EdgeLine& e : edges) {
+            if (e.horizontal) {
+                if (e.insideBelow ? yc <= e.topY : yc > e.topY) from = to;
+                continue;
+            }
+            const int crossing = FirstCentreFrom(e.topX + (yc - e.topY) * e.slope);
+            if (e.insideRight) from = std::max(from, crossing);
+            else to = std::min(to, crossing);
+        }
+        if (from >= to) continue;
+        span(setup, target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, from, to, yc);
+    }
+}
+
+}  // namespace hh
