@@ -104,16 +104,82 @@ struct RowSetup {
     u32 color;         // constant tint
 };
 
+// 16.16 fixed point, rounded (floor by hand: the library's rounding is a call per span).
+inline std::int64_t Fixed(double v) {
+    const double f = v * 65536.0 + 0.5;
+    const auto i = static_cast<std::int64_t>(f);
+    return i - (f < static_cast<double>(i));
+}
+
+template <bool Blend, bool RedFirst>
+inline void Put(u32& dst, u32 p) {
+    if constexpr (!RedFirst) p = SwapRedBlue(p);
+    if constexpr (Blend) {
+        if (p == 0) return;  // a clear texel adds nothing
+        dst = (p >> 24) == 255 ? p : Over(p, dst);
+    } else {
+        dst = p;
+    }
+}
+
 template <Sampling S, Tint T, bool Blend, bool RedFirst>
 void DrawSpan(const RowSetup& setup, u32* row, int x0, int x1, double yc) {
     const TriangleRasterizer::Picture* pic = setup.picture;
     const double xc = x0 + 0.5;
     std::int64_t s = 0, t = 0, ds = 0, dt = 0;
     if constexpr (S != Sampling::kNone) {
-        s = std::llround(setup.s.At(xc, yc) * 65536.0);
-        t = std::llround(setup.t.At(xc, yc) * 65536.0);
-        ds = std::llround(setup.s.dx * 65536.0);
-        dt = std::llround(setup.t.dx * 65536.0);
+        s = Fixed(setup.s.At(xc, yc));
+        t = Fixed(setup.t.At(xc, yc));
+        ds = Fixed(setup.s.dx);
+        dt = Fixed(setup.t.dx);
+    }
+    const int maxX = pic ? pic->width - 1 : 0, maxY = pic ? pic->height - 1 : 0;
+    // Upright pictures, the most pixels of a frame: one row of texels (two when filtered) for the whole span.
+    if constexpr (T == Tint::kNone && S == Sampling::kNearest) {
+        if (dt == 0) {
+            const u32* texels = pic->texels +
+                                static_cast<std::ptrdiff_t>(std::clamp(static_cast<int>(t >> 16), 0, maxY)) *
+                                    pic->pitch;
+            const std::int64_t first = s >> 16, last = (s + ds * (x1 - 1 - x0)) >> 16;
+            if (ds == 65536 && first >= 0 && last <= maxX) {  // one to one: a copy
+                const u32* from = texels + first - x0;
+                for (int x = x0; x < x1; ++x) Put<Blend, RedFirst>(row[x], from[x]);
+                return;
+            }
+            if (std::min(first, last) >= 0 && std::max(first, last) <= maxX) {  // inside: no clamping
+                for (int x = x0; x < x1; ++x, s += ds) Put<Blend, RedFirst>(row[x], texels[s >> 16]);
+                return;
+            }
+            for (int x = x0; x < x1; ++x, s += ds)
+                Put<Blend, RedFirst>(row[x], texels[std::clamp(static_cast<int>(s >> 16), 0, maxX)]);
+            return;
+        }
+    }
+    if constexpr (T == Tint::kNone && S == Sampling::kFiltered) {
+        if (dt == 0) {
+            const int sy = static_cast<int>(t >> 16);
+            const u32 wy = static_cast<u32>((t >> 8) & 0xff);
+            const u32* ra = pic->texels + static_cast<std::ptrdiff_t>(std::clamp(sy, 0, maxY)) * pic->pitch;
+            const u32* rb = pic->texels + static_cast<std::ptrdiff_t>(std::clamp(sy + 1, 0, maxY)) * pic->pitch;
+            const std::int64_t first = s >> 16, last = (s + ds * (x1 - 1 - x0)) >> 16;
+            if (std::min(first, last) >= 0 && std::max(first, last) < maxX) {  // inside: no clamping
+                for (int x = x0; x < x1; ++x, s += ds) {
+                    const std::int64_t sx = s >> 16;
+                    const u32 wx = static_cast<u32>((s >> 8) & 0xff);
+                    const u32 top = Lerp(ra[sx], ra[sx + 1], wx);
+                    Put<Blend, RedFirst>(row[x], wy == 0 ? top : Lerp(top, Lerp(rb[sx], rb[sx + 1], wx), wy));
+                }
+                return;
+            }
+            for (int x = x0; x < x1; ++x, s += ds) {
+                const int sx = static_cast<int>(s >> 16);
+                const u32 wx = static_cast<u32>((s >> 8) & 0xff);
+                const int xa = std::clamp(sx, 0, maxX), xb = std::clamp(sx + 1, 0, maxX);
+                const u32 top = Lerp(ra[xa], ra[xb], wx);
+                Put<Blend, RedFirst>(row[x], wy == 0 ? top : Lerp(top, Lerp(rb[xa], rb[xb], wx), wy));
+            }
+            return;
+        }
     }
     double c[4] = {}, dc[4] = {};
     if constexpr (T == Tint::kVarying) {
@@ -122,8 +188,7 @@ void DrawSpan(const RowSetup& setup, u32* row, int x0, int x1, double yc) {
             dc[i] = setup.channel[i].dx;
         }
     }
-    const int maxX = pic ? pic->width - 1 : 0, maxY = pic ? pic->height - 1 : 0;
-    for (int x = x0; x < x1; ++x) {
+    for (int x = x0; x < x1; ++x, s += ds, t += dt) {
         u32 p = 0xffffffffu;
         if constexpr (S == Sampling::kNearest) {
             const int tx = std::clamp(static_cast<int>(s >> 16), 0, maxX);
@@ -148,10 +213,7 @@ void DrawSpan(const RowSetup& setup, u32* row, int x0, int x1, double yc) {
             }
             p = Modulate(p, tint);
         }
-        if constexpr (!RedFirst) p = SwapRedBlue(p);
-        row[x] = Blend ? Over(p, row[x]) : p;
-        s += ds;
-        t += dt;
+        Put<Blend, RedFirst>(row[x], p);
     }
 }
 
@@ -180,8 +242,12 @@ SpanFunction PickSpan(Sampling sampling, Tint tint, bool blend, bool redFirst) {
     }
 }
 
-// First pixel whose centre lies at or right of x.
-inline int FirstCentreFrom(double x) { return static_cast<int>(std::ceil(std::clamp(x, -1e8, 1e8) - 0.5)); }
+// First pixel whose centre lies at or right of x (ceil by hand, as Fixed rounds).
+inline int FirstCentreFrom(double x) {
+    const double f = std::clamp(x, -1e8, 1e8) - 0.5;
+    const auto i = static_cast<int>(f);
+    return i + (f > static_cast<double>(i));
+}
 
 }  // namespace
 
@@ -235,8 +301,7 @@ void TriangleRasterizer::Draw(const Target& target, const Area& area, const Styl
     const SpanFunction span = PickSpan(sampling, tint, style.blend, target.redFirst);
 
     const EdgeLine edges[3] = {EdgeLine(a, b, c), EdgeLine(b, c, a), EdgeLine(c, a, b)};
-    for (int y = rowFrom; y < rowTo; ++y) {
-        if (!area.HasRow(y)) continue;
+    for (int y = area.FirstRowFrom(rowFrom); y < rowTo; y = area.RowAfter(y)) {
         const double yc = y + 0.5;
         int from = clipX0, to = clipX1;
         for (const EdgeLine& e : edges) {

@@ -38,6 +38,15 @@ public:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive
         int stripeRows = 1, stripe = 0, stripes = 1;
         bool HasRow(int y) const { return stripes <= 1 || (y / stripeRows) % stripes == stripe; }
+        int FirstRowFrom(int y) const {  // y >= 0
+            if (stripes <= 1) return y;
+            const int group = y / stripeRows, ahead = (stripe - group % stripes + stripes) % stripes;
+            return ahead == 0 ? y : (group + ahead) * stripeRows;
+        }
+        int RowAfter(int y) const {
+            ++y;
+            return stripes <= 1 || y % stripeRows != 0 ? y : y + (stripes - 1) * stripeRows;
+        }
     };
     struct Style {
         const Picture* picture = nullptr;  // null: the corners' colours alone
