@@ -5,8 +5,9 @@
     bench/peer_bench.py --seconds 30 --rounds 3 --cores 4
 
 Window: the busiest section (lvl_2_3: 15 zombies, 6 crate stacks and a boss) driven by the bot with a
-fully upgraded car, in a 1280x720 window of an Xvfb server (Mesa's llvmpipe draws), uncapped (--fps-cap 0),
-for a fixed time; then X-Moto's timedemo (no delaying, maximum frame rate) of one of its levels in the same
+fully upgraded car, in a 1280x720 window of an Xvfb server, uncapped (--fps-cap 0), for a fixed time (the
+game draws as it chooses: with its own software drawing where the machine has no graphics device, else through
+GL; --drawing gl measures its GL drawing, Mesa's llvmpipe on such a machine); then X-Moto's timedemo (no delaying, maximum frame rate) of one of its levels in the same
 kind of window. Both games and the X server are pinned with taskset to the same few cores, so that the
 figures compare even while other work runs on the machine; the runs alternate, and the median of the
 rounds is reported. The frames are clocked by bench/frame_clock.c, preloaded into both games: the moment
@@ -184,9 +185,12 @@ class Bench:
         if self.args.legacy:
             extra["FRAME_CLOCK_NO_SLEEP"] = "1"  # a build without --fps-cap: its hard-wired sleep is skipped
         else:
-            cmd += ["--fps-cap", "0"]
+            cmd += ["--fps-cap", "0"] + self.drawing()
         wall, usage = self.run(cmd, self.env(frames, **extra), self.args.seconds + 30)
         return self.frame_figures(frames, wall, usage)
+
+    def drawing(self):
+        return ["--drawing", self.args.drawing] if self.args.drawing else []
 
     def xmoto_home(self):
         home = os.path.join(self.work, "xmoto-home")
@@ -239,7 +243,8 @@ class Bench:
                             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL);"
                             "INSERT INTO prefs VALUES('showTutorial', 'int', 0);"], check=True)
         return self.first_frame(lambda i: [self.args.bin, "--windowed", "1280x720", "--scene", "menu", "--mute",
-                                           "--data-dir", os.path.join(self.work, "hh-start-%d" % i)], {}, save)
+                                           "--data-dir", os.path.join(self.work, "hh-start-%d" % i)]
+                                + self.drawing(), {}, save)
 
     def xmoto_start(self):
         return self.first_frame(lambda i: [XMOTO, "--nosound", "--nowww", "-res", "1280x720", "-win", "--noLog"],
@@ -286,6 +291,8 @@ def main():
     parser.add_argument("--cores", default="4", help="how many cores to pin to (the last ones), or a list")
     parser.add_argument("--legacy", action="store_true", help="a build without --fps-cap and --frame-stats")
     parser.add_argument("--no-peer", action="store_true", help="leave X-Moto out")
+    parser.add_argument("--drawing", choices=["auto", "gl", "software"],
+                        help="how Hill Havoc's window draws (default: as the game chooses)")
     args = parser.parse_args()
     args.bin = os.path.abspath(args.bin)
     peer = not args.no_peer and os.path.exists(XMOTO)
@@ -294,6 +301,7 @@ def main():
     cpu = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), "?")
     print("machine: %s, %d cores, %s; pinned with taskset to cores %s (both games and the X server; llvmpipe"
           " draws with as many threads)" % (cpu, os.cpu_count(), platform.platform(terse=True), bench.cores))
+    print("Hill Havoc's drawing: %s" % (args.drawing or "as the game chooses (auto)"))
     print("load average at start: %.1f %.1f %.1f" % os.getloadavg())
     if not peer:
         print("X-Moto is not installed (apt-get install xmoto): Hill Havoc's figures only")

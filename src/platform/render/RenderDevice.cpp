@@ -19,6 +19,7 @@
 #endif
 
 #include "platform/os/Log.h"
+#include "platform/os/MemoryUse.h"
 #include "platform/render/ContentStrips.h"
 #include "platform/render/GlTriangleDrawer.h"
 #include "platform/render/PictureFile.h"
@@ -562,8 +563,15 @@ bool RenderDevice::AttachWindow(Window& window) {
         impl_->gl.Start(renderer);
     } else if (impl_->software.Start(renderer)) {
         impl_->premultiplied = true;  // the game's own blending; SDL's blend mode is never used
+        MemoryUse::ReturnLargeBlocks();
     }
     UpdateScreenSize(renderer);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        Log::Info(std::string("drawing with ") + (impl_->software.IsStarted() ? "the game's own software drawing"
+                                                  : impl_->gl.IsStarted()
+                                                      ? "OpenGL"
+                                                      : std::string("SDL's ") + info.name + " renderer"));
     return true;
 }
 

@@ -89,9 +89,16 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     // The game draws through GL shaders of its own (GlTriangleDrawer); SDL's, compiled as its OpenGL renderer
     // is made, would go unused, and without them its few own draws take the fixed pipeline.
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
-    // SDL would otherwise show a window surface through a GL texture of its own, loading GL after all.
-    if (drawInSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!drawInSoftware)
+    if (drawInSoftware) {
+        // SDL would otherwise show the window's surface through a GL texture of its own, loading GL after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!impl_->renderer) {
+            Log::Warn(std::string("cannot draw the window in software, drawing through GL: ") + SDL_GetError());
+            SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        }
+    }
+    if (!impl_->renderer)
         impl_->renderer = SDL_CreateRenderer(impl_->window, -1,
                                              SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
@@ -102,10 +109,10 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
     SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     // Freed pictures go back to the system at once. Not under SDL's software drawing, whose textured triangles
     // read a little past the end of a picture: inside the C library's heaps that is harmless, past the end of
-    // a block of its own it would fault.
+    // a block of its own it would fault. (The game's own software drawing, which reads only inside a picture,
+    // does the same once it has started.)
     SDL_RendererInfo info;
-    // The game's own software drawing reads only inside a picture.
-    if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (drawInSoftware || !(info.flags & SDL_RENDERER_SOFTWARE)))
+    if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
         MemoryUse::ReturnLargeBlocks();
     return true;
 }
