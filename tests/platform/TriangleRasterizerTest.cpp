@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "platform/render/TriangleRasterizer.h"
@@ -120,6 +121,36 @@ TEST(TriangleRasterizer, BlendsPremultipliedColoursOverWhatIsThere) {
         const Corner a{0, 0, c.colour}, b{2, 0, c.colour}, d{0, 2, c.colour};
         TriangleRasterizer::Draw(canvas.Target(), canvas.Whole(), style, a, b, d);
         EXPECT_EQ(canvas.At(0, 0), c.expected) << std::hex << c.colour << " over " << c.under;
+    }
+}
+
+// Corners that are not numbers, far away, or make a sliver: nothing is drawn outside the clip, nothing
+// crashes, and a triangle whose texture coordinates are not numbers draws nothing.
+TEST(TriangleRasterizer, CornersOutOfAllReasonDrawNothingWrong) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::uint32_t texel = 0xff00ff00u;
+    const TriangleRasterizer::Picture picture{&texel, 1, 1, 1, true};
+    const struct {
+        Corner a, b, c;
+        bool textured;
+    } cases[] = {
+        {{nan, 0}, {10, 0}, {0, 10}, false},
+        {{0, 0}, {inf, 0}, {0, 10}, false},
+        {{-1e30f, -1e30f}, {1e30f, -1e30f}, {0, 1e30f}, false},                      // covers the clip, far corners
+        {{0, 0, 0xff0000ffu}, {1e-7f, 8, 0xffff0000u}, {0, 8, 0x00000000u}, false},  // a sliver, colours across
+        {{0, 0, ~0u, nan, 0}, {8, 0, ~0u, 1, 0}, {0, 8, ~0u, 0, 1}, true},
+        {{0, 0, ~0u, 0, 0}, {8, 0, ~0u, 1e30f, 0}, {0, 8, ~0u, 0, 1}, true},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(12, 12, 0xff000000u);
+        TriangleRasterizer::Style style{c.textured ? &picture : nullptr, true, false};
+        TriangleRasterizer::Draw(canvas.Target(), {2, 2, 10, 10}, style, c.a, c.b, c.c);
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const bool untouched = x < 2 || x >= 10 || y < 2 || y >= 10 || c.textured;
+                if (untouched) { ASSERT_EQ(canvas.At(x, y), 0xff000000u) << x << "," << y; }
+            }
+        }
     }
 }
 

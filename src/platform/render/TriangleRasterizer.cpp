@@ -94,6 +94,15 @@ Plane PlaneOf(const TriangleRasterizer::Corner& p0, const TriangleRasterizer::Co
     return plane;
 }
 
+// The plane's values at the corners and its steps stay well inside what 16.16 steps over a row can hold.
+bool Tame(const Plane& p, const TriangleRasterizer::Corner& a, const TriangleRasterizer::Corner& b,
+          const TriangleRasterizer::Corner& c) {
+    constexpr double kFar = 1e7, kSteep = 1e9;
+    const auto near = [&](double v) { return std::isfinite(v) && std::abs(v) < kFar; };
+    return near(p.At(a.x, a.y)) && near(p.At(b.x, b.y)) && near(p.At(c.x, c.y)) && std::abs(p.dx) < kSteep &&
+           std::abs(p.dy) < kSteep;
+}
+
 inline double Channel(u32 c, int i) { return static_cast<double>((c >> (8 * i)) & 0xffu); }
 
 struct RowSetup {
@@ -207,8 +216,7 @@ void DrawSpan(const RowSetup& setup, u32* row, int x0, int x1, double yc) {
         } else if constexpr (T == Tint::kVarying) {
             u32 tint = 0;
             for (int i = 0; i < 4; ++i) {
-                const int v = static_cast<int>(c[i] + 0.5);
-                tint |= static_cast<u32>(std::clamp(v, 0, 255)) << (8 * i);
+                tint |= static_cast<u32>(std::clamp(c[i] + 0.5, 0.0, 255.0)) << (8 * i);
                 c[i] += dc[i];
             }
             p = Modulate(p, tint);
@@ -286,6 +294,9 @@ void TriangleRasterizer::Draw(const Target& target, const Area& area, const Styl
         const double w = picture->width, h = picture->height;
         setup.s = PlaneOf(a, b, c, a.u * w - shift, b.u * w - shift, c.u * w - shift, det);
         setup.t = PlaneOf(a, b, c, a.v * h - shift, b.v * h - shift, c.v * h - shift, det);
+        // Texture coordinates that are not numbers, or so far out (or changing so fast) that the fixed-point
+        // steps along a row could overflow, draw nothing rather than wrong texels.
+        if (!Tame(setup.s, a, b, c) || !Tame(setup.t, a, b, c)) return;
     }
     Tint tint = Tint::kNone;
     if (!style.plain || !picture) {
@@ -293,8 +304,10 @@ void TriangleRasterizer::Draw(const Target& target, const Area& area, const Styl
             tint = a.color == 0xffffffffu && picture ? Tint::kNone : Tint::kConstant;
         } else {
             tint = Tint::kVarying;
-            for (int i = 0; i < 4; ++i)
+            for (int i = 0; i < 4; ++i) {
                 setup.channel[i] = PlaneOf(a, b, c, Channel(a.color, i), Channel(b.color, i), Channel(c.color, i), det);
+                if (!Tame(setup.channel[i], a, b, c)) tint = Tint::kConstant;  // a sliver: its first corner's colour
+            }
         }
     }
     if (tint == Tint::kConstant && a.color == 0 && style.blend) return;  // nothing to add
