@@ -59,14 +59,15 @@ struct SoftwareTriangleDrawer::Impl {
     std::vector<std::thread> workers;
     std::mutex mutex;
     std::condition_variable wake, done;
-    long generation = 0;
-    int busy = 0;
+    long generation = 0;  // one more for each frame to draw
+    int busy = 0;         // workers still drawing the frame
+    int stripes = 1;      // threads drawing, the caller's among them
     bool stopping = false;
     TriangleRasterizer::Target target;
 
-    void DrawStripe(int stripe, int stripes) const {
+    void DrawStripe(int stripe, int count) const {
         for (const Command& c : commands) {
-            TriangleRasterizer::Area area{0, 0, target.width, target.height, kStripeRows, stripe, stripes};
+            TriangleRasterizer::Area area{0, 0, target.width, target.height, kStripeRows, stripe, count};
             if (c.clear) {
                 TriangleRasterizer::Fill(target, area, c.color);
                 continue;
@@ -85,16 +86,13 @@ struct SoftwareTriangleDrawer::Impl {
         }
     }
 
-    void Work(int stripe) {
-        long seen = 0;
+    void Work(int stripe, long seen) {
         for (;;) {
-            int stripes = 0;
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [&] { return stopping || generation != seen; });
                 if (stopping) return;
                 seen = generation;
-                stripes = static_cast<int>(workers.size()) + 1;
             }
             DrawStripe(stripe, stripes);
             std::lock_guard lock(mutex);
@@ -103,10 +101,10 @@ struct SoftwareTriangleDrawer::Impl {
     }
 
     void StartWorkers() {
-        const int threads = DrawingThreads();
+        std::lock_guard lock(mutex);
+        stripes = DrawingThreads();
         stopping = false;
-        workers.reserve(static_cast<size_t>(threads - 1));
-        for (int i = 1; i < threads; ++i) workers.emplace_back([this, i] { Work(i); });
+        for (int i = 1; i < stripes; ++i) workers.emplace_back([this, i, from = generation] { Work(i, from); });
     }
 
     void StopWorkers() {
@@ -217,11 +215,11 @@ void SoftwareTriangleDrawer::Finish() {
                     surface->format->Rmask == 0x000000ffu};
         {
             std::lock_guard lock(d.mutex);
-            d.busy = static_cast<int>(d.workers.size());
+            d.busy = d.stripes - 1;
             ++d.generation;
         }
         d.wake.notify_all();
-        d.DrawStripe(0, static_cast<int>(d.workers.size()) + 1);
+        d.DrawStripe(0, d.stripes);
         std::unique_lock lock(d.mutex);
         d.done.wait(lock, [&] { return d.busy == 0; });
         if (locked) SDL_UnlockSurface(surface);
