@@ -423,6 +423,15 @@ bool InAWindow(const char* title, int width, int height, const std::function<voi
     return opened;
 }
 
+// InAWindow twice: drawn through GL, then with the game's own software drawing; false where no window opens.
+bool InWindowsOfBothDrawings(const char* title, int width, int height, const std::function<void(RenderDevice&)>& draw) {
+    for (bool software : {false, true}) {
+        SCOPED_TRACE(software ? "drawn in software" : "drawn through GL");
+        if (!InAWindow(title, width, height, draw, nullptr, software)) return false;
+    }
+    return true;
+}
+
 // Colour channels of two frames that differ by more than rounding.
 int DifferingChannels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
     EXPECT_EQ(a.size(), b.size());
@@ -436,8 +445,9 @@ int DifferingChannels(const std::vector<unsigned char>& a, const std::vector<uns
 // checks this suite, as it does the end-to-end tests, without the leak checker.
 TEST(RenderDeviceInAWindow, BlendsAsTheHeadlessTargetDoes) {
     const std::filesystem::path picture = WritePlainPicture();
-    const bool opened = InAWindow("blending", 64, 64,
-                                  [&](RenderDevice& device) { DrawAndCheckBlendingSquares(device, picture); });
+    const bool opened = InWindowsOfBothDrawings("blending", 64, 64, [&](RenderDevice& device) {
+        DrawAndCheckBlendingSquares(device, picture);
+    });
     std::filesystem::remove(picture);
     if (!opened) GTEST_SKIP() << "no window can open here";
 }
@@ -604,7 +614,7 @@ TEST(RenderDeviceInAWindow, OpensWithoutStartingAMessageBusWhereTheSessionHasNon
 // Drawn in strips as tall as its columns, its opaque bottom rows without blending.
 TEST(RenderDeviceInAWindow, APictureWithARaggedTopIsDrawnInPartsWithThePixelsOfOneQuad) {
     const std::filesystem::path picture = WriteRaggedPicture();
-    const bool opened = InAWindow("strips", 256, 48, [&](RenderDevice& device) {
+    const bool opened = InWindowsOfBothDrawings("strips", 256, 48, [&](RenderDevice& device) {
         TexturePtr texture = device.LoadTexture(picture.string());
         device.PrepareToDraw(*texture);
         EXPECT_FALSE(texture->ContentStrips().empty());
@@ -623,8 +633,9 @@ TEST(RenderDeviceInAWindow, APictureWithARaggedTopIsDrawnInPartsWithThePixelsOfO
 // bytes a pixel is cut in its own pixels, its transparent colour going with the part.
 TEST(RenderDeviceInAWindow, APartOfAPictureHoldsThePixelsOfThatPart) {
     for (const std::filesystem::path& picture : {WriteRaggedPicture(), WriteRgbPictureWithATransparentColour()}) {
-        const bool opened = InAWindow("parts", 256, 48,
-                                      [&](RenderDevice& device) { CheckPartsAgainstTheWhole(device, picture); });
+        const bool opened = InWindowsOfBothDrawings("parts", 256, 48, [&](RenderDevice& device) {
+            CheckPartsAgainstTheWhole(device, picture);
+        });
         std::filesystem::remove(picture);
         if (!opened) GTEST_SKIP() << "no window can open here";
     }
@@ -634,7 +645,7 @@ TEST(RenderDeviceInAWindow, APartOfAPictureHoldsThePixelsOfThatPart) {
 // rows, and what is left out must not change a pixel of what the camera draws.
 TEST(RenderDeviceInAWindow, WhatARaggedPictureHidesIsLeftOutWithoutChangingAPixel) {
     const std::filesystem::path picture = WriteRaggedPicture();
-    const bool opened = InAWindow("hidden", 256, 48, [&](RenderDevice& device) {
+    const bool opened = InWindowsOfBothDrawings("hidden", 256, 48, [&](RenderDevice& device) {
         std::vector<unsigned char> sky;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) sky.insert(sky.end(), {static_cast<unsigned char>(x * 32), 90, 200, 255});
@@ -719,10 +730,14 @@ std::vector<unsigned char> DrawAVariedFrame(RenderDevice& device) {
 TEST(RenderDeviceInAWindow, TheSoftwareDrawingGivesThePixelsOfTheGraphicsDriver) {
     std::vector<unsigned char> frames[2];
     for (bool software : {false, true}) {
+        test::LogCapture log;
         const bool opened = InAWindow(
             "software", 100, 64, [&](RenderDevice& device) { frames[software] = DrawAVariedFrame(device); }, nullptr,
             software);
         if (!opened) GTEST_SKIP() << "no window can open here";
+        EXPECT_NE(log.Text().find(software ? "drawing with the game's own software drawing" : "drawing with OpenGL"),
+                  std::string::npos)
+            << log.Text();
     }
     ASSERT_EQ(frames[1].size(), size_t{100} * 64 * 4);
     EXPECT_EQ(DifferingChannels(frames[0], frames[1]), 0);
