@@ -37,7 +37,13 @@ std::optional<DrawingChoice::Way> DrawingChoice::Parse(const std::string& name) 
 
 bool DrawingChoice::DrawsInSoftware(Way way, const std::string& deviceFolder) {
     if (way != Way::kAuto) return way == Way::kSoftware;
+#if defined(__linux__) && !defined(__ANDROID__)
     return SwitchedOn(std::getenv("LIBGL_ALWAYS_SOFTWARE")) || !HasGraphicsDevice(deviceFolder);
+#else
+    // Phones and other systems always have GL drawn by their GPU, whose devices are not dri nodes.
+    (void)deviceFolder;
+    return false;
+#endif
 }
 
 }  // namespace hh

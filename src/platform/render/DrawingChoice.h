@@ -13,8 +13,9 @@ public:
 
     // "auto", "gl" or "software"; empty for anything else.
     static std::optional<Way> Parse(const std::string& name);
-    // Whether to draw in software: as chosen, or for auto, when the device folder (/dev) holds no graphics
-    // device (no dri node, no NVIDIA device) or LIBGL_ALWAYS_SOFTWARE asks GL for software drawing anyway.
+    // Whether to draw in software: as chosen, or for auto on desktop Linux, when the device folder (/dev) holds
+    // no graphics device (no dri node, no NVIDIA device) or LIBGL_ALWAYS_SOFTWARE asks GL for software drawing
+    // anyway. Elsewhere auto draws through GL.
     static bool DrawsInSoftware(Way way, const std::string& deviceFolder = "/dev");
 };
 
