@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace hh {
 
 namespace {
@@ -23,6 +27,27 @@ inline u32 Lerp(u32 a, u32 b, u32 w) {  // w 0..255 (of 256), each byte of a and
     const u32 ag = ((((a >> 8) & 0x00ff00ffu) * (256 - w) + ((b >> 8) & 0x00ff00ffu) * w + 0x00800080u) >> 8) &
                    0x00ff00ffu;
     return rb | (ag << 8);
+}
+
+// The four texels around a point mixed by its fractions (0..255 of 256), as Lerp across and then down does:
+// texels x and x + 1 of both rows, which must both lie inside the picture.
+inline u32 Bilinear(const u32* top, const u32* bottom, std::ptrdiff_t x, u32 wx, u32 wy) {
+#if defined(__SSE2__)
+    // Each channel a 16-bit lane: the two texels of a row side by side, mixed in one multiply.
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const auto across = [&](const u32* row) {
+        const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x)), zero);
+        const short l = static_cast<short>(256 - wx), r = static_cast<short>(wx);
+        const __m128i mixed = _mm_mullo_epi16(pair, _mm_set_epi16(r, r, r, r, l, l, l, l));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), half), 8);
+    };
+    const __m128i up = _mm_mullo_epi16(across(top), _mm_set1_epi16(static_cast<short>(256 - wy)));
+    const __m128i down = _mm_mullo_epi16(across(bottom), _mm_set1_epi16(static_cast<short>(wy)));
+    const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(up, down), half), 8);
+    return static_cast<u32>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+#else
+    return Lerp(Lerp(top[x], top[x + 1], wx), Lerp(bottom[x], bottom[x + 1], wx), wy);
+#endif
 }
 
 // Each byte of p times the matching byte of c, over 255.
@@ -170,22 +195,16 @@ void DrawSpan(const RowSetup& setup, u32* row, int x0, int x1, double yc) {
             const u32 wy = static_cast<u32>((t >> 8) & 0xff);
             const u32* ra = pic->texels + static_cast<std::ptrdiff_t>(std::clamp(sy, 0, maxY)) * pic->pitch;
             const u32* rb = pic->texels + static_cast<std::ptrdiff_t>(std::clamp(sy + 1, 0, maxY)) * pic->pitch;
-            const std::int64_t first = s >> 16, last = (s + ds * (x1 - 1 - x0)) >> 16;
-            if (std::min(first, last) >= 0 && std::max(first, last) < maxX) {  // inside: no clamping
-                for (int x = x0; x < x1; ++x, s += ds) {
-                    const std::int64_t sx = s >> 16;
-                    const u32 wx = static_cast<u32>((s >> 8) & 0xff);
-                    const u32 top = Lerp(ra[sx], ra[sx + 1], wx);
-                    Put<Blend, RedFirst>(row[x], wy == 0 ? top : Lerp(top, Lerp(rb[sx], rb[sx + 1], wx), wy));
-                }
-                return;
-            }
             for (int x = x0; x < x1; ++x, s += ds) {
-                const int sx = static_cast<int>(s >> 16);
+                const std::int64_t sx = s >> 16;
                 const u32 wx = static_cast<u32>((s >> 8) & 0xff);
-                const int xa = std::clamp(sx, 0, maxX), xb = std::clamp(sx + 1, 0, maxX);
-                const u32 top = Lerp(ra[xa], ra[xb], wx);
-                Put<Blend, RedFirst>(row[x], wy == 0 ? top : Lerp(top, Lerp(rb[xa], rb[xb], wx), wy));
+                if (sx >= 0 && sx < maxX) {  // a picture's inside: no clamping
+                    Put<Blend, RedFirst>(row[x], Bilinear(ra, rb, sx, wx, wy));
+                } else {  // its edge columns, mixed with themselves
+                    const int xa = static_cast<int>(std::clamp<std::int64_t>(sx, 0, maxX));
+                    const int xb = static_cast<int>(std::clamp<std::int64_t>(sx + 1, 0, maxX));
+                    Put<Blend, RedFirst>(row[x], Lerp(Lerp(ra[xa], ra[xb], wx), Lerp(rb[xa], rb[xb], wx), wy));
+                }
             }
             return;
         }
@@ -206,10 +225,15 @@ void DrawSpan(const RowSetup& setup, u32* row, int x0, int x1, double yc) {
         } else if constexpr (S == Sampling::kFiltered) {
             const int sx = static_cast<int>(s >> 16), sy = static_cast<int>(t >> 16);
             const u32 wx = static_cast<u32>((s >> 8) & 0xff), wy = static_cast<u32>((t >> 8) & 0xff);
-            const int xa = std::clamp(sx, 0, maxX), xb = std::clamp(sx + 1, 0, maxX);
-            const u32* ra = pic->texels + static_cast<std::ptrdiff_t>(std::clamp(sy, 0, maxY)) * pic->pitch;
-            const u32* rb = pic->texels + static_cast<std::ptrdiff_t>(std::clamp(sy + 1, 0, maxY)) * pic->pitch;
-            p = Lerp(Lerp(ra[xa], ra[xb], wx), Lerp(rb[xa], rb[xb], wx), wy);
+            if (sx >= 0 && sx < maxX && sy >= 0 && sy < maxY) {
+                const u32* ra = pic->texels + static_cast<std::ptrdiff_t>(sy) * pic->pitch;
+                p = Bilinear(ra, ra + pic->pitch, sx, wx, wy);
+            } else {  // at the edge: clamped
+                const int xa = std::clamp(sx, 0, maxX), xb = std::clamp(sx + 1, 0, maxX);
+                const u32* ra = pic->texels + static_cast<std::ptrdiff_t>(std::clamp(sy, 0, maxY)) * pic->pitch;
+                const u32* rb = pic->texels + static_cast<std::ptrdiff_t>(std::clamp(sy + 1, 0, maxY)) * pic->pitch;
+                p = Lerp(Lerp(ra[xa], ra[xb], wx), Lerp(rb[xa], rb[xb], wx), wy);
+            }
         }
         if constexpr (T == Tint::kConstant) {
             p = Modulate(p, setup.color);
@@ -313,19 +337,28 @@ void TriangleRasterizer::Draw(const Target& target, const Area& area, const Styl
     if (tint == Tint::kConstant && a.color == 0 && style.blend) return;  // nothing to add
     const SpanFunction span = PickSpan(sampling, tint, style.blend, target.redFirst);
 
+    // A horizontal edge bounds the rows; the others bound each row's span from the left or the right.
     const EdgeLine edges[3] = {EdgeLine(a, b, c), EdgeLine(b, c, a), EdgeLine(c, a, b)};
-    for (int y = area.FirstRowFrom(rowFrom); y < rowTo; y = area.RowAfter(y)) {
+    const EdgeLine* lefts[3];
+    const EdgeLine* rights[3];
+    int leftCount = 0, rightCount = 0, firstRow = rowFrom, endRow = rowTo;
+    for (const EdgeLine& e : edges) {
+        if (e.horizontal) {
+            // Rows whose centre lies below it (yc > y) or on it or above (yc <= y): y - 0.5 is exact.
+            const int lastAbove = static_cast<int>(std::floor(std::clamp(e.topY - 0.5, -1e8, 1e8)));
+            if (e.insideBelow) firstRow = std::max(firstRow, lastAbove + 1);
+            else endRow = std::min(endRow, lastAbove + 1);
+        } else {
+            (e.insideRight ? lefts[leftCount++] : rights[rightCount++]) = &e;
+        }
+    }
+    for (int y = area.FirstRowFrom(firstRow); y < endRow; y = area.RowAfter(y)) {
         const double yc = y + 0.5;
         int from = clipX0, to = clipX1;
-        for (const EdgeLine& e : edges) {
-            if (e.horizontal) {
-                if (e.insideBelow ? yc <= e.topY : yc > e.topY) from = to;
-                continue;
-            }
-            const int crossing = FirstCentreFrom(e.topX + (yc - e.topY) * e.slope);
-            if (e.insideRight) from = std::max(from, crossing);
-            else to = std::min(to, crossing);
-        }
+        for (int i = 0; i < leftCount; ++i)
+            from = std::max(from, FirstCentreFrom(lefts[i]->topX + (yc - lefts[i]->topY) * lefts[i]->slope));
+        for (int i = 0; i < rightCount; ++i)
+            to = std::min(to, FirstCentreFrom(rights[i]->topX + (yc - rights[i]->topY) * rights[i]->slope));
         if (from >= to) continue;
         span(setup, target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, from, to, yc);
     }
