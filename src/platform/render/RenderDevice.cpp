@@ -327,6 +327,8 @@ private:
 
 }  // namespace
 
+namespace {
+
 // A texture of R,G,B,A bytes. The game's software drawing reads its pixels, which SDL's software renderer
 // hands out only for streaming textures.
 SDL_Texture* NewTexture(SDL_Renderer* renderer, int width, int height, bool readable) {
@@ -348,6 +350,8 @@ SDL_Texture* TextureOf(SDL_Renderer* renderer, SDL_Surface* surface, bool readab
     if (rgba && rgba != surface) SDL_FreeSurface(rgba);
     return native;
 }
+
+}  // namespace
 
 // Every pixel see-through black, a strip at a time: a buffer of zeros the size of the texture would raise the
 // peak of memory for nothing (and premultiplied or not, zeros are zeros).
