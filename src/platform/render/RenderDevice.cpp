@@ -1022,21 +1022,18 @@ void RenderDevice::FlushBatch() {
         batch.indices.clear();
         return;
     }
-    if (impl_->gl.IsStarted()) {
+    // A window's own drawers (GL shaders, or the software drawing) take the batch as it is.
+    if (impl_->gl.IsStarted() || impl_->software.IsStarted()) {
         const SDL_Rect clip{impl_->clip.x, impl_->clip.y, impl_->clip.w, impl_->clip.h};
-        impl_->gl.Draw(batch.texture, batch.blend != SDL_BLENDMODE_NONE, batch.plain, clip, batch.vertices.data(),
-                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                       static_cast<int>(batch.indices.size()));
-        ++impl_->drawCalls;
-        batch.vertices.clear();
-        batch.indices.clear();
-        return;
-    }
-    if (impl_->software.IsStarted()) {
-        const SDL_Rect clip{impl_->clip.x, impl_->clip.y, impl_->clip.w, impl_->clip.h};
-        impl_->software.Draw(batch.texture, batch.blend != SDL_BLENDMODE_NONE, batch.plain, clip, batch.vertices.data(),
-                             static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                             static_cast<int>(batch.indices.size()));
+        const bool blend = batch.blend != SDL_BLENDMODE_NONE;
+        const int vertexCount = static_cast<int>(batch.vertices.size());
+        const int indexCount = static_cast<int>(batch.indices.size());
+        if (impl_->gl.IsStarted())
+            impl_->gl.Draw(batch.texture, blend, batch.plain, clip, batch.vertices.data(), vertexCount,
+                           batch.indices.data(), indexCount);
+        else
+            impl_->software.Draw(batch.texture, blend, batch.plain, clip, batch.vertices.data(), vertexCount,
+                                 batch.indices.data(), indexCount);
         ++impl_->drawCalls;
         batch.vertices.clear();
         batch.indices.clear();
