@@ -104,7 +104,7 @@ struct EdgeLine {
     }
 };
 
-struct Plane {  // an attribute as a + b x + c y over the triangle
+struct Plane {  // an attribute over the triangle: a + dx x + dy y
     double a = 0, dx = 0, dy = 0;
     double At(double x, double y) const { return a + dx * x + dy * y; }
 };
@@ -131,7 +131,6 @@ bool Tame(const Plane& p, const TriangleRasterizer::Corner& a, const TriangleRas
 inline double Channel(u32 c, int i) { return static_cast<double>((c >> (8 * i)) & 0xffu); }
 
 struct RowSetup {
-    const TriangleRasterizer::Target* target;
     const TriangleRasterizer::Picture* picture;
     Plane s, t;        // texel coordinates, 16.16 steps are taken along a row
     Plane channel[4];  // varying tint
@@ -176,8 +175,8 @@ void DrawSpan(const RowSetup& setup, u32* row, int x0, int x1, double yc) {
                                     pic->pitch;
             const std::int64_t first = s >> 16, last = (s + ds * (x1 - 1 - x0)) >> 16;
             if (ds == 65536 && first >= 0 && last <= maxX) {  // one to one: a copy
-                const u32* from = texels + first - x0;
-                for (int x = x0; x < x1; ++x) Put<Blend, RedFirst>(row[x], from[x]);
+                const u32* from = texels + first;
+                for (int x = x0; x < x1; ++x) Put<Blend, RedFirst>(row[x], from[x - x0]);
                 return;
             }
             if (std::min(first, last) >= 0 && std::max(first, last) <= maxX) {  // inside: no clamping
@@ -309,7 +308,7 @@ void TriangleRasterizer::Draw(const Target& target, const Area& area, const Styl
                                      style.picture->height > 0
                                  ? style.picture
                                  : nullptr;
-    RowSetup setup{&target, picture, {}, {}, {}, a.color};
+    RowSetup setup{picture, {}, {}, {}, a.color};
     Sampling sampling = Sampling::kNone;
     if (picture) {
         sampling = picture->filtered ? Sampling::kFiltered : Sampling::kNearest;
