@@ -14,12 +14,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#ifdef __linux__
-#include <sched.h>
-#endif
-
 #include "platform/os/Log.h"
 #include "platform/os/MemoryUse.h"
+#include "platform/os/UsableCores.h"
 #include "platform/render/ContentStrips.h"
 #include "platform/render/GlTriangleDrawer.h"
 #include "platform/render/PictureFile.h"
@@ -286,12 +283,7 @@ private:
     }
 
     static int WorkerCount() {
-        int cores = static_cast<int>(std::thread::hardware_concurrency());
-#ifdef __linux__
-        cpu_set_t set;
-        if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
-#endif
-        return std::clamp(cores - 1, 1, 3);  // the main thread goes on building the scene meanwhile
+        return std::clamp(UsableCores::Count() - 1, 1, 3);  // the main thread goes on building the scene meanwhile
     }
 
     void Work() {

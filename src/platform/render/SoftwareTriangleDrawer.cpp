@@ -8,11 +8,8 @@
 #include <thread>
 #include <vector>
 
-#ifdef __linux__
-#include <sched.h>
-#endif
-
 #include "platform/os/Log.h"
+#include "platform/os/UsableCores.h"
 #include "platform/render/TriangleRasterizer.h"
 
 namespace hh {
@@ -21,14 +18,7 @@ namespace {
 
 constexpr int kStripeRows = 8;
 
-int DrawingThreads() {
-    int cores = static_cast<int>(std::thread::hardware_concurrency());
-#ifdef __linux__
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
-#endif
-    return std::clamp(cores, 1, 4);
-}
+int DrawingThreads() { return std::min(UsableCores::Count(), 4); }
 
 std::uint32_t Packed(SDL_Color c) {
     return static_cast<std::uint32_t>(c.r) | static_cast<std::uint32_t>(c.g) << 8 |
